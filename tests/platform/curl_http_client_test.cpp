@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -63,6 +64,15 @@ void pumpUntil(HttpClient& client, const std::optional<HttpResponse>& answer) {
     client.pump();
     std::this_thread::sleep_for(2ms);
   }
+}
+
+// Starts one request and ticks until its callback ran.
+HttpResponse answerOf(HttpClient& client, const std::function<void(HttpCallback)>& start) {
+  std::optional<HttpResponse> answer;
+  start([&](const HttpResponse& r) { answer = r; });
+  pumpUntil(client, answer);
+  if (!answer) ADD_FAILURE() << "the callback never ran";
+  return answer.value_or(HttpResponse{});
 }
 
 class CurlHttpClientTest : public ::testing::Test {
@@ -136,30 +146,27 @@ TEST_F(CurlHttpClientTest, GetAnswerArrivesOnlyWhenTheGameTicks) {
 }
 
 TEST_F(CurlHttpClientTest, PostSendsTheFormBody) {
-  std::optional<HttpResponse> answer;
-  client_.post(server_.url("/form"), "&id=42&name=a+b%26c", 5, [&](const HttpResponse& r) { answer = r; });
-  pumpUntil(client_, answer);
-  ASSERT_TRUE(answer && answer->answered);
-  EXPECT_EQ(answer->code, 200);
-  EXPECT_EQ(answer->body, "&id=42&name=a+b%26c|application/x-www-form-urlencoded");
+  const HttpResponse answer = answerOf(client_, [&](HttpCallback done) {
+    client_.post(server_.url("/form"), "&id=42&name=a+b%26c", 5, done);
+  });
+  EXPECT_TRUE(answer.answered);
+  EXPECT_EQ(answer.code, 200);
+  EXPECT_EQ(answer.body, "&id=42&name=a+b%26c|application/x-www-form-urlencoded");
 }
 
 TEST_F(CurlHttpClientTest, ErrorStatusIsStillAnAnswerWithItsBody) {
-  std::optional<HttpResponse> answer;
-  client_.get(server_.url("/missing"), 5, [&](const HttpResponse& r) { answer = r; });
-  pumpUntil(client_, answer);
-  ASSERT_TRUE(answer && answer->answered);
-  EXPECT_EQ(answer->code, 404);
-  EXPECT_EQ(answer->body, "nope");
+  const HttpResponse answer =
+      answerOf(client_, [&](HttpCallback done) { client_.get(server_.url("/missing"), 5, done); });
+  EXPECT_TRUE(answer.answered);
+  EXPECT_EQ(answer.code, 404);
+  EXPECT_EQ(answer.body, "nope");
 }
 
 TEST_F(CurlHttpClientTest, TimeOutGivesNoAnswer) {
-  std::optional<HttpResponse> answer;
-  client_.get(server_.url("/slow"), 0.3, [&](const HttpResponse& r) { answer = r; });
-  pumpUntil(client_, answer);
-  ASSERT_TRUE(answer.has_value());
-  EXPECT_FALSE(answer->answered);
-  EXPECT_EQ(answer->code, 0);
+  const HttpResponse answer =
+      answerOf(client_, [&](HttpCallback done) { client_.get(server_.url("/slow"), 0.3, done); });
+  EXPECT_FALSE(answer.answered);
+  EXPECT_EQ(answer.code, 0);
 
   const HttpResponse blocking = client_.getBlocking(server_.url("/slow"), 0.3);
   EXPECT_FALSE(blocking.answered);
@@ -173,11 +180,7 @@ TEST_F(CurlHttpClientTest, RefusedConnectionGivesNoAnswerAndLogsNoSecret) {
   const std::string url =
       "http://player:hunter2@127.0.0.1:" + std::to_string(port) + "/app/piktoterra?key=SECRETKEY";
 
-  std::optional<HttpResponse> answer;
-  client_.get(url, 5, [&](const HttpResponse& r) { answer = r; });
-  pumpUntil(client_, answer);
-  ASSERT_TRUE(answer.has_value());
-  EXPECT_FALSE(answer->answered);
+  EXPECT_FALSE(answerOf(client_, [&](HttpCallback done) { client_.get(url, 5, done); }).answered);
   EXPECT_FALSE(client_.getBlocking(url, 5).answered);
 
   std::lock_guard lock(mutex_);
@@ -281,11 +284,7 @@ TEST(CurlHttpClientTls, UntrustedCertificateIsRefused) {
   const std::string url = "https://127.0.0.1:" + std::to_string(server.port()) + "/secret";
 
   CurlHttpClient client;
-  std::optional<HttpResponse> answer;
-  client.get(url, 5, [&](const HttpResponse& r) { answer = r; });
-  pumpUntil(client, answer);
-  ASSERT_TRUE(answer.has_value());
-  EXPECT_FALSE(answer->answered);
+  EXPECT_FALSE(answerOf(client, [&](HttpCallback done) { client.get(url, 5, done); }).answered);
   EXPECT_FALSE(client.getBlocking(url, 5).answered);
   EXPECT_EQ(hits.load(), 0);
   server.stop();
