@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
-#include <unicode/uscript.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <fstream>
@@ -80,7 +80,8 @@ bool allowedSeparator(const std::string& language, const std::string& element) {
 
 // Checks one answer as the level access gives it (the stored text and its split into what keys
 // and slots carry); `level` is the saved current level, which sets the number of extra keys.
-void checkAnswer(const std::string& language, const std::string& answer, const board::Letters& letters, int level) {
+void checkAnswer(const std::string& language, const std::string& answer, const board::Letters& letters,
+                 int level) {
   SCOPED_TRACE(language + " level " + std::to_string(level) + " " + answer);
   ASSERT_FALSE(answer.empty());
   EXPECT_TRUE(isNfc(answer));
@@ -101,10 +102,12 @@ void checkAnswer(const std::string& language, const std::string& answer, const b
       EXPECT_TRUE(head >= 0x0E01 && head <= 0x0E5B && !isThaiMark(head))
           << "cluster '" << element << "' does not begin with a spacing Thai character";
       for (size_t i = 1; i < chars.size(); ++i)
-        EXPECT_TRUE(isThaiMark(codePointOf(chars[i]))) << "cluster '" << element << "' holds two spacing characters";
+        EXPECT_TRUE(isThaiMark(codePointOf(chars[i])))
+            << "cluster '" << element << "' holds two spacing characters";
     } else {
       EXPECT_EQ(chars.size(), 1u);
-      EXPECT_TRUE(u_isalpha(static_cast<UChar32>(codePointOf(element)))) << "'" << element << "' is no letter";
+      EXPECT_TRUE(u_isalpha(static_cast<UChar32>(codePointOf(element))))
+          << "'" << element << "' is no letter";
     }
   }
 
@@ -147,7 +150,8 @@ void checkImages(const std::vector<std::string>& images, const std::set<std::str
   EXPECT_GE(images.size(), 2u) << where;
   EXPECT_LE(images.size(), 4u) << where;
   for (const auto& text : images) {
-    EXPECT_TRUE(!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+    EXPECT_TRUE(!text.empty() &&
+                std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
                 (text == "0" || text[0] != '0'))
         << where << ": picture id '" << text << "'";
     EXPECT_TRUE(pictureIds.count(text)) << where << ": picture " << text << " is not in the picture table";
@@ -171,7 +175,8 @@ std::vector<Picture> readPictureTable() {
       ADD_FAILURE() << "picture table line without a tab: " << line;
       continue;
     }
-    rows.push_back({line.substr(0, tab1), line.substr(tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1)});
+    rows.push_back({line.substr(0, tab1),
+                    line.substr(tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1)});
   }
   return rows;
 }
@@ -200,7 +205,7 @@ struct ContentGame {
 
 struct TableSize {
   const char* language;
-  int rows;     // placeholder included
+  int rows;      // placeholder included
   bool atLeast;  // the content sets the length; `rows` is the least
 };
 
@@ -327,8 +332,9 @@ TEST(PictureTable, IdsRunFromZeroWithoutGapsAndHoldTheFixedRows) {
   }
   EXPECT_EQ(byId.begin()->first, 0);
   EXPECT_EQ(byId.rbegin()->first, static_cast<long>(byId.size()) - 1) << "the ids have gaps";
-  const std::map<long, std::string> fixed = {{0, "1F604"},  {4, "263A"},   {11, "1F30D"}, {12, "1F5FA"}, {14, "1F9ED"},
-                                             {15, "1F3D4"}, {109, "270A"}, {110, "270C"}, {119, "1F64F"}};
+  const std::map<long, std::string> fixed = {{0, "1F604"},  {4, "263A"},   {11, "1F30D"},
+                                             {12, "1F5FA"}, {14, "1F9ED"}, {15, "1F3D4"},
+                                             {109, "270A"}, {110, "270C"}, {119, "1F64F"}};
   for (const auto& [id, hex] : fixed) EXPECT_EQ(byId[id], hex) << "picture " << id;
   for (long id = 1; id <= 89; ++id) EXPECT_TRUE(byId.count(id)) << "avatar picture " << id;
 }
@@ -370,13 +376,15 @@ TEST(Texts, EveryKeyHasItsLanguages) {
   ContentGame content;
   const TextTable& texts = content.game->localization.strings;
   ASSERT_FALSE(texts.empty()) << "no text table";
-  const std::set<std::string> englishFallback = {"fb_ask", "gameover_header", "gameover_text", "fb_description"};
+  const std::set<std::string> englishFallback = {"fb_ask", "gameover_header", "gameover_text",
+                                                 "fb_description"};
   for (const auto& [key, entry] : texts) {
     SCOPED_TRACE(key);
     ASSERT_TRUE(entry.count("en"));
     const bool isList = std::holds_alternative<std::vector<std::string>>(entry.at("en"));
     for (const auto& language : kPlaying) {
-      const bool mustHave = !(englishFallback.count(key) && (language == "nl" || language == "sv" || language == "da"));
+      const bool mustHave =
+          !(englishFallback.count(key) && (language == "nl" || language == "sv" || language == "da"));
       const auto found = entry.find(language);
       if (found == entry.end()) {
         EXPECT_FALSE(mustHave) << "no " << language << " text";
@@ -413,12 +421,13 @@ TEST(Texts, FixedEntriesAsGiven) {
     EXPECT_EQ(std::get<std::vector<std::string>>(value).size(), 1u) << language;
   }
   const std::map<std::string, std::string> description = {
-      {"en", "Available letters:"},    {"ru", "Возможные буквы:"},           {"es", "Letras disponibles:"},
-      {"th", "ตัวอักษรที่สามารถใช้ได้"},        {"fr", "Lettres disponibles\u00A0:"}, {"de", "Verfübare Buchstaben:"},
-      {"pt", "Letras disponíveis:"},   {"it", "Lettere disponibili:"},       {"ms", "Perkataan tersedia!"},
-      {"id", "Surat yang tersedia:"},  {"nl", "Available letters:"},         {"sv", "Available letters:"},
+      {"en", "Available letters:"},   {"ru", "Возможные буквы:"},           {"es", "Letras disponibles:"},
+      {"th", "ตัวอักษรที่สามารถใช้ได้"},    {"fr", "Lettres disponibles\u00A0:"}, {"de", "Verfübare Buchstaben:"},
+      {"pt", "Letras disponíveis:"},  {"it", "Lettere disponibili:"},       {"ms", "Perkataan tersedia!"},
+      {"id", "Surat yang tersedia:"}, {"nl", "Available letters:"},         {"sv", "Available letters:"},
       {"da", "Available letters:"}};
-  for (const auto& [language, text] : description) EXPECT_EQ(texts.text("fb_description", language), text) << language;
+  for (const auto& [language, text] : description)
+    EXPECT_EQ(texts.text("fb_description", language), text) << language;
 }
 
 }  // namespace
