@@ -24,12 +24,26 @@ void write(Level lvl, std::string_view message) {
 
 }  // namespace
 
-void setLevel(Level level) { g_level = level; }
-Level level() { return g_level; }
-void debug(std::string_view message) { write(Level::Debug, message); }
-void info(std::string_view message) { write(Level::Info, message); }
-void warning(std::string_view message) { write(Level::Warning, message); }
-void error(std::string_view message) { write(Level::Error, message); }
-void setSink(Sink sink) { g_sink = std::move(sink); }
+void setLevel(Level level) {
+  g_level = level;
+}
+Level level() {
+  return g_level;
+}
+void debug(std::string_view message) {
+  write(Level::Debug, message);
+}
+void info(std::string_view message) {
+  write(Level::Info, message);
+}
+void warning(std::string_view message) {
+  write(Level::Warning, message);
+}
+void error(std::string_view message) {
+  write(Level::Error, message);
+}
+void setSink(Sink sink) {
+  g_sink = std::move(sink);
+}
 
 }  // namespace pikto::log

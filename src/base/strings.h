@@ -1,0 +1,14 @@
+#pragma once
+// Small text helpers shared by the game.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pikto {
+
+// The pieces of s between occurrences of any character of sep, empty pieces dropped; with an
+// empty sep the separators are white space (space, tab, line feed, carriage return, vertical
+// tab, form feed).
+std::vector<std::string> mysplit(std::string_view s, std::string_view sep = "");
+
+}  // namespace pikto

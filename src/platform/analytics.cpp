@@ -1,0 +1,60 @@
+#include "platform/analytics.h"
+
+#include "base/log.h"
+#include "platform/scripted_analytics.h"
+
+namespace pikto {
+namespace {
+
+// One substitute line: "analytics.<operation>", then each argument, tab-separated.
+void line(std::string_view operation, std::initializer_list<std::string_view> args) {
+  std::string text = "analytics.";
+  text += operation;
+  for (std::string_view a : args) {
+    text += '\t';
+    text += a;
+  }
+  log::info(text);
+}
+
+}  // namespace
+
+Analytics::~Analytics() = default;
+
+void LoggingAnalytics::setAppVersion(const std::string& version) {
+  line("setAppVersion", {version});
+}
+
+void LoggingAnalytics::startSession(const std::string&) {
+  line("startSession", {"<key hidden>"});
+}
+
+void LoggingAnalytics::logEvent(const std::string& name, const AnalyticsParams& params) {
+  std::string text;
+  for (const auto& [key, value] : params) {
+    if (!text.empty()) text += ' ';
+    text += key + "=" + value;
+  }
+  line("logEvent", {name, text});
+}
+
+void LoggingAnalytics::logError(const std::string& message, const std::string& callStack) {
+  line("logError", {message, callStack});
+}
+
+void LoggingAnalytics::setCrashTracking(bool on) {
+  line("setCrashTracking", {on ? "true" : "false"});
+}
+
+std::unique_ptr<Analytics> mockGlobal(std::unique_ptr<Analytics> service) {
+  if (service) return service;
+  return std::make_unique<LoggingAnalytics>();
+}
+
+std::vector<std::string> ScriptedAnalytics::names() const {
+  std::vector<std::string> result;
+  for (const Event& e : events) result.push_back(e.name);
+  return result;
+}
+
+}  // namespace pikto
