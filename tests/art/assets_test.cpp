@@ -195,14 +195,16 @@ void addTextsOf(std::vector<char32_t>& out, const std::vector<std::string>& code
   for (const auto& code : codes) {
     std::ifstream level(kSource + "/data/levels/" + code + ".json");
     if (level) {
-      for (const auto& row : nlohmann::json::parse(level)) {
+      nlohmann::json rows = nlohmann::json::parse(level);
+      for (const auto& row : rows) {
         for (char32_t c : decodeUtf8(row.value("answer", ""))) out.push_back(c);
       }
     }
   }
   std::ifstream texts(kSource + "/data/texts.json");
   if (!texts) return;
-  for (const auto& [key, byLanguage] : nlohmann::json::parse(texts).items()) {
+  nlohmann::json table = nlohmann::json::parse(texts);
+  for (const auto& [key, byLanguage] : table.items()) {
     for (const auto& code : codes) {
       if (!byLanguage.contains(code)) continue;
       const auto& v = byLanguage[code];
