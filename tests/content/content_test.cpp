@@ -1,12 +1,13 @@
-// The content check: reads the shipped level tables, tutorial rows, picture table and text table
-// and holds every row to the rules the board and the share texts rely on.
+// The content check: reads the shipped level tables, tutorial rows and text table through the
+// game's own loaders and level access, and the picture table as the art generator and the share
+// texts read it, and holds every row to the rules the board and the share texts rely on.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <gtest/gtest.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
-#include <unicode/uscript.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "base/utf8.h"
 #include "game/board/answer_model.h"
 #include "game/board/board_layout.h"
+#include "state/test_game.h"
 
 namespace pikto {
 namespace {
@@ -69,21 +71,6 @@ bool isThaiMark(char32_t c) {
   return u_charType(static_cast<UChar32>(c)) == U_NON_SPACING_MARK;
 }
 
-// The answer list the board gets for a stored answer: one element per character, or per
-// cluster between the bars in Thai.
-board::Letters lettersOf(const std::string& language, const std::string& stored) {
-  if (language != "th") return utf8::chars(stored);
-  board::Letters clusters(1);
-  for (const auto& c : utf8::chars(stored)) {
-    if (c == "|") {
-      clusters.emplace_back();
-    } else {
-      clusters.back() += c;
-    }
-  }
-  return clusters;
-}
-
 // Separators a level answer may hold (the answer model also knows "," and "・", which only the
 // Japanese table uses, for "・").
 bool allowedSeparator(const std::string& language, const std::string& element) {
@@ -91,14 +78,15 @@ bool allowedSeparator(const std::string& language, const std::string& element) {
          (language == "ja" && element == "\u30FB");
 }
 
-// Checks one stored answer; `level` is its row number, which sets the number of extra keys.
-void checkAnswer(const std::string& language, const std::string& answer, int level) {
+// Checks one answer as the level access gives it (the stored text and its split into what keys
+// and slots carry); `level` is the saved current level, which sets the number of extra keys.
+void checkAnswer(const std::string& language, const std::string& answer, const board::Letters& letters,
+                 int level) {
   SCOPED_TRACE(language + " level " + std::to_string(level) + " " + answer);
   ASSERT_FALSE(answer.empty());
   EXPECT_TRUE(isNfc(answer));
   EXPECT_EQ(utf8::upper(answer), answer) << "not in upper case";
 
-  const board::Letters letters = lettersOf(language, answer);
   ASSERT_FALSE(letters.empty());
   EXPECT_FALSE(board::isSeparator(letters.front())) << "begins with a separator";
   EXPECT_FALSE(board::isSeparator(letters.back())) << "ends with a separator";
@@ -114,10 +102,12 @@ void checkAnswer(const std::string& language, const std::string& answer, int lev
       EXPECT_TRUE(head >= 0x0E01 && head <= 0x0E5B && !isThaiMark(head))
           << "cluster '" << element << "' does not begin with a spacing Thai character";
       for (size_t i = 1; i < chars.size(); ++i)
-        EXPECT_TRUE(isThaiMark(codePointOf(chars[i]))) << "cluster '" << element << "' holds two spacing characters";
+        EXPECT_TRUE(isThaiMark(codePointOf(chars[i])))
+            << "cluster '" << element << "' holds two spacing characters";
     } else {
       EXPECT_EQ(chars.size(), 1u);
-      EXPECT_TRUE(u_isalpha(static_cast<UChar32>(codePointOf(element)))) << "'" << element << "' is no letter";
+      EXPECT_TRUE(u_isalpha(static_cast<UChar32>(codePointOf(element))))
+          << "'" << element << "' is no letter";
     }
   }
 
@@ -155,14 +145,13 @@ void checkAnswer(const std::string& language, const std::string& answer, int lev
   }
 }
 
-void checkImages(const json& images, const std::set<std::string>& pictureIds, const std::string& where) {
-  ASSERT_TRUE(images.is_array()) << where;
+void checkImages(const std::vector<std::string>& images, const std::set<std::string>& pictureIds,
+                 const std::string& where) {
   EXPECT_GE(images.size(), 2u) << where;
   EXPECT_LE(images.size(), 4u) << where;
-  for (const auto& id : images) {
-    ASSERT_TRUE(id.is_string()) << where;
-    const std::string text = id.get<std::string>();
-    EXPECT_TRUE(!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+  for (const auto& text : images) {
+    EXPECT_TRUE(!text.empty() &&
+                std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
                 (text == "0" || text[0] != '0'))
         << where << ": picture id '" << text << "'";
     EXPECT_TRUE(pictureIds.count(text)) << where << ": picture " << text << " is not in the picture table";
@@ -186,7 +175,8 @@ std::vector<Picture> readPictureTable() {
       ADD_FAILURE() << "picture table line without a tab: " << line;
       continue;
     }
-    rows.push_back({line.substr(0, tab1), line.substr(tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1)});
+    rows.push_back({line.substr(0, tab1),
+                    line.substr(tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1)});
   }
   return rows;
 }
@@ -199,10 +189,24 @@ std::set<std::string> pictureIds() {
 
 // ---- Level tables ----
 
+// A game on scripted services that reads the shipped data directory, with the built-in table of
+// one language in staticData and that language playing.
+struct ContentGame {
+  test::TestGame game;
+
+  std::shared_ptr<const LevelTable> play(const std::string& language) {
+    auto table = game->content.levelTable(language);
+    game->staticData[language] = table;
+    game->localization.curLanguage = language;
+    return table;
+  }
+  GameData& data() { return game->gameData; }
+};
+
 struct TableSize {
   const char* language;
-  size_t rows;     // placeholder included
-  bool atLeast;    // the content sets the length; `rows` is the least
+  int rows;      // placeholder included
+  bool atLeast;  // the content sets the length; `rows` is the least
 };
 
 TEST(LevelTables, RowCountsAndPlaceholders) {
@@ -210,19 +214,22 @@ TEST(LevelTables, RowCountsAndPlaceholders) {
                              {"fr", 146, false}, {"it", 146, false}, {"nl", 146, false}, {"pt", 146, false},
                              {"sv", 146, false}, {"ms", 143, false}, {"id", 146, true},  {"ru", 146, true},
                              {"th", 146, true},  {"ja", 3, true},    {"ko", 3, true}};
+  ContentGame content;
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.language);
-    const json table = readJson(std::string("levels/") + size.language + ".json");
-    ASSERT_TRUE(table.is_array());
+    content.play(size.language);
+    const int total = content.data().getTotalLevels();
     if (size.atLeast) {
-      EXPECT_GE(table.size(), size.rows);
+      EXPECT_GE(total, size.rows);
     } else {
-      EXPECT_EQ(table.size(), size.rows);
+      EXPECT_EQ(total, size.rows);
     }
-    const json placeholder = std::string(size.language) == "ru"
-                                 ? json{{"answer", "AAA"}, {"images", {"11", "12", "14", "15"}}}
-                                 : json{{"answer", "AAA"}, {"images", {"123.png"}}};
-    EXPECT_EQ(table.back(), placeholder);
+    content.data().setCurrentLevel(total);
+    EXPECT_EQ(content.data().getString(), "AAA");
+    const std::vector<std::string> placeholder = std::string(size.language) == "ru"
+                                                     ? std::vector<std::string>{"11", "12", "14", "15"}
+                                                     : std::vector<std::string>{"123.png"};
+    EXPECT_EQ(content.data().getImages(), placeholder);
   }
 }
 
@@ -230,36 +237,36 @@ class LevelTable : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LevelTable, EveryRowIsAPlayableLevel) {
   const std::string language = GetParam();
-  const json table = readJson("levels/" + language + ".json");
-  ASSERT_TRUE(table.is_array());
-  ASSERT_GE(table.size(), 2u);
+  ContentGame content;
+  content.play(language);
+  const int total = content.data().getTotalLevels();
+  ASSERT_GE(total, 2);
   const std::set<std::string> ids = pictureIds();
   std::set<std::string> answers;
-  for (size_t i = 0; i + 1 < table.size(); ++i) {
-    const json& row = table[i];
-    const int level = static_cast<int>(i) + 1;
-    ASSERT_TRUE(row.is_object() && row.contains("answer") && row.contains("images")) << language << " row " << level;
-    const std::string answer = row["answer"].get<std::string>();
-    checkAnswer(language, answer, level);
-    checkImages(row["images"], ids, language + " level " + std::to_string(level));
+  for (int level = 1; level < total; ++level) {
+    content.data().setCurrentLevel(level);
+    const std::string answer = content.data().getString();
+    checkAnswer(language, answer, *content.data().getLetters(), level);
+    checkImages(content.data().getImages(), ids, language + " level " + std::to_string(level));
     EXPECT_TRUE(answers.insert(answer).second) << language << ": " << answer << " occurs twice";
   }
 }
 
 TEST_P(LevelTable, AnswersAreWrittenInTheLanguagesScript) {
   const std::string language = GetParam();
-  const json table = readJson("levels/" + language + ".json");
-  for (size_t i = 0; i + 1 < table.size(); ++i) {
-    const std::string answer = table[i]["answer"].get<std::string>();
+  ContentGame content;
+  const auto table = content.play(language);
+  UScriptCode want = USCRIPT_LATIN;
+  if (language == "ru") want = USCRIPT_CYRILLIC;
+  if (language == "th") want = USCRIPT_THAI;
+  if (language == "ja") want = USCRIPT_KATAKANA;
+  if (language == "ko") want = USCRIPT_HANGUL;
+  for (size_t i = 0; i + 1 < table->size(); ++i) {
+    const std::string& answer = (*table)[i].answer;
     for (const auto& ch : utf8::chars(answer)) {
       if (board::isSeparator(ch) || ch == "|") continue;
       UErrorCode err = U_ZERO_ERROR;
       const UScriptCode script = uscript_getScript(static_cast<UChar32>(codePointOf(ch)), &err);
-      UScriptCode want = USCRIPT_LATIN;
-      if (language == "ru") want = USCRIPT_CYRILLIC;
-      if (language == "th") want = USCRIPT_THAI;
-      if (language == "ja") want = USCRIPT_KATAKANA;
-      if (language == "ko") want = USCRIPT_HANGUL;
       // The Japanese long-vowel mark belongs to both kana scripts.
       const bool ok = script == want || (language == "ja" && script == USCRIPT_COMMON);
       EXPECT_TRUE(ok) << language << ": '" << ch << "' in " << answer;
@@ -272,11 +279,12 @@ INSTANTIATE_TEST_SUITE_P(Content, LevelTable, ::testing::ValuesIn(kAllTables),
 
 TEST(LevelTables, EachLanguageHasItsOwnOrder) {
   // The tables share pictures, but no two languages open with the same ten puzzles.
-  std::map<std::string, std::string> openings;
+  ContentGame content;
+  std::map<std::string, std::vector<std::vector<std::string>>> openings;
   for (const auto& language : kPlaying) {
-    const json table = readJson("levels/" + language + ".json");
-    std::string opening;
-    for (size_t i = 0; i < 10 && i < table.size(); ++i) opening += table[i]["images"].dump();
+    const auto table = content.play(language);
+    std::vector<std::vector<std::string>> opening;
+    for (size_t i = 0; i < 10 && i < table->size(); ++i) opening.push_back((*table)[i].images);
     for (const auto& [other, seen] : openings) EXPECT_NE(seen, opening) << language << " and " << other;
     openings[language] = opening;
   }
@@ -284,24 +292,29 @@ TEST(LevelTables, EachLanguageHasItsOwnOrder) {
 
 // ---- Tutorial rows ----
 
-TEST(Tutorial, ThreeMixedCaseRowsPerPlayingLanguage) {
-  const json tutorial = readJson("tutorial.json");
-  ASSERT_TRUE(tutorial.is_object());
-  EXPECT_EQ(tutorial.size(), kPlaying.size());
+TEST(Tutorial, ThreeRowsPerPlayingLanguageAndTheFixedDemonstration) {
+  ContentGame content;
+  EXPECT_EQ(content.game->content.levelsForTutorial().size(), kPlaying.size());
   const std::set<std::string> ids = pictureIds();
   for (const auto& language : kPlaying) {
     SCOPED_TRACE(language);
-    ASSERT_TRUE(tutorial.contains(language));
-    const json& rows = tutorial[language];
-    ASSERT_TRUE(rows.is_array());
-    ASSERT_EQ(rows.size(), 3u);
-    for (size_t i = 0; i < rows.size(); ++i) {
-      const std::string answer = rows[i]["answer"].get<std::string>();
-      if (language != "th") {
-        EXPECT_NE(utf8::upper(answer), answer) << "tutorial answers are written in mixed case";
-      }
-      checkAnswer(language, utf8::upper(answer), static_cast<int>(i) + 1);
-      checkImages(rows[i]["images"], ids, language + " tutorial " + std::to_string(i + 1));
+    content.play(language);
+    ASSERT_EQ(content.game->content.levelsForTutorial().at(language).size(), 3u);
+    for (int n = 1; n <= 3; ++n) {
+      checkAnswer(language, content.data().getString(n), *content.data().getLetters(n), n);
+      checkImages(content.data().getImages(n), ids, language + " tutorial " + std::to_string(n));
+    }
+    checkImages(content.data().getImages(4), ids, language + " tutorial 4");
+  }
+}
+
+TEST(Tutorial, AnswersAreStoredInMixedCase) {
+  const json tutorial = readJson("tutorial.json");
+  for (const auto& language : kPlaying) {
+    if (language == "th") continue;  // Thai has no case
+    for (const auto& row : tutorial.at(language)) {
+      const std::string answer = row.at("answer").get<std::string>();
+      EXPECT_NE(utf8::upper(answer), answer) << language << ": " << answer;
     }
   }
 }
@@ -319,8 +332,9 @@ TEST(PictureTable, IdsRunFromZeroWithoutGapsAndHoldTheFixedRows) {
   }
   EXPECT_EQ(byId.begin()->first, 0);
   EXPECT_EQ(byId.rbegin()->first, static_cast<long>(byId.size()) - 1) << "the ids have gaps";
-  const std::map<long, std::string> fixed = {{0, "1F604"},  {4, "263A"},   {11, "1F30D"}, {12, "1F5FA"}, {14, "1F9ED"},
-                                             {15, "1F3D4"}, {109, "270A"}, {110, "270C"}, {119, "1F64F"}};
+  const std::map<long, std::string> fixed = {{0, "1F604"},  {4, "263A"},   {11, "1F30D"},
+                                             {12, "1F5FA"}, {14, "1F9ED"}, {15, "1F3D4"},
+                                             {109, "270A"}, {110, "270C"}, {119, "1F64F"}};
   for (const auto& [id, hex] : fixed) EXPECT_EQ(byId[id], hex) << "picture " << id;
   for (long id = 1; id <= 89; ++id) EXPECT_TRUE(byId.count(id)) << "avatar picture " << id;
 }
@@ -353,35 +367,41 @@ TEST(PictureTable, EveryValueIsOnePictographWithAGlyphInTheEmojiFont) {
 
 // ---- Interface texts ----
 
+std::vector<std::string> linesOf(const TextValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return {*text};
+  return std::get<std::vector<std::string>>(value);
+}
+
 TEST(Texts, EveryKeyHasItsLanguages) {
-  if (readFile(contentPath("texts.json")).empty()) GTEST_SKIP() << "no text table yet";
-  const json texts = readJson("texts.json");
-  ASSERT_TRUE(texts.is_object());
-  const std::set<std::string> englishFallback = {"fb_ask", "gameover_header", "gameover_text", "fb_description"};
-  for (const auto& [key, entry] : texts.items()) {
+  ContentGame content;
+  const TextTable& texts = content.game->localization.strings;
+  ASSERT_FALSE(texts.empty()) << "no text table";
+  const std::set<std::string> englishFallback = {"fb_ask", "gameover_header", "gameover_text",
+                                                 "fb_description"};
+  for (const auto& [key, entry] : texts) {
     SCOPED_TRACE(key);
-    ASSERT_TRUE(entry.is_object());
-    ASSERT_TRUE(entry.contains("en"));
-    const bool isList = entry["en"].is_array();
+    ASSERT_TRUE(entry.count("en"));
+    const bool isList = std::holds_alternative<std::vector<std::string>>(entry.at("en"));
     for (const auto& language : kPlaying) {
-      const bool mustHave = !(englishFallback.count(key) && (language == "nl" || language == "sv" || language == "da"));
-      if (!entry.contains(language)) {
+      const bool mustHave =
+          !(englishFallback.count(key) && (language == "nl" || language == "sv" || language == "da"));
+      const auto found = entry.find(language);
+      if (found == entry.end()) {
         EXPECT_FALSE(mustHave) << "no " << language << " text";
         continue;
       }
       EXPECT_TRUE(mustHave) << language << " must fall back to English";
-      const json& value = entry[language];
-      EXPECT_EQ(value.is_array(), isList) << language << ": a list in one language is a list in all";
-      const std::vector<std::string> lines =
-          value.is_array() ? value.get<std::vector<std::string>>() : std::vector<std::string>{value.get<std::string>()};
-      for (const auto& line : lines) {
+      EXPECT_EQ(std::holds_alternative<std::vector<std::string>>(found->second), isList)
+          << language << ": a list in one language is a list in all";
+      for (const auto& line : linesOf(found->second)) {
+        EXPECT_FALSE(line.empty()) << language;
         EXPECT_TRUE(isNfc(line)) << language;
         if (language != "fr") continue;
-        for (size_t i = 0; i < line.size(); ++i) {
-          if ((line[i] != ':' && line[i] != '!') || i == 0) continue;
+        for (size_t i = 1; i < line.size(); ++i) {
+          if (line[i] != ':' && line[i] != '!') continue;
           if (line[i] == ':' && i + 1 < line.size() && line[i + 1] == '/') continue;  // an address
-          EXPECT_TRUE(i >= 2 && line.compare(i - 2, 2, "\u00A0") == 0) << "French needs a no-break space before '"
-                                                                      << line[i] << "': " << line;
+          EXPECT_TRUE(i >= 2 && line.compare(i - 2, 2, "\u00A0") == 0)
+              << "French needs a no-break space before '" << line[i] << "': " << line;
         }
       }
     }
@@ -389,21 +409,25 @@ TEST(Texts, EveryKeyHasItsLanguages) {
 }
 
 TEST(Texts, FixedEntriesAsGiven) {
-  if (readFile(contentPath("texts.json")).empty()) GTEST_SKIP() << "no text table yet";
-  const json texts = readJson("texts.json");
-  EXPECT_EQ(texts["fb_ask"]["en"], "Ask");
-  EXPECT_EQ(texts["gameover_header"]["en"], "Congratulations!");
-  EXPECT_EQ(texts["gameover_text"]["en"], json::array({"You have completed the game! New levels coming soon. Stay tuned."}));
-  for (const auto& [language, lines] : texts["gameover_text"].items()) {
-    ASSERT_TRUE(lines.is_array()) << language;
-    EXPECT_EQ(lines.size(), 1u) << language;
+  ContentGame content;
+  const Localization& texts = content.game->localization;
+  EXPECT_EQ(texts.text("fb_ask", "en"), "Ask");
+  EXPECT_EQ(texts.text("gameover_header", "en"), "Congratulations!");
+  EXPECT_EQ(linesOf(texts.string("gameover_text", "en")),
+            std::vector<std::string>{"You have completed the game! New levels coming soon. Stay tuned."});
+  for (const auto& language : kPlaying) {
+    const TextValue value = texts.string("gameover_text", language);
+    ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(value)) << language;
+    EXPECT_EQ(std::get<std::vector<std::string>>(value).size(), 1u) << language;
   }
   const std::map<std::string, std::string> description = {
-      {"en", "Available letters:"},    {"ru", "Возможные буквы:"},       {"es", "Letras disponibles:"},
-      {"th", "ตัวอักษรที่สามารถใช้ได้"},        {"fr", "Lettres disponibles\u00A0:"}, {"de", "Verfübare Buchstaben:"},
-      {"pt", "Letras disponíveis:"},   {"it", "Lettere disponibili:"},   {"ms", "Perkataan tersedia!"},
-      {"id", "Surat yang tersedia:"}};
-  for (const auto& [language, text] : description) EXPECT_EQ(texts["fb_description"][language], text) << language;
+      {"en", "Available letters:"},   {"ru", "Возможные буквы:"},           {"es", "Letras disponibles:"},
+      {"th", "ตัวอักษรที่สามารถใช้ได้"},    {"fr", "Lettres disponibles\u00A0:"}, {"de", "Verfübare Buchstaben:"},
+      {"pt", "Letras disponíveis:"},  {"it", "Lettere disponibili:"},       {"ms", "Perkataan tersedia!"},
+      {"id", "Surat yang tersedia:"}, {"nl", "Available letters:"},         {"sv", "Available letters:"},
+      {"da", "Available letters:"}};
+  for (const auto& [language, text] : description)
+    EXPECT_EQ(texts.text("fb_description", language), text) << language;
 }
 
 }  // namespace

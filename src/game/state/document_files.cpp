@@ -1,5 +1,7 @@
 #include "game/state/document_files.h"
 
+#include <utility>
+
 #include "platform/file_storage.h"
 
 namespace pikto {
