@@ -282,3 +282,58 @@ TEST(FormerProgressName, UnreadableFilesAreLeftAlone) {
 
 }  // namespace
 }  // namespace pikto
+
+namespace pikto {
+namespace {
+
+// --- re-runs of the game-state start-up in a running game ---
+
+TEST(Reruns, LanguageChangeLoadsTheNewLanguageAndKeepsTheOldTable) {
+  StartupGame g;
+  Game& game = g.start();
+  game.gameData.setCurrentLevel(3, 40);
+  game.localization.setLanguage("de");
+  game.stateStartup.init();
+  EXPECT_EQ(game.gameData.getCurrentLevel(), 1);
+  EXPECT_EQ(game.gameData.getString(), "BERLIN");
+  EXPECT_TRUE(game.staticData.contains("en"));
+  EXPECT_EQ(nlohmann::json::parse(versionsFile(g)), nlohmann::json::parse(R"({"en": "1.6", "de": "1.6"})"));
+  EXPECT_EQ(game.stateStartup.lastNewVersion(), std::optional<std::string>("de.1.6"));
+
+  game.localization.setLanguage("en");  // back: the English progress is as it was left
+  game.stateStartup.init();
+  EXPECT_EQ(game.gameData.getCurrentLevel(), 3);
+  EXPECT_EQ(game.gameData.getMoney(), 240);
+}
+
+TEST(Reruns, ProgressRestartStartsANewRecordWithTheServersCoins) {
+  LoopbackServer server;
+  server.respond(200, R"({"version": 1, "hints": {"insert": 40, "remove": 80}, "start": 300, "level_award": 7,
+                          "coins_shop": {"friends": 150}})");
+  StartupGame g(HttpKind::Real);
+  g.settings.set("services.base_url", server.base());
+  g.device.utcSecondsValue = test::secondsForGroup(false);
+  Game& game = g.start();
+  game.gameData.setCurrentLevel(2);
+  game.gameData.addMoney(-100);
+  game.gameData.deleteAllProgress();
+  game.stateStartup.init();
+  EXPECT_EQ(game.gameData.getCurrentLevel(), 1);
+  EXPECT_EQ(game.gameData.getMoney(), 300);
+  EXPECT_EQ(server.requestsTo("/monetization").size(), 2u);  // still the first run: drawn again
+}
+
+TEST(Reruns, LevelsRunOutGivesUpTheCachedPackForTheBuiltInTable) {
+  StartupGame g;
+  g.storage.put(g.doc("contentVersions.json"), R"({"en": "1.7.2"})");
+  g.storage.put(g.doc("en.json"), kPack);
+  Game& game = g.start();
+  ASSERT_EQ(game.gameData.getString(), "LIMA");
+  game.stateStartup.setContentVersion("en", game.config.CONTENT_VERSION);
+  game.stateStartup.init();
+  EXPECT_EQ(game.gameData.getString(), "PARIS");
+  EXPECT_EQ(nlohmann::json::parse(versionsFile(g))["en"], "1.6");
+}
+
+}  // namespace
+}  // namespace pikto
