@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "base/utf8.h"
+#include "game/state/startup_sequence.h"
 #include "platform/settings.h"
 
 namespace pikto::screenshots {
@@ -36,7 +37,7 @@ std::optional<std::string> screenShotsSwitch(std::span<const char* const> args,
 std::optional<std::string> applyScreenShotsSwitch(Settings& settings, std::span<const char* const> args,
                                                   const char* environmentValue) {
   auto value = screenShotsSwitch(args, environmentValue);
-  if (value) settings.set("developer.screen_shots", *value);
+  if (value) settings.set(kScreenShotsKey, *value);
   return value;
 }
 
