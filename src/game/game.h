@@ -6,12 +6,16 @@
 #include <string>
 
 #include "base/random.h"
+#include "game/state/analytics_crash_report.h"
+#include "game/state/analytics_entry.h"
 #include "game/state/built_in_content.h"
 #include "game/state/config.h"
 #include "game/state/document_files.h"
 #include "game/state/game_data.h"
 #include "game/state/level_entry.h"
 #include "game/state/localization.h"
+#include "game/state/startup_constants.h"
+#include "game/state/startup_game_state.h"
 
 namespace pikto {
 
@@ -53,6 +57,14 @@ class Game {
   Localization localization;
   StaticData staticData;
   GameData gameData;
+
+  // Start-up (startup_sequence.h): the values it sets for the run, the analytics entry point
+  // (`SendFlurryEvent`), the crash report and the game-state start-up (`gameData` `init`,
+  // run as stateStartup.init()).
+  StartupGlobals startup;
+  AnalyticsEntry analytics{*this};
+  CrashReport crashReport{*this};
+  GameStateStartup stateStartup{*this};
 };
 
 }  // namespace pikto
