@@ -46,10 +46,11 @@ class StartupSequence : public testing::Test {
   RecordingHost host;
 };
 
-TEST_F(StartupSequence, DesktopHost) {
-  g.restart();
-  const StartupReport report = runStartup(*g.game, host);
-  const std::vector<std::string> expected = {
+// The steps every host runs; the host-specific lines are filled in per host.
+std::vector<std::string> traceFor(const std::string& device, const std::string& window,
+                                  const std::string& side, const std::string& exceptions,
+                                  const std::string& language, const std::string& pushes) {
+  return {
       "1 scene framework and widget kit",
       "2 utility module",
       "3 social-network module",
@@ -59,22 +60,27 @@ TEST_F(StartupSequence, DesktopHost) {
       "7 log: errors only",
       "8 http: verbose output off",
       "9 interface constants and RATIOS",
-      "10 DEVICE iphone5",
-      "11 SCREEN_SHOTS absent, DEVICE iphone5",
-      "12 window size 507x900",
+      "10 DEVICE " + device,
+      "11 SCREEN_SHOTS absent, DEVICE " + device,
+      "12 window size " + window,
       "13 stdout unbuffered, diagnostics on",
-      "14 per-platform values ios, native exceptions none",
+      "14 per-platform values " + side + ", native exceptions " + exceptions,
       "15 analytics: platform service",
       "16 localization and gameData loaded; file_exists defined",
-      "17 localization init: en, first run",
+      "17 localization init: " + language + ", first run",
       "19 gameData init",
       "20 Ads adcolony,chartboost,inmobi,playhaven; cacheInterstitial, updateWeights",
-      "21 window \"Piktoria\" 507x900",
-      "22 tw_services",
+      "21 window \"Piktoria\" " + window,
+      "22 tw_services" + pushes,
       "23 advertisement init, reportInstall",
       "24 scene scenes.mainMenu",
   };
-  EXPECT_EQ(report.trace, expected);
+}
+
+TEST_F(StartupSequence, DesktopHost) {
+  g.restart();
+  const StartupReport report = runStartup(*g.game, host);
+  EXPECT_EQ(report.trace, traceFor("iphone5", "507x900", "ios", "none", "en", ""));
   EXPECT_EQ(host.calls, (std::vector<std::string>{"enableDiagnostics", "createAds", "cacheInterstitial",
                                                   "updateWeights", "openWindow", "advertisementInit",
                                                   "reportInstall", "openScene scenes.mainMenu"}));
@@ -94,11 +100,7 @@ TEST_F(StartupSequence, IosHost) {
   g.settings.set("services.base_url", "https://services.test");
   g.restart();
   const StartupReport report = runStartup(*g.game, host);
-  EXPECT_EQ(report.trace.at(9), "10 DEVICE iphone4");
-  EXPECT_EQ(report.trace.at(11), "12 window size 640x960");
-  EXPECT_EQ(report.trace.at(13), "14 per-platform values ios, native exceptions ios");
-  EXPECT_EQ(report.trace.at(16), "17 localization init: es, first run");
-  EXPECT_EQ(report.trace.at(20), "22 tw_services");
+  EXPECT_EQ(report.trace, traceFor("iphone4", "640x960", "ios", "ios", "es", ""));
   EXPECT_EQ(host.window, (PixelSize{640, 960}));
   EXPECT_EQ(g->startup.platformIds.FLURRY_APP, "IOSKEY0000000000000A");
   EXPECT_EQ(host.adsBase, "https://services.test/app/piktoterra/");
@@ -111,9 +113,8 @@ TEST_F(StartupSequence, AndroidHost) {
   g.device.resolutionValue = std::pair{1080, 1920};
   g.restart();
   const StartupReport report = runStartup(*g.game, host);
-  EXPECT_EQ(report.trace.at(9), "10 DEVICE iphone5");
-  EXPECT_EQ(report.trace.at(13), "14 per-platform values android, native exceptions android");
-  EXPECT_EQ(report.trace.at(20), "22 tw_services; initAndroidPushes");
+  EXPECT_EQ(report.trace,
+            traceFor("iphone5", "1080x1920", "android", "android", "en", "; initAndroidPushes"));
   EXPECT_EQ(g->startup.platformIds.FLURRY_APP, "ANDROIDKEY000000000B");
   EXPECT_EQ(g.analytics.sessionKeys, std::vector<std::string>{"ANDROIDKEY000000000B"});
   // The push registration starts after the window opens and before the main scene.

@@ -27,7 +27,7 @@ void hintButton(std::vector<FrameArt>& out, const std::string& base, Rgba colour
     Box iconBox{f.x + 6, f.y + 5, f.h - 10, f.h - 10};
     drawIcon(cr, iconBox, icon, hex(0xffffff));
     // A small coin beside the price marks it as a cost.
-    coinPicture(cr, Box{f.x + f.w - 30, f.y + f.h / 2 - 11, 22, 22}, false);
+    coinPicture(cr, Box{f.x + f.h + 4, f.y + f.h / 2 - 11, 22, 22}, false);
   });
 }
 
@@ -206,6 +206,7 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
   }
   auto badge = [&st](const std::string& name, Rgba colour, const std::string& mark) {
     return drawnFrame(name, 112, 100, [&st, colour, mark](cairo_t* cr, double, double) {
+      // An empty mark stands for a star.
       // A round rosette in the top-left corner of the icon's place.
       double cx = 26, cy = 24, r = 22;
       setColour(cr, shade(colour, -0.4));
@@ -215,12 +216,16 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
       cairo_arc(cr, cx, cy, r - 5, 0, 2 * M_PI);
       fillVertical(cr, cy - r, cy + r, shade(colour, 0.25), shade(colour, -0.1));
       setColour(cr, hex(0xffffff));
-      st.fonts.centredText(cr, Studio::kBold, mark, 24, cx, cy);
+      if (mark.empty()) {
+        icons::star(cr, cx, cy + 1, 12, 5);
+      } else {
+        st.fonts.centredText(cr, Studio::kBold, mark, 24, cx, cy);
+      }
     });
   };
   out.push_back(badge("shop_sale.png", kRed, "%"));
   out.push_back(badge("shop_hit.png", kOrange, "!"));
-  out.push_back(badge("shop_best.png", kPurple, "\u2605"));
+  out.push_back(badge("shop_best.png", kPurple, ""));
   buttonPair(out, "btn_close.png", "btn_close_active.png", 88, 87, ButtonStyle{kRed, 40, 6, 3},
              [](cairo_t* cr, const Box& f) { drawIcon(cr, inset(f, 20, 18), icons::cross, hex(0xffffff)); });
 
