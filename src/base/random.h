@@ -6,7 +6,7 @@
 // arithmetic, so a seed gives the same draws on every compiler and library.
 //
 // One draw = one call of range() or unit(); drawCount() counts them so tests can check how
-// many draws a step took.
+// many draws a step took. Seeding starts the count again from 0.
 //   unit():        one 32-bit output x, returned as x / 2^32, in [0, 1).
 //   range(lo, hi): uniform whole number in [lo, hi] (swapped when lo > hi). With span
 //                  n = hi - lo + 1 and 32-bit outputs x, the result is lo + (x * n) >> 32,

@@ -223,5 +223,38 @@ TEST(LevelPlan, SameLevelDealsTheSameKeysWhateverCameBefore) {
   }
 }
 
+TEST(HintSlot, FirstLetterFirstThenDrawsWordThenPosition) {
+  Random rng(3);
+  std::vector<std::vector<bool>> revealed = {{false, false}, {false}};
+  EXPECT_EQ(chooseHintSlot(revealed, true, rng), (Slot{0, 0}));
+  EXPECT_EQ(rng.drawCount(), 0u);
+  revealed[0][0] = true;
+  revealed[1][0] = true;
+  // Only (0, 1) is free: every draw of word 1 is thrown back until word 0, position 1 comes up.
+  Random replay(3);
+  const auto slot = chooseHintSlot(revealed, true, rng);
+  EXPECT_EQ(slot, (Slot{0, 1}));
+  std::uint64_t draws = 0;
+  for (;;) {
+    draws += 2;
+    const int w = replay.range(1, 2);
+    const int p = replay.range(1, w == 1 ? 2 : 1);
+    if (w == 1 && p == 2) break;
+  }
+  EXPECT_EQ(rng.drawCount(), draws);
+  revealed[0][1] = true;
+  EXPECT_FALSE(chooseHintSlot(revealed, false, rng).has_value());
+}
+
+// A one-letter word beside a nine-letter word: the word is drawn first, so about half of the
+// first hints reveal the one-letter word.
+TEST(HintSlot, ShortWordsComeUpByWord) {
+  Random rng(11);
+  const std::vector<std::vector<bool>> revealed = {{false}, std::vector<bool>(9, false)};
+  int shortWord = 0;
+  for (int i = 0; i < 2000; ++i) shortWord += chooseHintSlot(revealed, false, rng)->word == 0 ? 1 : 0;
+  EXPECT_NEAR(shortWord, 1000, 120);
+}
+
 }  // namespace
 }  // namespace pikto::board

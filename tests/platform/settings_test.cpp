@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/log.h"
+#include "base/utf8.h"
 
 namespace pikto {
 namespace {
@@ -68,14 +69,16 @@ TEST(Settings, ExampleFileIsOfflineAndWellFormed) {
   const Settings s = Settings::loadFile(PIKTO_SOURCE_DIR "/settings.example.json");
   ASSERT_FALSE(s.values().empty());
   for (const auto& [key, value] : s.values()) {
-    if (key.ends_with("_about")) continue;  // the file's own notes
+    if (key.ends_with("_about") || key.starts_with("progress.")) continue;  // notes; checked below
     if (key.ends_with("_url") || key.ends_with("_link") || key.find("secret") != std::string::npos ||
         key.find("password") != std::string::npos || key.find("signature") != std::string::npos ||
-        key.find("token") != std::string::npos || key.starts_with("analytics.")) {
+        key.find("token") != std::string::npos || key.find("key") != std::string::npos ||
+        key.starts_with("flurry.")) {
       EXPECT_EQ(value, "") << key;
     }
   }
   const std::string salt = s.get("progress.salt");
+  EXPECT_EQ(utf8::length(salt), 54u);
   EXPECT_EQ(salt.size(), 58u);
   EXPECT_EQ(nlohmann::json::parse("\"" + salt + "\"").get<std::string>(), salt);
   const int offset = std::stoi(s.get("progress.key_offset"));

@@ -100,6 +100,23 @@ Letters GenerateAdditionalLetters(int count, const Letters& alphabet, Random& rn
   return letters;
 }
 
+std::optional<Slot> chooseHintSlot(const std::vector<std::vector<bool>>& revealed, bool firstFirst,
+                                   Random& rng) {
+  if (firstFirst && !revealed.empty() && !revealed[0].empty() && !revealed[0][0]) return Slot{0, 0};
+  bool anyFree = false;
+  for (const auto& word : revealed)
+    for (bool r : word) anyFree = anyFree || !r;
+  if (!anyFree) return std::nullopt;
+  const int words = static_cast<int>(revealed.size());
+  for (;;) {
+    const int w = rng.range(1, words) - 1;
+    const auto& word = revealed[static_cast<size_t>(w)];
+    if (word.empty()) continue;
+    const int p = rng.range(1, static_cast<int>(word.size())) - 1;
+    if (!word[static_cast<size_t>(p)]) return Slot{w, p};
+  }
+}
+
 void SeedForLevel(Random& rng, std::string_view storedAnswer) {
   rng.seed(utf8::length(storedAnswer));
   for (int i = 0; i < 3; ++i) rng.range(1, 4);

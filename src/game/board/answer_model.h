@@ -2,6 +2,7 @@
 // The answer model: how a level's answer becomes words, slots, keys and the text a right answer
 // must equal. Plain functions on the answer list that gameData's getLetters gives (one element
 // per character, one per cluster in Thai); none of them changes the list it is given.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,6 +54,17 @@ Letters GenerateAdditionalLetters(int count, const Letters& alphabet, Random& rn
 // The level's draws start here: seed with the number of characters of the stored answer text
 // (separators, spaces and Thai bars counted), then three discarded draws from 1 to 4.
 void SeedForLevel(Random& rng, std::string_view storedAnswer);
+
+// A hint's slot (0-based word, position): with `firstFirst` slot (0, 0) when it is not yet
+// revealed; otherwise nothing when every slot is revealed, else a word drawn uniformly, then a
+// position in it, drawn again until the slot is free (short words come up more often).
+struct Slot {
+  int word = 0;
+  int position = 0;
+  bool operator==(const Slot&) const = default;
+};
+std::optional<Slot> chooseHintSlot(const std::vector<std::vector<bool>>& revealed, bool firstFirst,
+                                   Random& rng);
 
 // Fisher-Yates from the back: for i from the count down to 2, j = rng.range(1, i), swap i and j
 // (1-based), over the first `count` elements.

@@ -1,0 +1,15 @@
+#include "game/game.h"
+
+#include "platform/settings.h"
+
+namespace pikto {
+
+Game::Game(Services s, GameOptions options)
+    : services(s),
+      config(Config::fromSettings(s.settings)),
+      documents(s.storage, config.TW_APP, config.PROGRESS_PATH),
+      content(std::move(options.dataDir)),
+      localization(config, documents, s.device, loadTextTable(content.textsPath())),
+      gameData(config, localization, documents, random, s.device, staticData, content.levelsForTutorial()) {}
+
+}  // namespace pikto

@@ -1,0 +1,70 @@
+#pragma once
+// One Game per program run: it owns every module of the run and refers to the platform
+// services it was given. Nothing of the game lives in statics, so a test can build a fresh
+// Game and two games can live side by side. Later subsystems add their members in their own
+// group below.
+#include <string>
+
+#include "base/random.h"
+#include "game/state/analytics_crash_report.h"
+#include "game/state/analytics_entry.h"
+#include "game/state/built_in_content.h"
+#include "game/state/config.h"
+#include "game/state/document_files.h"
+#include "game/state/game_data.h"
+#include "game/state/level_entry.h"
+#include "game/state/localization.h"
+#include "game/state/startup_constants.h"
+#include "game/state/startup_game_state.h"
+
+namespace pikto {
+
+class Device;
+class FileStorage;
+class HttpClient;
+class Settings;
+class Analytics;
+
+// The platform services of a run; they outlive the Game.
+struct Services {
+  FileStorage& storage;
+  HttpClient& http;
+  Device& device;
+  const Settings& settings;
+  Analytics& analytics;
+};
+
+struct GameOptions {
+  std::string dataDir = "data";  // the built-in content
+};
+
+class Game {
+ public:
+  // Reads the configuration from the settings (throws ConfigError when they cannot run the
+  // game) and the built-in texts and tutorial rows. Starts nothing: start-up runs
+  // localization.init() and the game-state start-up.
+  explicit Game(Services services, GameOptions options = {});
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Services services;
+
+  // Subsystem 1: configuration, saved state, content.
+  Config config;
+  Random random;  // the one shared generator
+  DocumentFiles documents;
+  BuiltInContent content;
+  Localization localization;
+  StaticData staticData;
+  GameData gameData;
+
+  // Start-up (startup_sequence.h): the values it sets for the run, the analytics entry point
+  // (`SendFlurryEvent`), the crash report and the game-state start-up (`gameData` `init`,
+  // run as stateStartup.init()).
+  StartupGlobals startup;
+  AnalyticsEntry analytics{*this};
+  CrashReport crashReport{*this};
+  GameStateStartup stateStartup{*this};
+};
+
+}  // namespace pikto

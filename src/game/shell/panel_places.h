@@ -1,0 +1,29 @@
+#pragma once
+// Where each overlay panel stands when parked and when shown, and how long its slides take.
+// A panel moves only vertically: the values are the y offsets of its group in view points.
+// What depends on the game-completed overlay is decided by whether it is visible at the moment
+// of the slide.
+#include <string_view>
+
+namespace pikto::shell {
+
+enum class PanelKind { Shop, Options, FacebookFriends, Promo, Share };
+
+struct PanelSpace {
+  double viewHeight = 568;
+  std::string_view device = "iphone5";  // the device class
+  bool overlayVisible = false;          // the game-completed overlay is shown
+};
+
+double panelOutY(PanelKind kind, const PanelSpace& space);
+double panelInY(PanelKind kind, const PanelSpace& space);
+
+// The slide time: the dimmer's fade and the guard of the panel's slides (0.7 s; 0.3 s for the
+// share sheet). A slide-out moves the panel itself in kSlideOutMove whatever the slide time.
+double panelSlideTime(PanelKind kind);
+inline constexpr double kSlideOutMove = 0.7;
+inline constexpr double kDimmerAlpha = 0.7;
+
+std::string_view panelName(PanelKind kind);  // "GroupOfShop", ...
+
+}  // namespace pikto::shell

@@ -1,0 +1,57 @@
+#include "game/state/built_in_content.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "base/log.h"
+#include "base/utf8.h"
+
+namespace pikto {
+
+namespace {
+
+nlohmann::json readJson(const std::string& path) {
+  std::optional<std::string> text = readContentFile(path);
+  if (!text) {
+    log::error("content: cannot read " + path);
+    return nlohmann::json(nlohmann::json::value_t::discarded);
+  }
+  nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
+  if (value.is_discarded()) log::error("content: " + path + " is not JSON");
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::string> readContentFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+BuiltInContent::BuiltInContent(std::string dataDir) : dataDir_(std::move(dataDir)) {
+  nlohmann::json rows = readJson(dataDir_ + "/tutorial.json");
+  if (!rows.is_object()) return;
+  for (const auto& [code, list] : rows.items()) {
+    LevelTable table = levelTableFromJson(list);
+    for (LevelEntry& entry : table) entry.answer = utf8::upper(entry.answer);
+    tutorial_[code] = std::move(table);
+  }
+}
+
+std::shared_ptr<const LevelTable> BuiltInContent::levelTable(std::string_view languageCode) {
+  auto found = tables_.find(languageCode);
+  if (found != tables_.end()) return found->second;
+  // Codes name files: only plain lower-case letters are looked up.
+  bool plain = !languageCode.empty();
+  for (char c : languageCode) plain = plain && c >= 'a' && c <= 'z';
+  auto table = std::make_shared<const LevelTable>(
+      plain ? levelTableFromJson(readJson(dataDir_ + "/levels/" + std::string(languageCode) + ".json"))
+            : LevelTable{});
+  tables_.emplace(std::string(languageCode), table);
+  return table;
+}
+
+}  // namespace pikto

@@ -1,0 +1,35 @@
+#pragma once
+// The content that ships with the game, read from the data directory (data/ in the working
+// directory): the level table of each language (levels/<code>.json, each loaded once per run
+// and shared by every later use), the tutorial rows (tutorial.json) and the interface texts
+// (texts.json). A missing or broken file is logged and gives an empty table.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/state/level_entry.h"
+
+namespace pikto {
+
+class BuiltInContent {
+ public:
+  explicit BuiltInContent(std::string dataDir);
+
+  // The built-in table of a language; an empty table when the language has none.
+  std::shared_ptr<const LevelTable> levelTable(std::string_view languageCode);
+  // The tutorial rows of every language, answers upper-cased as they are read.
+  const TutorialRows& levelsForTutorial() const { return tutorial_; }
+
+  std::string textsPath() const { return dataDir_ + "/texts.json"; }
+  const std::string& dataDir() const { return dataDir_; }
+
+ private:
+  std::string dataDir_;
+  TutorialRows tutorial_;
+  StaticData tables_;
+};
+
+// The whole content of a file, or none when it cannot be read.
+std::optional<std::string> readContentFile(const std::string& path);
+
+}  // namespace pikto

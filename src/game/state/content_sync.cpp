@@ -1,0 +1,114 @@
+#include "game/state/content_sync.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/log.h"
+#include "base/strings.h"
+#include "base/urlencode.h"
+#include "game/state/document_files.h"
+#include "game/state/json_text.h"
+#include "game/state/startup_text.h"
+
+namespace pikto {
+
+bool isVersionLess(std::string_view version1, std::string_view version2) {
+  const std::vector<std::string> a = mysplit(version1, ".");
+  const std::vector<std::string> b = mysplit(version2, ".");
+  const std::size_t shared = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < shared; ++i) {
+    if (a[i] != b[i]) {
+      return a[i] < b[i];
+    }
+  }
+  return a.size() < b.size();
+}
+
+std::string getVersionNumber(std::string_view version) {
+  const std::vector<std::string> parts = mysplit(version, ".");
+  return parts.size() < 3 ? std::string("0") : parts[2];
+}
+
+bool versionNumberIsNumeric(std::string_view version) {
+  return readNumber(std::string_view(getVersionNumber(version))).has_value();
+}
+
+bool CheckFileWithDataFormat(const nlohmann::json& pack, std::string_view language) {
+  if (!pack.is_object() || !(pack.contains("build") || pack.contains("experiment"))) {
+    return false;
+  }
+  const auto locales = pack.find("locales");
+  if (locales == pack.end() || !locales->is_object()) {
+    return false;
+  }
+  const auto locale = locales->find(language);
+  if (locale == locales->end() || !locale->is_object()) {
+    return false;
+  }
+  const auto levels = locale->find("levels");
+  if (levels == locale->end() || !levels->is_array() || levels->empty()) {
+    return false;
+  }
+  const nlohmann::json& first = levels->front();
+  return isSet(first, "answer") && isSet(first, "images");
+}
+
+std::string buildsQuery(const std::string& contentVersion, const std::string& language, int progress,
+                        const std::string& versionNumber) {
+  return urlencode::table(
+      {{"build", contentVersion}, {"locale", language}, {"progress", progress}, {"version", versionNumber}});
+}
+
+std::string experimentsQuery(const std::string& contentVersion, const std::string& language) {
+  return urlencode::table({{"build", contentVersion}, {"locale", language}});
+}
+
+namespace {
+
+nlohmann::json decodeObject(const std::optional<std::string>& text) {
+  if (!text) {
+    return nlohmann::json::object();
+  }
+  nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
+  return value.is_object() ? value : nlohmann::json::object();
+}
+
+std::string packName(std::string_view language) {
+  return std::string(language) + ".json";
+}
+
+}  // namespace
+
+std::optional<std::string> ContentFiles::getContentVersion(std::string_view language) const {
+  const nlohmann::json versions = decodeObject(files_.read(files_.file(kContentVersionsFile)));
+  const auto it = versions.find(language);
+  if (it == versions.end() || !(it->is_string() || it->is_number())) {
+    return std::nullopt;
+  }
+  return jsonText(*it);
+}
+
+bool ContentFiles::setContentVersion(std::string_view language, const std::string& version) {
+  const std::string path = files_.file(kContentVersionsFile);
+  nlohmann::json versions = decodeObject(files_.read(path));
+  versions[std::string(language)] = version;
+  return files_.write(path, versions.dump());
+}
+
+std::optional<nlohmann::json> ContentFiles::readPack(std::string_view language) const {
+  const auto text = files_.read(files_.file(packName(language)));
+  if (!text) {
+    return std::nullopt;
+  }
+  nlohmann::json pack = nlohmann::json::parse(*text, nullptr, false);
+  if (pack.is_discarded()) {
+    return std::nullopt;
+  }
+  return pack;
+}
+
+bool ContentFiles::writePack(std::string_view language, const nlohmann::json& pack) {
+  return files_.write(files_.file(packName(language)), pack.dump());
+}
+
+}  // namespace pikto

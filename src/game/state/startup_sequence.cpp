@@ -1,0 +1,134 @@
+#include "game/state/startup_sequence.h"
+
+#include <cstdio>
+
+#include "base/log.h"
+#include "game/game.h"
+#include "platform/analytics.h"
+#include "platform/device.h"
+#include "platform/settings.h"
+
+namespace pikto {
+
+StartupHost::~StartupHost() = default;
+
+namespace {
+
+const char* variantName(NativeExceptionVariant variant) {
+  switch (variant) {
+    case NativeExceptionVariant::Ios:
+      return "ios";
+    case NativeExceptionVariant::Android:
+      return "android";
+    case NativeExceptionVariant::None:
+      break;
+  }
+  return "none";
+}
+
+std::string sizeText(PixelSize size) {
+  return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+}  // namespace
+
+StartupReport runStartup(Game& game, StartupHost& host) {
+  StartupReport report;
+  auto step = [&report](int number, const std::string& what) {
+    report.trace.push_back(std::to_string(number) + " " + what);
+  };
+  StartupGlobals& globals = game.startup;
+  const Device& device = game.services.device;
+  const bool android = device.platform() == Platform::Android;
+
+  // Steps 1 to 5 load modules; in this program they are the members the Game was built with.
+  step(1, "scene framework and widget kit");
+  step(2, "utility module");
+  step(3, "social-network module");
+  step(4, "configuration");
+  step(5, "utf8 functions; performance overlay not started");
+
+  globals.sizes = defaultSizes();
+  step(6, "sizes");
+
+  log::setLevel(log::Level::Error);
+  step(7, "log: errors only");
+
+  // The HTTP client of this program has no verbose output to switch off.
+  step(8, "http: verbose output off");
+
+  globals.ui = InterfaceConstants{};
+  step(9, "interface constants and RATIOS");
+
+  const auto resolution = device.screenResolution();
+  globals.DEVICE = deviceClassFor(resolution);
+  step(10, "DEVICE " + globals.DEVICE);
+
+  const std::string screenShots = game.services.settings.get(kScreenShotsKey);
+  globals.SCREEN_SHOTS = screenShots.empty() ? std::nullopt : std::optional<std::string>(screenShots);
+  applyScreenShotOverrides(globals.SCREEN_SHOTS, globals.DEVICE, globals.sizes);
+  step(11, "SCREEN_SHOTS " + globals.SCREEN_SHOTS.value_or("absent") + ", DEVICE " + globals.DEVICE);
+
+  globals.windowSize = windowSizeFor(resolution, globals.DEVICE, globals.sizes);
+  step(12, "window size " + sizeText(globals.windowSize));
+
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+  host.enableDiagnostics();
+  step(13, "stdout unbuffered, diagnostics on");
+
+  globals.platformIds = game.config.forPlatform(android);
+  globals.nativeExceptions = nativeExceptionVariantFor(device.platform());
+  step(14, std::string("per-platform values ") + (android ? "android" : "ios") + ", native exceptions " +
+               variantName(globals.nativeExceptions));
+
+  const bool substitute = dynamic_cast<LoggingAnalytics*>(&game.services.analytics) != nullptr;
+  step(15, substitute ? "analytics: logging substitute" : "analytics: platform service");
+
+  step(16, "localization and gameData loaded; file_exists defined");
+
+  game.localization.init();
+  step(17, "localization init: " + game.localization.curLanguage +
+               (game.localization.first ? ", first run" : ""));
+
+  if (globals.SCREEN_SHOTS == "facebook") {
+    game.localization.curLanguage = *game.config.AVAILABLE_LANGUAGES.begin();
+    step(18, "playing language " + game.localization.curLanguage + " (in memory only)");
+  }
+
+  game.stateStartup.init();
+  step(19, "gameData init");
+
+  // Loading the ad rotator's module discards three draws of the shared generator.
+  for (int i = 0; i < 3; ++i) {
+    game.random.unit();
+  }
+  globals.adProviders = buildAdProviders(globals.platformIds, game.config.ANDROID_BUILD_FOR);
+  std::string kinds;
+  for (const auto& [kind, settings] : globals.adProviders) {
+    kinds += (kinds.empty() ? "" : ",") + kind;
+  }
+  host.createAds(globals.adProviders, game.config.SERVICES_BASE_URL + "/app/" + game.config.TW_APP + "/");
+  host.cacheInterstitial();
+  host.updateWeights();
+  step(20, "Ads " + kinds + "; cacheInterstitial, updateWeights");
+
+  host.openWindow(kWindowTitle, globals.windowSize);
+  step(21, std::string("window \"") + kWindowTitle + "\" " + sizeText(globals.windowSize));
+
+  if (android) {
+    host.initAndroidPushes();
+    step(22, "tw_services; initAndroidPushes");
+  } else {
+    step(22, "tw_services");
+  }
+
+  host.advertisementInit();
+  host.reportInstall();
+  step(23, "advertisement init, reportInstall");
+
+  host.openScene(kMainScene);
+  step(24, std::string("scene ") + kMainScene);
+  return report;
+}
+
+}  // namespace pikto

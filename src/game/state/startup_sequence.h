@@ -1,0 +1,59 @@
+#pragma once
+// The program's start-up, run once per launch by the app before the first frame:
+//
+//   pikto::StartupReport report = pikto::runStartup(game, host);
+//
+// `game` is a freshly built Game (its constructor has read the settings, the configuration and
+// the built-in texts); `host` opens the window and is the seam to the modules of the other
+// subsystems. Everything runs in one go on the game thread; the game-state start-up's requests
+// block (5 s at most each), so nothing is drawn before the window opens at step 21. Afterwards
+// the app enters its frame loop (the crash report's boundary is game.crashReport.guard).
+#include <string>
+#include <vector>
+
+#include "game/state/startup_constants.h"
+
+namespace pikto {
+
+class Game;
+
+// What start-up needs of the app and of the modules of other subsystems. Every call but
+// openWindow has a default that does nothing: until the subsystem behind it lands, the call is
+// a seam in its place in the order, not a behaviour.
+class StartupHost {
+ public:
+  virtual ~StartupHost();
+
+  // Step 13: the engine's object histogram and leak tracking (diagnostics).
+  virtual void enableDiagnostics() {}
+  // Step 20: creates the ad rotator `Ads` from the provider table and its base address (maker's
+  // services + "/app/" + edition + "/"), then asks it to cache an interstitial and to fetch its
+  // weights; neither waits for an answer.
+  virtual void createAds(const AdProviderTable& /*providers*/, const std::string& /*baseAddress*/) {}
+  virtual void cacheInterstitial() {}
+  virtual void updateWeights() {}
+  // Step 21: opens the host window; the display framework fits its logical view to the size.
+  virtual void openWindow(const std::string& title, PixelSize size) = 0;
+  // Step 22: `tw_services` `initAndroidPushes`, on Android only; returns at once.
+  virtual void initAndroidPushes() {}
+  // Step 23: `advertisement` `init`, then `reportInstall`; both return at once.
+  virtual void advertisementInit() {}
+  virtual void reportInstall() {}
+  // Step 24: opens the scene (the main scene builds the whole game screen).
+  virtual void openScene(const std::string& /*name*/) {}
+};
+
+// The title of the window in every edition.
+inline constexpr const char* kWindowTitle = "Piktoria";
+inline constexpr const char* kMainScene = "scenes.mainMenu";
+// Settings key of the developer screenshot switch (absent in play).
+inline constexpr const char* kScreenShotsKey = "developer.screen_shots";
+
+// One line per step that ran, in order ("<step> <what>"), with the values chosen.
+struct StartupReport {
+  std::vector<std::string> trace;
+};
+
+StartupReport runStartup(Game& game, StartupHost& host);
+
+}  // namespace pikto
