@@ -38,6 +38,13 @@ struct ListFixture {
     view->setPriority(600);
   }
   double contentY() { return view->scrollContainer().y(); }
+  // A drag up of 40 points, then four steps of 10 and the release: a fling of 10 per frame.
+  void flingUp() {
+    t.touchDown(50, 350);
+    t.touchMove(50, 310);
+    for (double y = 300; y >= 270; y -= 10) t.touchMove(50, y);
+    t.touchUp(50, 270);
+  }
 };
 
 TEST(ScrollView, TouchAreaStaysInFrontWhateverTheParentsOrder) {
@@ -76,10 +83,7 @@ TEST(ScrollView, ADragBeyondThirtyPointsCancelsTheRowAndMovesFromTheNextMove) {
 
 TEST(ScrollView, TheFlingRunsOnEngineFramesAndATouchStopsIt) {
   ListFixture f;
-  f.t.touchDown(50, 350);
-  f.t.touchMove(50, 310);
-  for (double y = 300; y >= 270; y -= 10) f.t.touchMove(50, y);
-  f.t.touchUp(50, 270);
+  f.flingUp();
   const double released = f.contentY();
   f.t.advanceTicks(5);
   const double moving = f.contentY();
@@ -95,10 +99,7 @@ TEST(ScrollView, TheFlingRunsOnEngineFramesAndATouchStopsIt) {
 
 TEST(ScrollView, NothingMovesWhileTheClockIsPaused) {
   ListFixture f;
-  f.t.touchDown(50, 350);
-  f.t.touchMove(50, 310);
-  for (double y = 300; y >= 270; y -= 10) f.t.touchMove(50, y);
-  f.t.touchUp(50, 270);
+  f.flingUp();
   f.t.engine().clock().pause();
   const double before = f.contentY();
   f.t.advanceTicks(30);
