@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "art.h"
+#include "mock_screens.h"
 
 namespace pikto::art {
 namespace {
@@ -72,7 +74,7 @@ struct Section {
 double scaleFor(const Surface& s) {
   // Points for ordinary pictures, half of that for full-screen ones.
   double k = 0.5;
-  if (heightOf(s) > 500) k = 0.25;
+  if (heightOf(s) > 500 && widthOf(s) != 640) k = 0.25;
   return k;
 }
 
@@ -80,13 +82,27 @@ double scaleFor(const Surface& s) {
 
 void writeContactSheet(Studio& st, const std::string& runtimeDir, const std::string& outPath) {
   std::vector<Section> sections;
+  std::map<std::string, std::pair<nlohmann::json, Surface>> atlases;
   for (const char* atlas : {"bg", "bg4", "bg_ipad", "dialog_bg", "interface"}) {
     std::string base = runtimeDir + "/interface/" + atlas + "@2x";
     std::ifstream in(base + ".json");
     if (!in) throw std::runtime_error("missing " + base + ".json: build the art first");
-    nlohmann::json doc = nlohmann::json::parse(in);
     Surface image = readPng(base + ".png");
     if (!image) throw std::runtime_error("missing " + base + ".png");
+    atlases[atlas] = {nlohmann::json::parse(in), std::move(image)};
+  }
+  FrameReader reader = [&atlases](const std::string& atlas, const std::string& name) {
+    auto& [doc, image] = atlases.at(atlas);
+    for (const auto& f : doc["frames"]) {
+      if (f["name"] == name) return frameFromAtlas(image, f);
+    }
+    throw std::runtime_error("no frame " + name + " in " + atlas);
+  };
+  Section screens{"screens put together from the frames (iphone5, sample texts)", {}};
+  for (auto& [name, picture] : mockScreens(st, runtimeDir, reader)) screens.items.push_back({name, std::move(picture)});
+  sections.push_back(std::move(screens));
+  for (const char* atlas : {"bg", "bg4", "bg_ipad", "dialog_bg", "interface"}) {
+    const auto& [doc, image] = atlases.at(atlas);
     Section sec{std::string("atlas ") + atlas, {}};
     for (const auto& f : doc["frames"]) {
       int w = f["spriteSourceSize"]["width"], h = f["spriteSourceSize"]["height"];
@@ -125,6 +141,9 @@ void writeContactSheet(Studio& st, const std::string& runtimeDir, const std::str
   sections.push_back(std::move(pics));
 
   // Lay out: a first pass measures, the second draws.
+  Surface scratch = newSurface(4, 4);
+  Context measureContext = newContext(scratch);
+  cairo_t* measure = measureContext.get();
   auto layout = [&](cairo_t* cr) {
     double y = kGap;
     for (const auto& sec : sections) {
@@ -139,7 +158,8 @@ void writeContactSheet(Studio& st, const std::string& runtimeDir, const std::str
       double x = kGap, rowH = 0;
       for (const auto& item : sec.items) {
         double k = scaleFor(item.picture);
-        double w = std::max(widthOf(item.picture) * k, 150.0), h = heightOf(item.picture) * k;
+        double labelW = st.fonts.textWidth(measure, Studio::kRegular, item.label, 13) + 6;
+        double w = std::max(widthOf(item.picture) * k, labelW), h = heightOf(item.picture) * k;
         if (x + w > kSheetWidth - kGap) {
           x = kGap;
           y += rowH + kLabel + kGap;

@@ -1,0 +1,73 @@
+#include "game/tutorial/tutorial_rules.h"
+
+namespace pikto::tutorial {
+
+std::string_view stateName(PageState state) {
+  switch (state) {
+    case PageState::First:
+      return "first";
+    case PageState::Second:
+      return "second";
+    case PageState::Third:
+      return "third";
+    case PageState::No:
+      break;
+  }
+  return "no";
+}
+
+std::string nextButtonEvent(PageState state) {
+  return "Tutorial: " + std::string(stateName(state)) + " next button";
+}
+
+std::string skipButtonEvent(PageState state) {
+  return "Tutorial: " + std::string(stateName(state)) + " skip button";
+}
+
+std::optional<PageState> nextPage(PageState from, std::string_view gameType) {
+  switch (from) {
+    case PageState::First:
+      return gameType == "4x1" ? PageState::Third : PageState::Second;
+    case PageState::Second:
+      return PageState::Third;
+    case PageState::Third:
+    case PageState::No:
+      break;
+  }
+  return std::nullopt;
+}
+
+double autoTapTime(int i) {
+  return 1 + 0.7 * i;
+}
+
+std::optional<std::size_t> pickKey(const std::vector<std::string>& keyLetters,
+                                   const std::vector<bool>& inSlot, std::string_view letter) {
+  for (std::size_t k = 0; k < keyLetters.size(); ++k) {
+    const bool placed = k < inSlot.size() && inSlot[k];
+    if (!placed && keyLetters[k] == letter) return k;
+  }
+  return std::nullopt;
+}
+
+std::array<DotPoint, 3> dotCoordinates(double viewWidth, double viewHeight, std::string_view gameType) {
+  const double centre = viewWidth / 2;
+  const double y = viewHeight - 30;
+  if (gameType == "4x1") return {{{centre - 8, y}, {centre, viewHeight + 30}, {centre + 8, y}}};
+  return {{{centre - 15, y}, {centre, y}, {centre + 15, y}}};
+}
+
+int dotIndex(PageState state) {
+  switch (state) {
+    case PageState::First:
+      return 0;
+    case PageState::Second:
+      return 1;
+    case PageState::Third:
+    case PageState::No:
+      break;
+  }
+  return 2;
+}
+
+}  // namespace pikto::tutorial

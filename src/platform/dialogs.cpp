@@ -1,0 +1,7 @@
+#include "platform/dialogs.h"
+
+namespace pikto {
+
+Dialogs::~Dialogs() = default;
+
+}  // namespace pikto
