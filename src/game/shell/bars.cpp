@@ -25,9 +25,12 @@ void MainScene::popLabel(const std::shared_ptr<Text>& label, double popTime) {
   engine_.animations().to(label, {.xScale = moneyLabel_xScl, .yScale = moneyLabel_yScl, .time = popTime});
   // Pops are not queued: this exact reset may end a later pop early; the end state is the base.
   std::weak_ptr<Text> weak = label;
-  engine_.timers().after(popTime, [this, weak] {
-    if (auto l = weak.lock()) l->setScl(moneyLabel_xScl, moneyLabel_yScl);
-  }, life_);
+  engine_.timers().after(
+      popTime,
+      [this, weak] {
+        if (auto l = weak.lock()) l->setScl(moneyLabel_xScl, moneyLabel_yScl);
+      },
+      life_);
 }
 
 void MainScene::popMoneyLabel(long long balance, double popTime) {
@@ -78,8 +81,8 @@ void MainScene::UpdateLevelNumber(int newLevel) {
   levelLabel->setText(std::to_string(game_.gameData.getCurrentLevel()));
   // Nothing sets the small size back during the run.
   if (newLevel > 199 && !levelLabelSmall) {
-    const LevelLabelStyle style =
-        levelLabelStyle(newLevel, false, vw(), game_.config.GAME_TYPE, ui.LEVEL_FONT_SIZE, ui.LEVEL_FONT_SIZE_SMALL);
+    const LevelLabelStyle style = levelLabelStyle(newLevel, false, vw(), game_.config.GAME_TYPE,
+                                                  ui.LEVEL_FONT_SIZE, ui.LEVEL_FONT_SIZE_SMALL);
     levelLabel->setFont(levelLabel->style().font, style.fontSize);
     levelLabel->setLoc(style.centreX, style.centreY);
     levelLabelSmall = true;

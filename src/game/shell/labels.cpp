@@ -14,9 +14,9 @@ double fitFactor(double width, double height, Size label, double u, double v) {
   return std::min({height / (label.height * v), width / (label.width * u), 1.0});
 }
 
-std::shared_ptr<Text> CreateLabel(double locX, double locY, double width, double height, const std::string& string,
-                                  const std::string& font, Layer& layer, int priority, std::optional<Color> color,
-                                  double startFontSize) {
+std::shared_ptr<Text> CreateLabel(double locX, double locY, double width, double height,
+                                  const std::string& string, const std::string& font, Layer& layer,
+                                  int priority, std::optional<Color> color, double startFontSize) {
   TextStyle style;
   style.font = font;
   style.size = startFontSize;
@@ -40,8 +40,8 @@ std::shared_ptr<Text> CreateLabel(double locX, double locY, double width, double
   return label;
 }
 
-std::shared_ptr<Text> UpdateLabel(const std::shared_ptr<Text>& old, const UpdateLabelArgs& args, Group& parent,
-                                  const Localization& localization) {
+std::shared_ptr<Text> UpdateLabel(const std::shared_ptr<Text>& old, const UpdateLabelArgs& args,
+                                  Group& parent, const Localization& localization) {
   if (old) old->removeSelf();
   const FontPair fonts = localization.getFont(args.language);
   TextStyle style;

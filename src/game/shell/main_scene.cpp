@@ -20,10 +20,7 @@ constexpr Color kWhite{1, 1, 1, 1};
 }  // namespace
 
 MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
-    : hooks(std::move(sceneHooks)),
-      sounds(engine.sound(), game.gameData),
-      game_(game),
-      engine_(engine) {
+    : hooks(std::move(sceneHooks)), sounds(engine.sound(), game.gameData), game_(game), engine_(engine) {
   fillDefaultHooks();
   for (Panel* p : {&GroupOfShop, &GroupOfOptions, &GroupOfFacebookFriends, &GroupOfPromo, &GroupOfShare}) {
     p->animation = std::make_unique<CompoundAnimation>(engine_.animations());
@@ -41,11 +38,12 @@ void MainScene::fillDefaultHooks() {
   auto nothing = [](std::function<void()>& f) {
     if (!f) f = [] {};
   };
-  for (auto* f : {&hooks.onInsertBtnClick, &hooks.onDeleteBtnClick, &hooks.onNextHintBtnClick, &hooks.StopAnimations,
-                  &hooks.DeleteSquares, &hooks.DeleteLetters, &hooks.GoThroughAllLevels, &hooks.onPromoClick,
-                  &hooks.advertisementInit, &hooks.callBackForAnimateHintsTimer, &hooks.SendFacebookID,
-                  &hooks.onFacebookFriendsClick, &hooks.SetLocalPushesAndCancelOld,
-                  &hooks.GetPicturesUrlForOldFriends, &hooks.MakeSortedFriendsList, &hooks.ClearFacebookFriends}) {
+  for (auto* f :
+       {&hooks.onInsertBtnClick, &hooks.onDeleteBtnClick, &hooks.onNextHintBtnClick, &hooks.StopAnimations,
+        &hooks.DeleteSquares, &hooks.DeleteLetters, &hooks.GoThroughAllLevels, &hooks.onPromoClick,
+        &hooks.advertisementInit, &hooks.callBackForAnimateHintsTimer, &hooks.SendFacebookID,
+        &hooks.onFacebookFriendsClick, &hooks.SetLocalPushesAndCancelOld, &hooks.GetPicturesUrlForOldFriends,
+        &hooks.MakeSortedFriendsList, &hooks.ClearFacebookFriends}) {
     nothing(*f);
   }
   if (!hooks.InitLevel) hooks.InitLevel = [](int, int) {};
@@ -58,7 +56,8 @@ void MainScene::fillDefaultHooks() {
       if (!isMainScreenBisy()) ShareGoIn();
     };
   }
-  if (!hooks.CreateWinField) hooks.CreateWinField = [](MainScene& s) { return WinParts{s.layer->newGroup(), {}}; };
+  if (!hooks.CreateWinField)
+    hooks.CreateWinField = [](MainScene& s) { return WinParts{s.layer->newGroup(), {}}; };
   if (!hooks.CreateOverScene) {
     hooks.CreateOverScene = [](MainScene& s) {
       auto group = s.layer->newGroup();
@@ -67,10 +66,14 @@ void MainScene::fillDefaultHooks() {
       return group;
     };
   }
-  if (!hooks.CreateOptions) hooks.CreateOptions = [](MainScene& s) { return OptionsParts{s.layer->newGroup(), {}}; };
-  if (!hooks.CreateShop) hooks.CreateShop = [](MainScene& s) { return ShopParts{s.layer->newGroup(), [] {}}; };
+  if (!hooks.CreateOptions)
+    hooks.CreateOptions = [](MainScene& s) { return OptionsParts{s.layer->newGroup(), {}}; };
+  if (!hooks.CreateShop)
+    hooks.CreateShop = [](MainScene& s) { return ShopParts{s.layer->newGroup(), [] {}}; };
   if (!hooks.IngamePromo) {
-    hooks.IngamePromo = [](MainScene& s, std::function<void()>) { return PromoDialog{s.engine().newGroup(), 0}; };
+    hooks.IngamePromo = [](MainScene& s, std::function<void()>) {
+      return PromoDialog{s.engine().newGroup(), 0};
+    };
   }
   if (!hooks.CreateShareField) {
     hooks.CreateShareField = [](MainScene& s) {
@@ -80,7 +83,8 @@ void MainScene::fillDefaultHooks() {
       return parts;
     };
   }
-  if (!hooks.CreateCloudForSharing) hooks.CreateCloudForSharing = [](MainScene& s) { return s.layer->newGroup(); };
+  if (!hooks.CreateCloudForSharing)
+    hooks.CreateCloudForSharing = [](MainScene& s) { return s.layer->newGroup(); };
   if (!hooks.initFacebookFriends) {
     hooks.initFacebookFriends = [](MainScene& s) {
       FriendsPanelParts parts{s.layer->newGroup(), {}, {}};
@@ -90,13 +94,17 @@ void MainScene::fillDefaultHooks() {
   }
 }
 
-bool MainScene::screenShotMode() const { return screenShotModeOn(game_.startup.SCREEN_SHOTS); }
+bool MainScene::screenShotMode() const {
+  return screenShotModeOn(game_.startup.SCREEN_SHOTS);
+}
 
 bool MainScene::noRealLevelLeft() const {
   return game_.gameData.getCurrentLevel() > game_.gameData.getTotalLevels() - 1;
 }
 
-bool MainScene::overlayVisible() const { return OverSceneGroup && OverSceneGroup->visible(); }
+bool MainScene::overlayVisible() const {
+  return OverSceneGroup && OverSceneGroup->visible();
+}
 
 void MainScene::onCreate() {
   layer = &engine_.scene().newLayer();
@@ -175,8 +183,8 @@ void MainScene::makeHintBar() {
   const Config& config = game_.config;
   buttonsGroup = MainSceneGroup->newGroup();
   buttonsGroup->setPriority(PRIORITIES.hintsbuttons);
-  auto make = [&](const std::string& frame, const std::string& pressed, double xDesign, std::optional<int> price,
-                  std::function<void()> onClick) {
+  auto make = [&](const std::string& frame, const std::string& pressed, double xDesign,
+                  std::optional<int> price, std::function<void()> onClick) {
     ButtonOptions options;
     options.look.atlas = kInterfaceAtlas;
     options.look.normalFrame = frame;
@@ -209,8 +217,8 @@ void MainScene::makeHintBar() {
   buttonsGroup->setLoc(0, vh() + insertButton->height());
 }
 
-std::shared_ptr<Button> MainScene::tapArea(Group& parent, double left, double top, double xScale, double yScale,
-                                           std::function<void()> onClick) {
+std::shared_ptr<Button> MainScene::tapArea(Group& parent, double left, double top, double xScale,
+                                           double yScale, std::function<void()> onClick) {
   ButtonOptions options;
   options.look.atlas = kInterfaceAtlas;
   options.look.normalFrame = kEmptyPixelFrame;
@@ -275,7 +283,8 @@ void MainScene::makeTopBar() {
   saleSign->setLoc(vw() - 65, game_.startup.DEVICE == "iphone4" ? 34 : 39);
   saleSign->setVisible(false);
 
-  moneyButtonBgForClick = tapArea(*GroupOfTopObjects, vw() - 54 * sx, 10, 12.5, 12.5, [this] { onMoneyButtonClick(); });
+  moneyButtonBgForClick =
+      tapArea(*GroupOfTopObjects, vw() - 54 * sx, 10, 12.5, 12.5, [this] { onMoneyButtonClick(); });
 
   ButtonOptions friends;
   friends.look.atlas = kInterfaceAtlas;

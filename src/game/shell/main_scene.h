@@ -23,7 +23,6 @@
 #include "engine/spinner.h"
 #include "engine/text.h"
 #include "engine/timer.h"
-#include "game/board/answer_model.h"
 #include "game/shell/panel_places.h"
 #include "game/shell/priorities.h"
 #include "game/shell/scene_hooks.h"
@@ -39,6 +38,7 @@ namespace pikto::shell {
 // false; true from the start of a slide-in until a slide-out has completely ended) and its one
 // reusable slide animation, whose main child is the dimmer fade of the panel's latest slide.
 struct Panel {
+  explicit Panel(PanelKind k) : kind(k) {}
   PanelKind kind;
   std::shared_ptr<Group> group;  // absent: the panel does not exist (friends, promo)
   std::optional<bool> isIn;
@@ -128,8 +128,6 @@ class MainScene {
   int times_share_closed_without_actions = 0;
   std::optional<int> lastLevelPromoShowed;
   std::optional<bool> REVIEW;  // the promotion preferences' `review`, absent until they arrive
-  bool isLevelLoaded = false;
-  board::AnswerPattern answerPattern;  // apostrophs, dashs, underscoredString
   std::optional<std::string> APPLE_URL;
   std::string LINK;
   int langIndex = 0;  // the screenshot mode's language walk

@@ -11,9 +11,13 @@ constexpr Color kClear{0, 0, 0, 0};
 
 }  // namespace
 
-PanelSpace MainScene::panelSpace() const { return {vh(), game_.startup.DEVICE, overlayVisible()}; }
+PanelSpace MainScene::panelSpace() const {
+  return {vh(), game_.startup.DEVICE, overlayVisible()};
+}
 
-bool MainScene::guarded(const Panel& p) const { return p.animation->mainChild().isBusy(); }
+bool MainScene::guarded(const Panel& p) const {
+  return p.animation->mainChild().isBusy();
+}
 
 void MainScene::ConstructInAnim(Panel& p, double y, double time) {
   p.animation->clear();
@@ -35,8 +39,8 @@ void MainScene::ConstructOutAnim(Panel& p, double y, double time) {
       time,
       [this] {
         emptyBg->setPriority(GroupOfShare.dimmerWanted ? PRIORITIES.share - 5 : PRIORITIES.emptybg);
-        for (const Panel* other : {&GroupOfShop, &GroupOfOptions, &GroupOfFacebookFriends, &GroupOfPromo,
-                                   &GroupOfShare}) {
+        for (const Panel* other :
+             {&GroupOfShop, &GroupOfOptions, &GroupOfFacebookFriends, &GroupOfPromo, &GroupOfShare}) {
           if (other->dimmerWanted) return;
         }
         emptyBg->setVisible(false);
@@ -46,7 +50,9 @@ void MainScene::ConstructOutAnim(Panel& p, double y, double time) {
   p.endStep = [&p] { p.isIn = false; };
 }
 
-void MainScene::startSlide(Panel& p) { p.animation->start(p.endStep); }
+void MainScene::startSlide(Panel& p) {
+  p.animation->start(p.endStep);
+}
 
 void MainScene::stopIdleTimers() {
   stupidnessPromoTimer->stop();
@@ -84,7 +90,8 @@ void MainScene::ShopGoOut() {
 
 void MainScene::OptionsGoIn() {
   if (guarded(GroupOfOptions)) return;
-  ConstructInAnim(GroupOfOptions, panelInY(PanelKind::Options, panelSpace()), panelSlideTime(PanelKind::Options));
+  ConstructInAnim(GroupOfOptions, panelInY(PanelKind::Options, panelSpace()),
+                  panelSlideTime(PanelKind::Options));
   startSlide(GroupOfOptions);
   GroupOfOptions.isIn = true;
   stopIdleTimers();
@@ -92,7 +99,8 @@ void MainScene::OptionsGoIn() {
 
 void MainScene::OptionsGoOut() {
   if (guarded(GroupOfOptions)) return;
-  ConstructOutAnim(GroupOfOptions, panelOutY(PanelKind::Options, panelSpace()), panelSlideTime(PanelKind::Options));
+  ConstructOutAnim(GroupOfOptions, panelOutY(PanelKind::Options, panelSpace()),
+                   panelSlideTime(PanelKind::Options));
   startSlide(GroupOfOptions);
   resumeIdleTimers();
 }
@@ -155,7 +163,8 @@ void MainScene::PromoGoOut() {
   if (guarded(GroupOfPromo)) return;
   ConstructOutAnim(GroupOfPromo, panelOutY(PanelKind::Promo, panelSpace()), panelSlideTime(PanelKind::Promo));
   startSlide(GroupOfPromo);
-  engine_.timers().after(kSlideOutMove, [this] { hooks.advertisementInit(); }, life_);
+  engine_.timers().after(
+      kSlideOutMove, [this] { hooks.advertisementInit(); }, life_);
   stupidnessPromoTimer->start();
   stupidnessShareTimer->resume();
   fromLastPromoTimer->start();
@@ -167,10 +176,13 @@ void MainScene::ShareGoIn() {
   const double time = panelSlideTime(PanelKind::Share);
   ConstructInAnim(GroupOfShare, panelInY(PanelKind::Share, panelSpace()), time);
   for (const auto& button : shareNetworkButtons) {
-    if (button) GroupOfShare.animation->add(button, TweenTo{.color = Color{1, 1, 1, 1}, .time = time, .ease = Ease::In});
+    if (button)
+      GroupOfShare.animation->add(button,
+                                  TweenTo{.color = Color{1, 1, 1, 1}, .time = time, .ease = Ease::In});
   }
   emptyBg->setPriority(PRIORITIES.share - 5);
-  if (GroupOfCloudForSharing) engine_.animations().to(GroupOfCloudForSharing, {.color = Color{1, 1, 1, 1}, .time = time});
+  if (GroupOfCloudForSharing)
+    engine_.animations().to(GroupOfCloudForSharing, {.color = Color{1, 1, 1, 1}, .time = time});
   startSlide(GroupOfShare);
   GroupOfShare.isIn = true;
   stopIdleTimers();
@@ -182,7 +194,9 @@ void MainScene::ShareGoOut() {
   const double time = panelSlideTime(PanelKind::Share);
   ConstructOutAnim(GroupOfShare, panelOutY(PanelKind::Share, panelSpace()), time);
   for (const auto& button : shareNetworkButtons) {
-    if (button) GroupOfShare.animation->add(button, TweenTo{.color = Color{0, 0, 0, 0}, .time = time, .ease = Ease::In});
+    if (button)
+      GroupOfShare.animation->add(button,
+                                  TweenTo{.color = Color{0, 0, 0, 0}, .time = time, .ease = Ease::In});
   }
   if (GroupOfCloudForSharing) engine_.animations().to(GroupOfCloudForSharing, {.alpha = 0, .time = time});
   startSlide(GroupOfShare);
@@ -220,8 +234,9 @@ void MainScene::CreateFacebookFriends() {
   mySpinner->hide();
   hooks.GetPicturesUrlForOldFriends();
   hooks.MakeSortedFriendsList();
-  game_.analytics.SendFlurryEvent("Facebook Friends: Show", {{"oldFriendsCount", hooks.GetOldFriendsNumber()},
-                                                             {"newFriendsCount", hooks.GetNewFriendsNumber()}});
+  game_.analytics.SendFlurryEvent(
+      "Facebook Friends: Show",
+      {{"oldFriendsCount", hooks.GetOldFriendsNumber()}, {"newFriendsCount", hooks.GetNewFriendsNumber()}});
   FriendsPanelParts parts = hooks.initFacebookFriends(*this);
   if (!parts.group) return;
   if (GroupOfFacebookFriends.group && GroupOfFacebookFriends.group != parts.group) {

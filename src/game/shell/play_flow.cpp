@@ -25,10 +25,14 @@ void MainScene::CallBackAfterTutorial() {
 
 void MainScene::TurnOnOverScene() {
   OverSceneGroup->setVisible(true);
-  engine_.timers().after(0.2, [this] { OptionsGoOut(); }, life_);
-  engine_.timers().after(3, [this] {
-    if (!GroupOfOptions.isIn.value_or(false)) PromoGoIn(PRIORITIES.gameoverscene + 3);
-  }, life_);
+  engine_.timers().after(
+      0.2, [this] { OptionsGoOut(); }, life_);
+  engine_.timers().after(
+      3,
+      [this] {
+        if (!GroupOfOptions.isIn.value_or(false)) PromoGoIn(PRIORITIES.gameoverscene + 3);
+      },
+      life_);
   const int above = PRIORITIES.gameoverscene + 1;
   optionsButton->setPriority(above);
   facebookFriendsButton->setPriority(above);
@@ -59,9 +63,8 @@ void MainScene::onNextButtonClick() {
     game_.stateStartup.init();
     if (noRealLevelLeft()) TurnOnOverScene();
   }
-  engine_.timers().after(hooks.timeToWait(), [this] {
-    hooks.InitLevel(game_.gameData.getCurrentLevel(), 0);
-  }, life_);
+  engine_.timers().after(
+      hooks.timeToWait(), [this] { hooks.InitLevel(game_.gameData.getCurrentLevel(), 0); }, life_);
   engine_.animations().to(GroupOfWinObjects, {.x = 0, .y = -700, .time = 0.5, .ease = Ease::SharpOut});
 }
 

@@ -91,7 +91,7 @@ struct SceneHooks {
 
   // --- Shop, ads, cross-promotion.
   std::function<ShopParts(MainScene&)> CreateShop;  // default: an empty shop panel
-  std::function<void()> onPromoClick;                // default: nothing
+  std::function<void()> onPromoClick;               // default: nothing
   // `IngamePromo` with its close callback. Default: a dialog with no rows (nothing is shown).
   std::function<PromoDialog(MainScene&, std::function<void()> onCloseCallback)> IngamePromo;
   std::function<void()> advertisementInit;             // `init` of advertisement; default nothing

@@ -10,18 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backend.h"
 #include "game/state/config.h"
 
 namespace pikto {
 
 enum class Platform;
 
-// Width and height in pixels.
-struct PixelSize {
-  int width = 0;
-  int height = 0;
-  bool operator==(const PixelSize&) const = default;
-};
+// PixelSize (width and height in pixels) is the engine's, from engine/backend.h.
 
 // A device class ratio, height over width in portrait, kept as a fraction so that the ties of
 // the class rule are exact.
