@@ -5,15 +5,17 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
-#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "art/art_files.h"
 #include "artgen/atlas.h"
+#include "engine/atlas.h"
 
 namespace pikto::test {
 namespace {
 
 using art::FrameArt;
+using pikto::AtlasFrame;
 
 // Four coloured quadrants (red, green / blue, white) inside a transparent margin on the left and top.
 constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF;
@@ -34,36 +36,34 @@ art::Surface quadrants(int w, int h) {
   return s;
 }
 
+// A frame read back through the engine's descriptor reader and frame geometry.
 struct ReadBack {
-  nlohmann::json frame;
+  AtlasFrame frame;
   RgbaImage image;
-  // Colour of the upright picture at (x, y) of its box (pixels), through the texture corners:
-  // an unturned frame's top-left takes (u0, v0), top-right (u1, v0), bottom-left (u0, v1); a turned
-  // one's top-left (u1, v0), top-right (u1, v1), bottom-left (u0, v0).
+  // Colour of the upright picture at (x, y) of its box, in pixels of this resolution: the point's
+  // place in the visible part, mapped through the frame's texture corners.
   uint32_t at(double x, double y) const {
-    const auto& c = frame["spriteColorRect"];
-    double s = (x - c["x"].get<double>()) / c["width"].get<double>();
-    double t = (y - c["y"].get<double>()) / c["height"].get<double>();
+    FrameGeometry g = frameGeometry(frame, 1);
+    double s = (x - g.visible.xMin) / g.visible.width(), t = (y - g.visible.yMin) / g.visible.height();
     if (s < 0 || t < 0 || s >= 1 || t >= 1) return 0;
-    double u0 = frame["uvRect"]["u0"], v0 = frame["uvRect"]["v0"], u1 = frame["uvRect"]["u1"], v1 = frame["uvRect"]["v1"];
-    double u, v;
-    if (frame["textureRotated"].get<bool>()) {
-      u = u1 + t * (u0 - u1);
-      v = v0 + s * (v1 - v0);
-    } else {
-      u = u0 + s * (u1 - u0);
-      v = v0 + t * (v1 - v0);
-    }
+    const Point* c = g.uv;  // top-left, top-right, bottom-right, bottom-left
+    double u = c[0].x + s * (c[1].x - c[0].x) + t * (c[3].x - c[0].x);
+    double v = c[0].y + s * (c[1].y - c[0].y) + t * (c[3].y - c[0].y);
     return image.at(static_cast<int>(u * image.width), static_cast<int>(v * image.height));
   }
 };
 
 ReadBack readBack(const std::string& base, const std::string& name) {
   std::ifstream in(base + ".json");
-  nlohmann::json doc = nlohmann::json::parse(in);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto descriptor = parseAtlasDescriptor(text.str());
+  EXPECT_TRUE(descriptor.has_value()) << base;
   ReadBack r;
-  for (const auto& f : doc["frames"]) {
-    if (f["name"] == name) r.frame = f;
+  if (descriptor) {
+    for (const auto& f : descriptor->frames) {
+      if (f.name == name) r.frame = f;
+    }
   }
   r.image = readRgba(base + ".png");
   return r;
@@ -90,9 +90,9 @@ TEST_F(AtlasWriter, PicturesReadBackUprightAtBothResolutions) {
     for (bool big : {true, false}) {
       SCOPED_TRACE(std::string(name) + (big ? " @2x" : ""));
       ReadBack r = readBack(base(big), name);
-      ASSERT_FALSE(r.frame.is_null());
+      ASSERT_EQ(r.frame.name, name);
       double k = big ? 1 : 0.5;
-      double w = r.frame["spriteSourceSize"]["width"], h = r.frame["spriteSourceSize"]["height"];
+      double w = r.frame.sourceWidth, h = r.frame.sourceHeight;
       // Quadrant centres of the "@2x" picture, scaled to this resolution.
       double iw = w / k - kMargin, ih = h / k - kMargin;
       auto centre = [&](int q) {
@@ -104,28 +104,28 @@ TEST_F(AtlasWriter, PicturesReadBackUprightAtBothResolutions) {
         EXPECT_EQ(r.at(x, y), want[q]) << "quadrant " << q;
       }
       EXPECT_EQ(r.at(0.5, 0.5), 0u) << "the trimmed margin stays transparent in the box";
-      EXPECT_TRUE(r.frame["spriteTrimmed"].get<bool>());
-      EXPECT_EQ(r.frame["textureRotated"].get<bool>(), std::string(name) == "turned.png");
+      EXPECT_TRUE(r.frame.trimmed);
+      EXPECT_EQ(r.frame.rotated, std::string(name) == "turned.png");
     }
   }
 }
 
 TEST_F(AtlasWriter, TrimmingKeepsTheBoxAndPlace) {
   ReadBack big = readBack(base(true), "turned.png");
-  EXPECT_EQ(big.frame["spriteSourceSize"]["width"], 45);
-  EXPECT_EQ(big.frame["spriteSourceSize"]["height"], 29);
-  EXPECT_EQ(big.frame["spriteColorRect"]["x"], kMargin);
-  EXPECT_EQ(big.frame["spriteColorRect"]["y"], kMargin);
-  EXPECT_EQ(big.frame["spriteColorRect"]["width"], 45 - kMargin);
+  EXPECT_EQ(big.frame.sourceWidth, 45);
+  EXPECT_EQ(big.frame.sourceHeight, 29);
+  EXPECT_EQ(big.frame.colorX, kMargin);
+  EXPECT_EQ(big.frame.colorY, kMargin);
+  EXPECT_EQ(big.frame.colorWidth, 45 - kMargin);
   ReadBack normal = readBack(base(false), "turned.png");
-  EXPECT_EQ(normal.frame["spriteSourceSize"]["width"], 23) << "odd sizes round up";
-  EXPECT_EQ(normal.frame["spriteSourceSize"]["height"], 15);
+  EXPECT_EQ(normal.frame.sourceWidth, 23) << "odd sizes round up";
+  EXPECT_EQ(normal.frame.sourceHeight, 15);
 }
 
 TEST_F(AtlasWriter, AFullyTransparentPictureKeepsItsWholeBox) {
   ReadBack r = readBack(base(true), "empty.png");
-  EXPECT_FALSE(r.frame["spriteTrimmed"].get<bool>());
-  EXPECT_EQ(r.frame["spriteColorRect"]["width"], 16);
+  EXPECT_FALSE(r.frame.trimmed);
+  EXPECT_EQ(r.frame.colorWidth, 16);
   EXPECT_EQ(r.at(8, 8), 0u);
 }
 

@@ -10,14 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/backend.h"
+#include "engine/backend.h"  // PixelSize
 #include "game/state/config.h"
 
 namespace pikto {
 
 enum class Platform;
-
-// PixelSize (width and height in pixels) is the engine's, from engine/backend.h.
 
 // A device class ratio, height over width in portrait, kept as a fraction so that the ties of
 // the class rule are exact.
