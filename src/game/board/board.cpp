@@ -6,9 +6,12 @@
 
 namespace pikto::board {
 
-Color toColor(const Rgba& c) { return {c.r, c.g, c.b, c.a}; }
+Color toColor(const Rgba& c) {
+  return {c.r, c.g, c.b, c.a};
+}
 
-Board::Board(Game& g, Engine& e, BoardHost& h, LevelFlow* flow) : game(g), engine(e), host(h), levelFlow_(flow) {}
+Board::Board(Game& g, Engine& e, BoardHost& h, LevelFlow* flow)
+    : game(g), engine(e), host(h), levelFlow_(flow) {}
 
 Board::~Board() {
   myHints.reset();
@@ -21,15 +24,25 @@ BoardSpace Board::space() const {
   return {engine.viewWidth(), engine.viewHeight(), game.startup.DEVICE, game.config.GAME_TYPE};
 }
 
-bool Board::screenShotMode() const { return screenShotModeOn(game.startup.SCREEN_SHOTS); }
+bool Board::screenShotMode() const {
+  return screenShotModeOn(game.startup.SCREEN_SHOTS);
+}
 
-std::string Board::screenShots() const { return screenShotMode() ? *game.startup.SCREEN_SHOTS : std::string(); }
+std::string Board::screenShots() const {
+  return screenShotMode() ? *game.startup.SCREEN_SHOTS : std::string();
+}
 
-InterfaceConstants& Board::ui() const { return game.startup.ui; }
+InterfaceConstants& Board::ui() const {
+  return game.startup.ui;
+}
 
-const std::string& Board::font() const { return game.config.DEFAULT_FONT; }
+const std::string& Board::font() const {
+  return game.config.DEFAULT_FONT;
+}
 
-bool Board::levelStillOn(int level) const { return game.gameData.getCurrentLevel() == level; }
+bool Board::levelStillOn(int level) const {
+  return game.gameData.getCurrentLevel() == level;
+}
 
 void Board::InitLevel(int /*levelNumber*/, int numberOfUsedHints) {
   GameData& data = game.gameData;
@@ -51,8 +64,9 @@ void Board::InitLevel(int /*levelNumber*/, int numberOfUsedHints) {
   const auto& alphabet = game.localization.randomAlphabet[game.localization.curLanguage];
   LevelPlan plan = planLevel(*letters, level, alphabet, game.random, pattern);
 
-  myInputField = std::make_unique<InputField>(*this, static_cast<int>(plan.wordsLengths.size()), plan.wordsLengths,
-                                              plan.rightAnswer, plan.split.extraSymbolsAtTheWordsEnds);
+  myInputField =
+      std::make_unique<InputField>(*this, static_cast<int>(plan.wordsLengths.size()), plan.wordsLengths,
+                                   plan.rightAnswer, plan.split.extraSymbolsAtTheWordsEnds);
   myInputField->CreateSquares();
   myInputField->CalculateWordsPositionsAndSetThemToSquares();
 
@@ -73,7 +87,8 @@ void Board::InitLevel(int /*levelNumber*/, int numberOfUsedHints) {
   if (screenShotMode()) {
     host.setAllButtonsBlocked(false);
     if (levelFlow_) levelFlow_->clearNextButtonClicked();
-    const int hints = numberOfUsedHints < 0 ? myKeyboard->answerLettersNumber + numberOfUsedHints : numberOfUsedHints;
+    const int hints =
+        numberOfUsedHints < 0 ? myKeyboard->answerLettersNumber + numberOfUsedHints : numberOfUsedHints;
     activateHints(hints, rightAnswer);
     host.ButtonsReturn();
   } else {

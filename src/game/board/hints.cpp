@@ -95,7 +95,8 @@ void Hints::DeleteAdditionalLetters() {
     for (const auto& key : word) {
       if (!key || !key->displayObject) continue;
       key->action.stop();  // a red flash still running would paint over the colours
-      key->displayObject->label()->setColor(toColor(key->isFixed ? ui.LETTER_HINT_COLOR : ui.LETTER_COLOR_IN_FIELD));
+      key->displayObject->label()->setColor(
+          toColor(key->isFixed ? ui.LETTER_HINT_COLOR : ui.LETTER_COLOR_IN_FIELD));
     }
   }
 }

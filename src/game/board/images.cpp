@@ -13,7 +13,8 @@ Images::Images(Board& board, double contentWidth, std::optional<double> startPos
   init(contentWidth, startPositionY, tutorial_number);
 }
 
-void Images::init(double contentWidth, std::optional<double> startPositionY, std::optional<int> tutorial_number) {
+void Images::init(double contentWidth, std::optional<double> startPositionY,
+                  std::optional<int> tutorial_number) {
   images.clear();
   if (board_.game.config.GAME_TYPE == "pikto") initForPikto(contentWidth, startPositionY, tutorial_number);
 }

@@ -34,7 +34,8 @@ class Images {
   std::shared_ptr<Group> group;
 
  private:
-  void initForPikto(double contentWidth, std::optional<double> startPositionY, std::optional<int> tutorial_number);
+  void initForPikto(double contentWidth, std::optional<double> startPositionY,
+                    std::optional<int> tutorial_number);
 
   Board& board_;
 };

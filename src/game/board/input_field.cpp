@@ -8,8 +8,8 @@
 #include "engine/layer.h"
 #include "engine/text.h"
 #include "game/board/board.h"
-#include "game/shell/priorities.h"
 #include "game/game.h"
+#include "game/shell/priorities.h"
 
 namespace pikto::board {
 
@@ -76,7 +76,8 @@ void InputField::CalculateWordsPositionsAndSetThemToSquares() {
   ui.LETTER_SCALE_IN_FIELD = {layout.letterScaleInField, layout.letterScaleInField, std::nullopt};
 
   for (size_t w = 0; w < allSquares.size(); ++w)
-    for (size_t p = 0; p < allSquares[w].size(); ++p) allSquares[w][p]->setLoc(layout.slots[w][p].x, layout.slots[w][p].y);
+    for (size_t p = 0; p < allSquares[w].size(); ++p)
+      allSquares[w][p]->setLoc(layout.slots[w][p].x, layout.slots[w][p].y);
 
   const int bg = shell::PRIORITIES.bg;
   TextStyle style;
@@ -141,7 +142,8 @@ void InputField::StopAnimations() {
       key->action.stop();
       key->action = {};
       if (key->displayObject)
-        key->displayObject->label()->setColor(toColor(key->isFixed ? ui.LETTER_HINT_COLOR : ui.LETTER_COLOR_IN_FIELD));
+        key->displayObject->label()->setColor(
+            toColor(key->isFixed ? ui.LETTER_HINT_COLOR : ui.LETTER_COLOR_IN_FIELD));
     }
   }
 }
@@ -169,9 +171,13 @@ void InputField::place(Slot slot, const KeyRef& key) {
   if (!key) judged_ = false;
 }
 
-void InputField::clear(Slot slot) { place(slot, nullptr); }
+void InputField::clear(Slot slot) {
+  place(slot, nullptr);
+}
 
-bool InputField::isFull() const { return !FindFirstFreePosition().has_value(); }
+bool InputField::isFull() const {
+  return !FindFirstFreePosition().has_value();
+}
 
 Point InputField::keyPlace(Slot slot) const {
   if (slot.word < 0 || slot.word >= static_cast<int>(layout.slots.size())) return {};

@@ -27,7 +27,8 @@ class InputField {
  public:
   // Constructs without drawing; `startPositionY` is the tutorial's (default: the game's).
   InputField(Board& board, int wordsNumber, std::vector<int> wordsLengths, std::string rightAnswer,
-             std::vector<Letters> extraSymbolsAtTheWordsEnds, std::optional<double> startPositionY = std::nullopt);
+             std::vector<Letters> extraSymbolsAtTheWordsEnds,
+             std::optional<double> startPositionY = std::nullopt);
   ~InputField();
   InputField(const InputField&) = delete;
   InputField& operator=(const InputField&) = delete;

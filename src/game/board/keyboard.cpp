@@ -6,9 +6,9 @@
 #include "engine/layer.h"
 #include "engine/text.h"
 #include "game/board/board.h"
-#include "game/shell/priorities.h"
 #include "game/board/level_plan.h"
 #include "game/game.h"
+#include "game/shell/priorities.h"
 
 namespace pikto::board {
 
@@ -151,9 +151,11 @@ void Keyboard::onLetterClick(const KeyRef& key) {
   fade.time = 0.1;
   animations.to(key->displayObject->background(), fade);
   const auto& in = ui.LETTER_SCALE_IN_FIELD;
-  animations.to(key->displayObject->label(), labelLook(toColor(ui.LETTER_COLOR_IN_FIELD), ui.LETTER_SCALE, in.x, in.y, Ease::In));
+  animations.to(key->displayObject->label(),
+                labelLook(toColor(ui.LETTER_COLOR_IN_FIELD), ui.LETTER_SCALE, in.x, in.y, Ease::In));
 
-  board_.engine.timers().after(0.1, [field] { field->CheckAnswer(); }, Owner(field->lifetime()));
+  board_.engine.timers().after(
+      0.1, [field] { field->CheckAnswer(); }, Owner(field->lifetime()));
 }
 
 void Keyboard::SetLetterOnInitPlace(const KeyRef& key) {
@@ -172,7 +174,8 @@ void Keyboard::SetLetterOnInitPlace(const KeyRef& key) {
   back.color = Color{1, 1, 1, 1};
   back.time = 0.1;
   animations.to(key->displayObject->background(), back);
-  animations.to(key->displayObject->label(), labelLook(toColor(ui.LETTER_COLOR), ui.LETTER_SCALE, 1, 1, Ease::Linear));
+  animations.to(key->displayObject->label(),
+                labelLook(toColor(ui.LETTER_COLOR), ui.LETTER_SCALE, 1, 1, Ease::Linear));
 }
 
 void Keyboard::LetterGoOut(const KeyRef& key) {

@@ -30,10 +30,10 @@ class InputField;
 struct KeyboardLetter {
   std::string letter;
   bool isAdditional = false;
-  bool isMoved = false;      // sits in a slot
-  bool isFixed = false;      // fixed by a hint or off the board: ignores taps for the level
-  bool isOut = false;        // off the board
-  bool isMovingNow = false;  // a tap flight, a flight home or off the board is running
+  bool isMoved = false;               // sits in a slot
+  bool isFixed = false;               // fixed by a hint or off the board: ignores taps for the level
+  bool isOut = false;                 // off the board
+  bool isMovingNow = false;           // a tap flight, a flight home or off the board is running
   std::optional<int> wordNumber;      // the slot it sits in (0-based), none at home
   std::optional<int> positionInWord;  //
   double initPositionX = 0;           // centre of its home place
@@ -53,8 +53,8 @@ class Keyboard {
  public:
   // Builds the records (answer letters, then extra letters), shuffles them with the shared
   // generator and works out the geometry; draws nothing. `yPosition` is the tutorial's.
-  Keyboard(Board& board, int lettersNumber, const Letters& lettersFromAnswer, const Letters& additionalLetters,
-           std::optional<double> yPosition = std::nullopt);
+  Keyboard(Board& board, int lettersNumber, const Letters& lettersFromAnswer,
+           const Letters& additionalLetters, std::optional<double> yPosition = std::nullopt);
   ~Keyboard();
   Keyboard(const Keyboard&) = delete;
   Keyboard& operator=(const Keyboard&) = delete;
