@@ -231,11 +231,13 @@ TEST(Fonts, EveryGameFontIsInPlaceAndDrawsItsLanguages) {
   for (char32_t c : range(0x410, 0x44F)) latin.push_back(c);
   latin.push_back(0x401);
   latin.push_back(0x451);
+  std::vector<char32_t> thai = range(0xE01, 0xE3A);
+  for (char32_t c : range(0xE3F, 0xE4E)) thai.push_back(c);
   const std::vector<std::string> western = {"en", "ru", "es", "fr", "de", "it", "pt", "nl", "ms", "id", "sv", "da"};
   std::vector<Case> cases = {
       {"assets/proxima_nova_bold.otf", western, latin},
       {"assets/proxima_nova.otf", western, latin},
-      {"assets/Thonburi.ttf", {"th"}, range(0xE01, 0xE3A)},
+      {"assets/Thonburi.ttf", {"th"}, thai},
       {"assets/hiragino.otf", {}, range(0x30A1, 0x30F4)},
       {"assets/UnBatangOdal.ttf", {}, decodeUtf8("별도안간다까마귀날자배떨어진끝낙온고양이에게생선을맡기다")},
   };

@@ -9,7 +9,7 @@ namespace {
 // A framed paper panel spanning the full width. `part` selects which slice of the panel this
 // picture is: the top (rounded upper corners from y0), the stretchable middle, or the bottom
 // (rounded lower corners ending at y1). Slices drawn by the same rule join without a seam.
-enum class Slice { Top, Middle, Bottom };
+enum class Slice { Top, Middle, Bottom, Whole };
 constexpr double kPanelMargin = 10;
 constexpr double kFrameWidth = 14;
 
@@ -17,8 +17,11 @@ void panelSlice(cairo_t* cr, double w, double h, Slice part, double edge, Rgba f
                 uint64_t seed) {
   double x0 = kPanelMargin, x1 = w - kPanelMargin;
   double r = 30;
-  double top = part == Slice::Top ? edge : -r * 2;
-  double bottom = part == Slice::Bottom ? edge : h + r * 2;
+  bool hasTop = part == Slice::Top || part == Slice::Whole;
+  bool hasBottom = part == Slice::Bottom || part == Slice::Whole;
+  // For a whole panel `edge` is its distance from the picture's top and bottom.
+  double top = hasTop ? edge : -r * 2;
+  double bottom = part == Slice::Bottom ? edge : part == Slice::Whole ? h - edge : h + r * 2;
   // Frame.
   roundRectPath(cr, x0, top, x1 - x0, bottom - top, r);
   setColour(cr, shade(frameColour, -0.45));
@@ -31,8 +34,8 @@ void panelSlice(cairo_t* cr, double w, double h, Slice part, double edge, Rgba f
   cairo_fill(cr);
   // Paper.
   double px0 = x0 + kFrameWidth, px1 = x1 - kFrameWidth;
-  double ptop = part == Slice::Top ? edge + kFrameWidth : -r * 2;
-  double pbottom = part == Slice::Bottom ? edge - kFrameWidth : h + r * 2;
+  double ptop = hasTop ? top + kFrameWidth : -r * 2;
+  double pbottom = hasBottom ? bottom - kFrameWidth : h + r * 2;
   roundRectPath(cr, px0, ptop, px1 - px0, pbottom - ptop, r - kFrameWidth + 6);
   setColour(cr, paper);
   cairo_fill_preserve(cr);
@@ -139,13 +142,7 @@ std::vector<FrameArt> dialogAtlas(Studio& st) {
     orangeSlice(cr, w, h, Slice::Bottom, h / 2);
   }));
   out.push_back(drawnFrame("promo_bg.png", 640, 837, [&](cairo_t* cr, double w, double h) {
-    panelSlice(cr, w, h / 2 + 1, Slice::Top, 4, frameWood, kPaper, 7);
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, h / 2, w, h / 2);
-    cairo_clip(cr);
-    cairo_translate(cr, 0, h / 2);
-    panelSlice(cr, w, h / 2, Slice::Bottom, h / 2 - 4, frameWood, kPaper, 8);
-    cairo_restore(cr);
+    panelSlice(cr, w, h, Slice::Whole, 4, frameWood, kPaper, 7);
   }));
   auto puzzleCard = [](cairo_t* cr, double w, double h) {
     softShadow(cr, 24, 14, w - 48, h - 26, 26, 8, Rgba{0.25, 0.12, 0.02, 0.3});

@@ -1,4 +1,5 @@
 // The "interface" atlas: buttons, icons, keys, slots, badges and coins.
+#include <algorithm>
 #include <cmath>
 
 #include "art.h"
@@ -165,42 +166,35 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
   buttonPair(out, "btn_buy.png", "btn_buy_active.png", 258, 72, ButtonStyle{kYellow, 20, 7, 3});
   buttonPair(out, "btn_buy_friends.png", "btn_buy_friends_active.png", 255, 68, ButtonStyle{kBlue, 20, 7, 3});
   buttonPair(out, "btn_buy_big.png", "btn_buy_active_big.png", 387, 108, ButtonStyle{kYellow, 28, 9, 4});
+  // Coin-pack pictures: stacks of coins that grow with the pack.
+  const std::vector<std::vector<int>> stacks = {{3}, {3, 4}, {3, 5, 4}, {5, 7, 6}, {5, 8, 9, 6}};
   for (int k = 1; k <= 5; ++k) {
-    out.push_back(drawnFrame("shop_icon" + std::to_string(k) + ".png", 112, 100, [k](cairo_t* cr, double w, double h) {
-      // Piles of coins that grow with the pack.
-      int stacks = std::min(k, 3);
-      int height = 1 + k;
-      double cw = 40;
-      double startX = w / 2 - (stacks * cw * 0.8) / 2 + cw * 0.4 - cw / 2;
-      for (int sIdx = 0; sIdx < stacks; ++sIdx) {
-        int n = height - (sIdx == 1 ? 0 : (stacks > 1 ? 1 : 0));
-        double sx = startX + sIdx * cw * 0.8;
-        if (stacks == 3 && sIdx == 1) continue;  // the middle pile is drawn last, in front
-        for (int c = 0; c < n; ++c) {
+    const auto& heights = stacks[static_cast<size_t>(k - 1)];
+    out.push_back(drawnFrame("shop_icon" + std::to_string(k) + ".png", 112, 100, [&heights, k](cairo_t* cr, double w, double h) {
+      double cw = heights.size() > 3 ? 40 : 50;
+      double step = cw * 0.6;
+      double span = step * static_cast<double>(heights.size() - 1) + cw;
+      double x0 = (w - span) / 2;
+      // Back stacks first: the outer ones stand behind the inner ones.
+      std::vector<size_t> order(heights.size());
+      for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+      std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return heights[a] < heights[b]; });
+      for (size_t i : order) {
+        double cx = x0 + cw / 2 + step * static_cast<double>(i);
+        double base = h - 14 - (i % 2 == 1 ? 0 : 4);
+        for (int c = 0; c < heights[i]; ++c) {
           cairo_save(cr);
-          double cy = h - 22 - c * 9;
-          cairo_translate(cr, sx + cw / 2, cy);
-          cairo_scale(cr, 1.0, 0.45);
+          cairo_translate(cr, cx, base - c * 8.5);
+          cairo_scale(cr, 1.0, 0.42);
           coinPicture(cr, Box{-cw / 2, -cw / 2, cw, cw}, false);
           cairo_restore(cr);
         }
       }
-      if (stacks == 3) {
-        double sx = startX + cw * 0.8;
-        for (int c = 0; c < height + 1; ++c) {
-          cairo_save(cr);
-          cairo_translate(cr, sx + cw / 2, h - 14 - c * 9);
-          cairo_scale(cr, 1.0, 0.45);
-          coinPicture(cr, Box{-cw / 2, -cw / 2, cw, cw}, false);
-          cairo_restore(cr);
-        }
-      }
-      // One coin standing in front.
-      coinPicture(cr, Box{w / 2 - 20 + (k % 2 == 0 ? 24 : -20), h - 46, 40, 40});
-      if (k >= 4) {
+      if (k == 1 || k == 4) coinPicture(cr, Box{w - 46, h - 44, 40, 40});
+      if (k >= 3) {
         setColour(cr, hex(0xFFF6C0));
-        icons::star(cr, w - 16, 16, 10, 4, 4);
-        icons::star(cr, 16, 30, 7, 3, 4);
+        icons::star(cr, w - 14, 14, 10, 3.5, 4);
+        icons::star(cr, 14, 22, 7, 2.5, 4);
       }
     }));
   }
@@ -268,7 +262,10 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
     setColour(cr, hex(0xA0661C));
     cairo_fill(cr);
     roundRectPath(cr, 4, 3, w - 8, h - 8, 19);
-    fillVertical(cr, 0, h, hex(0xFFD98A), hex(0xF0A843));
+    fillVertical(cr, 0, h, hex(0xF7B04E), hex(0xE0801E));
+    roundRectPath(cr, 10, 6, w - 20, h * 0.32, 10);
+    setColour(cr, hex(0xffffff, 0.25));
+    cairo_fill(cr);
   }));
   const char32_t medals[] = {0x1F947, 0x1F948, 0x1F949};
   const char* prizeNames[] = {"gold_prize.png", "silver_prize.png", "bronze_prize.png"};

@@ -128,6 +128,16 @@ void dim(cairo_t* cr, double alpha) {
   cairo_fill(cr);
 }
 
+// The shop and sale window: top and bottom pieces centred on the window's lines, the middle strip
+// stretched between them.
+void orangeWindow(Mock& m, cairo_t* cr, const std::string& topPiece, double top, double bottom) {
+  double from = top + m.frameHeight("dialog_bg", topPiece) / 2;
+  double to = bottom - m.frameHeight("dialog_bg", "orange_window_bottom.png") / 2;
+  m.frame(cr, "dialog_bg", "orange_window_bg.png", kVw / 2, (from + to) / 2, 1, (to - from) / 4, true);
+  m.frame(cr, "dialog_bg", topPiece, kVw / 2, top, 1, 1, true);
+  m.frame(cr, "dialog_bg", "orange_window_bottom.png", kVw / 2, bottom, 1, 1, true);
+}
+
 void gameScreen(Mock& m, cairo_t* cr) {
   board(m, cr);
   topBar(m, cr);
@@ -185,11 +195,7 @@ void shopScreen(Mock& m, cairo_t* cr) {
   board(m, cr);
   dim(cr, 0.7);
   double top = 70, bottom = top + 420;
-  double from = top + m.frameHeight("dialog_bg", "orange_window_top_rope.png") / 2;
-  double to = bottom - m.frameHeight("dialog_bg", "orange_window_bottom.png") / 2;
-  m.frame(cr, "dialog_bg", "orange_window_bg.png", kVw / 2, (from + to) / 2, 1, (to - from) / 4, true);
-  m.frame(cr, "dialog_bg", "orange_window_top_rope.png", kVw / 2, top, 1, 1, true);
-  m.frame(cr, "dialog_bg", "orange_window_bottom.png", kVw / 2, bottom, 1, 1, true);
+  orangeWindow(m, cr, "orange_window_top_rope.png", top, bottom);
   m.text(cr, "Coins", 27, kWhite, kVw / 2, top + 22, false);
   const char* numbers[] = {"300", "1500", "3000", "6000", "15000"};
   const char* bonus[] = {"", "+300", "+900", "+3000", "+9000"};
@@ -253,6 +259,75 @@ void tutorialScreen(Mock& m, cairo_t* cr) {
   for (int i = 0; i < 3; ++i) m.frame(cr, "interface", i == 0 ? "dot_active.png" : "dot.png", kVw / 2 - 15 + 15 * i, kVh - 30, 1, 1, true);
 }
 
+void friendsScreen(Mock& m, cairo_t* cr) {
+  board(m, cr);
+  dim(cr, 0.7);
+  double bottomY = kVh - 20;
+  double from = 60 + 45, to = bottomY - 28.25;
+  m.frame(cr, "dialog_bg", "friends_bg.png", kVw / 2, (from + to) / 2, 1, (to - from) / 7.5, true);
+  m.frame(cr, "dialog_bg", "friends_bg_top.png", kVw / 2, 60, 1, 1, true);
+  m.frame(cr, "dialog_bg", "friends_bg_bottom.png", kVw / 2, bottomY, 1, 1, true);
+  m.text(cr, "Friends", 22, hex(0), kVw / 2, 90, false);
+  const char* names[] = {"Anna", "Marco", "Li", "Sofia", "Tom", "Eva", "Noah"};
+  for (int i = 0; i < 7; ++i) {
+    double y = 120 + 27.5 + 55.0 * i;
+    if (i % 2 == 0) m.frame(cr, "dialog_bg", "dark_bg.png", kVw / 2, y, 1, 1, true);
+    m.file(cr, "pikto/" + std::to_string(3 + i * 7), kVw / 2 - 91, y, 50, 50, true);
+    m.text(cr, names[i], 16, hex(0), kVw / 2 - 8, y);
+    if (i < 5) {
+      const char* prizes[] = {"gold_prize.png", "silver_prize.png", "bronze_prize.png"};
+      if (i < 3) {
+        m.frame(cr, "interface", prizes[i], kVw / 2 - 126, y, 1, 1, true);
+      } else {
+        m.frame(cr, "interface", "friend_lvl_bg.png", kVw / 2 - 126, y, 39 / 157.0, 39 / 64.0, true);
+        m.text(cr, std::to_string(i + 1), 10, kWhite, kVw / 2 - 126, y, false);
+      }
+      m.frame(cr, "interface", "friend_lvl_bg.png", kVw / 2 + 93, y, 1, 1, true);
+      m.text(cr, std::to_string(140 - 23 * i), 15, hex(0), kVw / 2 + 93, y, false);
+    } else {
+      m.frame(cr, "interface", "btn_invite.png", kVw / 2 + 93, y, 1, 1, true);
+      m.text(cr, i == 5 ? "Invite" : "Pending", 18, kWhite, kVw / 2 + 93, y - 2);
+    }
+  }
+  m.text(cr, "Friends invited: 1/3", 18, hex(0), kVw / 2, bottomY - 14);
+  m.frame(cr, "interface", "btn_close.png", kVw / 2 + 112, kVh - 50);
+  topBar(m, cr);
+}
+
+void saleScreen(Mock& m, cairo_t* cr) {
+  board(m, cr);
+  topBar(m, cr);
+  dim(cr, 0.7);
+  double top = 100, bottom = 400;
+  orangeWindow(m, cr, "orange_window_top.png", top, bottom);
+  m.text(cr, "Sale!", 27, kWhite, kVw / 2, top + 30, false);
+  m.frame(cr, "interface", "shop_icon1.png", 90, 190, 1, 1, true);
+  m.frame(cr, "interface", "shop_sale.png", 90, 190, 1, 1, true);
+  m.text(cr, "500", 35, kWhite, 200, 175, false);
+  m.text(cr, "+ No Ads", 25, hex(0x00FF00), 200, 210, false);
+  m.frame(cr, "interface", "btn_buy_big.png", kVw / 2, 290, 1, 1, true);
+  m.text(cr, "$0.99", 25, kInk, kVw / 2, 287);
+  m.text(cr, "23:59:59", 18, kWhite, kVw / 2, 340);
+  m.text(cr, "Coins for less, today only.", 18, kWhite, kVw / 2, 440, false);
+  m.frame(cr, "interface", "btn_close.png", kVw - 60, bottom - 30);
+}
+
+void promoScreen(Mock& m, cairo_t* cr) {
+  board(m, cr);
+  topBar(m, cr);
+  dim(cr, 0.7);
+  double k = kVh / 568;
+  m.frame(cr, "dialog_bg", "promo_bg.png", kVw / 2, 40 * k + 209.5, 1, 1, true);
+  m.text(cr, "Our other games", 27, kInk, kVw / 2, std::floor(40 * k) + 74, false);
+  for (int i = 0; i < 4; ++i) {
+    double ax = 30, ay = 140 + 66.0 * i;
+    m.file(cr, "pikto/" + std::to_string(20 + i), ax + 27, ay + 27, 50, 50, true);
+    m.text(cr, "Game " + std::to_string(i + 1), 23, kInk, ax + 27 + 74 + 40, ay + 20, false);
+    m.text(cr, "A short line about it", 13, kInk, ax + 27 + 74 + 60, ay + 44, false);
+  }
+  m.frame(cr, "interface", "btn_close.png", kVw / 2 + 112, 40 * k + 375);
+}
+
 void finishScreen(Mock& m, cairo_t* cr) {
   m.frame(cr, "bg", "finish_iphone5.png", 0, 0);
   m.text(cr, "You did it!", 30, kInk, kVw / 2, 0.77 * kVh - 10);
@@ -268,7 +343,8 @@ std::vector<std::pair<std::string, Surface>> mockScreens(Studio& st, const std::
   std::vector<std::pair<std::string, std::function<void(Mock&, cairo_t*)>>> screens = {
       {"game screen", gameScreen}, {"win panel", winScreen},   {"options panel", optionsScreen},
       {"coin shop", shopScreen},   {"share sheet", shareScreen}, {"tutorial", tutorialScreen},
-      {"game completed", finishScreen}};
+      {"game completed", finishScreen}, {"friends panel", friendsScreen}, {"sale window", saleScreen},
+      {"other games", promoScreen}};
   std::vector<std::pair<std::string, Surface>> out;
   for (const auto& [name, draw] : screens) {
     Surface s = newSurface(640, 1136);

@@ -1,0 +1,90 @@
+#pragma once
+// What the engine core needs of a drawing back end. The core works in points of the logical view
+// and hands the back end quads already mapped to pixels of the current target. Two back ends
+// exist: the SDL2 one (src/engine/sdl) and a headless one for tests (headless_backend.h).
+#include <memory>
+#include <string>
+
+#include "engine/geometry.h"
+
+namespace pikto {
+
+// A picture held by the back end; its size in pixels.
+class Texture {
+ public:
+  Texture(int width, int height) : width_(width), height_(height) {}
+  virtual ~Texture() = default;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  int width_;
+  int height_;
+};
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+// A text to lay out and draw, at pixel sizes. The result is drawn white; the label's colour is
+// applied when drawing.
+struct TextRequest {
+  std::string text;
+  std::string font;      // font file path as given (resolved by the back end)
+  int pixelSize = 16;    // font size in pixels
+  int wrapWidth = 0;     // wrap lines at this many pixels; 0 = no wrapping
+  HAlign align = HAlign::Left;  // alignment of wrapped lines
+};
+
+struct RenderedText {
+  std::shared_ptr<Texture> texture;  // may be null for an empty text
+  int width = 0;                     // pixels
+  int height = 0;
+};
+
+// One textured (or, without texture, filled) quad in target pixels. Corners in order top-left,
+// top-right, bottom-right, bottom-left of the picture; uv in [0, 1] of the texture.
+struct Quad {
+  const Texture* texture = nullptr;
+  Point corner[4];
+  Point uv[4];
+  Color color;
+  bool clipped = false;
+  Box clip;  // target pixels, when clipped
+};
+
+struct FrameTarget {
+  PixelSize size;
+  bool offscreen = false;  // true: draw into an offscreen picture of `size` instead of the screen
+  Color clear{0, 0, 0, 1};
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // The screen (window) size in pixels.
+  virtual PixelSize screenPixels() const = 0;
+
+  // Reads an image file; null when it cannot be read (the caller logs it).
+  virtual std::shared_ptr<Texture> loadImage(const std::string& path) = 0;
+
+  // Lays out and draws a text (see TextRequest).
+  virtual RenderedText renderText(const TextRequest& request) = 0;
+
+  virtual void beginFrame(const FrameTarget& target) = 0;
+  virtual void drawQuad(const Quad& quad) = 0;
+  // Writes what has been drawn since beginFrame to a PNG file; false on failure.
+  virtual bool capturePng(const std::string& path) = 0;
+  // Ends the frame: shows it on screen, or drops the offscreen target.
+  virtual void endFrame() = 0;
+};
+
+}  // namespace pikto

@@ -1,0 +1,125 @@
+#include "engine/button.h"
+
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/text.h"
+
+namespace pikto {
+
+Button::Button(Engine& engine, const ButtonOptions& options)
+    : Group(engine),
+      kind_(options.look.normalImage ? ButtonKind::ImageFiles : ButtonKind::AtlasFrames),
+      look_(engine.theme().resolve(kind_, options.look)),
+      toggle_(options.toggle),
+      onClick_(options.onClick),
+      onSelectionChange_(options.onSelectionChange) {
+  if (kind_ == ButtonKind::AtlasFrames) {
+    background_ = make<Image>(look_.atlas.value_or(""), look_.normalFrame.value_or(""));
+  } else {
+    background_ = make<Image>(look_.normalImage.value_or(""));
+  }
+  TextStyle style;
+  style.font = look_.font.value_or("");
+  style.size = look_.fontSize.value_or(20);
+  style.color = look_.labelColor.value_or(Color{0, 0, 0, 1});
+  style.align = look_.labelAlign.value_or(HAlign::Center);
+  style.valign = look_.labelVAlign.value_or(VAlign::Center);
+  label_ = make<Text>(options.label, style);
+  // Both sit at the button's top-left corner whatever sizes they take later.
+  background_->setPivot(0, 0);
+  label_->setPivot(0, 0);
+  refresh();
+  addTouchListener([this](const TouchEvent& e) { return onTouch(e); });
+}
+
+Size Button::size() const { return background_->size(); }
+
+const std::string& Button::text() const { return label_->text(); }
+
+void Button::setText(const std::string& text) { label_->setText(text); }
+
+void Button::setSelected(bool selected) {
+  selected_ = selected;
+  refresh();
+}
+
+void Button::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (!enabled_) {
+    pressed_ = false;
+    finger_ = -1;
+  }
+  refresh();
+}
+
+void Button::refresh() {
+  const bool showPressed = pressed_ != (toggle_ && selected_);
+  const std::optional<std::string>& frame =
+      !enabled_ ? look_.disabledFrame : (showPressed ? look_.pressedFrame : look_.normalFrame);
+  const std::optional<std::string>& image =
+      !enabled_ ? look_.disabledImage : (showPressed ? look_.pressedImage : look_.normalImage);
+  if (kind_ == ButtonKind::AtlasFrames) {
+    if (frame && *frame != background_->frameName()) background_->setFrame(*frame);
+  } else if (image && *image != background_->source()) {
+    background_->setFile(*image);
+  }
+  const Color tint = !enabled_ ? look_.disabledColor.value_or(Color{0.5, 0.5, 0.5, 1})
+                               : (showPressed ? look_.pressedColor : look_.normalColor).value_or(Color{});
+  background_->setColor(tint);
+  // The label fills the box less its inset, aligned as the look says.
+  const Size box = background_->size();
+  const Insets in = look_.labelInset.value_or(Insets{});
+  TextStyle style = label_->style();
+  style.width = std::max(0.0, box.width - in.left - in.right);
+  style.height = std::max(0.0, box.height - in.top - in.bottom);
+  if (style.width != label_->style().width || style.height != label_->style().height) label_->setStyle(style);
+  label_->setLoc(in.left, in.top);
+  // The label's colour follows the enabled state only, so a colour the game gives it stays.
+  if (labelEnabledLook_ != enabled_) {
+    labelEnabledLook_ = enabled_;
+    label_->setColor(enabled_ ? look_.labelColor.value_or(Color{0, 0, 0, 1})
+                              : look_.disabledLabelColor.value_or(Color{0.5, 0.5, 0.5, 1}));
+  }
+}
+
+bool Button::onTouch(const TouchEvent& e) {
+  if (!enabled_) return false;
+  const Point p{e.x, e.y};
+  switch (e.phase) {
+    case TouchPhase::Down:
+      if (finger_ >= 0) return true;
+      finger_ = e.finger;
+      pressed_ = true;
+      refresh();
+      return true;
+    case TouchPhase::Move:
+      if (e.finger != finger_) return false;
+      if (pressed_ != background_->hits(p)) {
+        pressed_ = !pressed_;
+        refresh();
+      }
+      return true;
+    case TouchPhase::Up: {
+      if (e.finger != finger_) return false;
+      const bool inside = background_->hits(p);
+      finger_ = -1;
+      pressed_ = false;
+      if (inside && toggle_) selected_ = !selected_;
+      refresh();
+      if (inside) {
+        if (toggle_ && onSelectionChange_) onSelectionChange_(selected_);
+        if (onClick_) onClick_();
+      }
+      return true;
+    }
+    case TouchPhase::Cancel:
+      if (e.finger != finger_) return false;
+      finger_ = -1;
+      pressed_ = false;
+      refresh();
+      return false;
+  }
+  return false;
+}
+
+}  // namespace pikto

@@ -1,0 +1,99 @@
+#include "engine/headless_backend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "base/utf8.h"
+#include "engine/png_writer.h"
+
+namespace pikto {
+
+namespace {
+
+// Width and height from a PNG header; nullopt when the file is not a PNG.
+bool pngSize(const std::string& path, int& w, int& h) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[24];
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!std::equal(sig, sig + 8, head)) return false;
+  auto be = [&](int at) {
+    return static_cast<int>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]);
+  };
+  w = be(16);
+  h = be(20);
+  return w > 0 && h > 0;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> HeadlessBackend::loadImage(const std::string& path) {
+  int w = 0, h = 0;
+  if (!pngSize(path, w, h)) return nullptr;
+  loaded_.push_back(path);
+  return std::make_shared<HeadlessTexture>(w, h, path);
+}
+
+RenderedText HeadlessBackend::renderText(const TextRequest& request) {
+  texts_.push_back(request);
+  const double advance = 0.5 * request.pixelSize;
+  const int lineHeight = static_cast<int>(std::lround(1.2 * request.pixelSize));
+  // Greedy wrapping at spaces; explicit line breaks always break.
+  std::vector<double> lines{0};
+  double word = 0, space = 0;
+  auto flushWord = [&] {
+    double& line = lines.back();
+    if (request.wrapWidth > 0 && line > 0 && line + space + word > request.wrapWidth) {
+      lines.push_back(word);
+    } else {
+      line += (line > 0 ? space : 0) + word;
+    }
+    word = 0;
+    space = 0;
+  };
+  for (const std::string& c : utf8::chars(request.text)) {
+    if (c == "\n") {
+      flushWord();
+      lines.push_back(0);
+    } else if (c == " ") {
+      if (word > 0) flushWord();
+      space += advance;
+    } else {
+      word += advance;
+    }
+  }
+  flushWord();
+  const double widest = *std::max_element(lines.begin(), lines.end());
+  RenderedText out;
+  out.width = static_cast<int>(std::ceil(request.wrapWidth > 0 ? std::min<double>(widest, request.wrapWidth) : widest));
+  out.height = lineHeight * static_cast<int>(lines.size());
+  out.texture = std::make_shared<HeadlessTexture>(std::max(1, out.width), std::max(1, out.height), request.text);
+  return out;
+}
+
+void HeadlessBackend::beginFrame(const FrameTarget& target) {
+  target_ = target;
+  frame_.clear();
+}
+
+bool HeadlessBackend::capturePng(const std::string& path) {
+  const int w = target_.size.width, h = target_.size.height;
+  if (w <= 0 || h <= 0) return false;
+  auto byte = [](double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  std::vector<uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+  for (std::size_t i = 0; i < rgba.size(); i += 4) {
+    rgba[i] = byte(target_.clear.r);
+    rgba[i + 1] = byte(target_.clear.g);
+    rgba[i + 2] = byte(target_.clear.b);
+    rgba[i + 3] = byte(target_.clear.a);
+  }
+  return writePngFile(path, w, h, rgba);
+}
+
+void HeadlessBackend::endFrame() {
+  last_ = frame_;
+  lastTarget_ = target_;
+}
+
+}  // namespace pikto

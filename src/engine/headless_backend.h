@@ -1,0 +1,52 @@
+#pragma once
+// A back end that needs no display, for tests: images are only measured (PNG header), texts get
+// simple fixed metrics (each code point 0.5 x the pixel size wide, lines 1.2 x the size high,
+// wrapped at spaces), and every frame's quads are kept so tests can look at what was drawn.
+// capturePng writes a picture of the target size filled with the clear colour.
+#include <string>
+#include <vector>
+
+#include "engine/backend.h"
+
+namespace pikto {
+
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(PixelSize screen = {640, 960}) : screen_(screen) {}
+
+  PixelSize screenPixels() const override { return screen_; }
+  std::shared_ptr<Texture> loadImage(const std::string& path) override;
+  RenderedText renderText(const TextRequest& request) override;
+  void beginFrame(const FrameTarget& target) override;
+  void drawQuad(const Quad& quad) override { frame_.push_back(quad); }
+  bool capturePng(const std::string& path) override;
+  void endFrame() override;
+
+  // Quads of the last finished frame (and of the one being drawn).
+  const std::vector<Quad>& lastFrame() const { return last_; }
+  const FrameTarget& lastTarget() const { return lastTarget_; }
+  // Every text laid out so far, in order.
+  const std::vector<TextRequest>& textRequests() const { return texts_; }
+  std::vector<std::string> imagesLoaded() const { return loaded_; }
+
+ private:
+  PixelSize screen_;
+  FrameTarget target_;
+  FrameTarget lastTarget_;
+  std::vector<Quad> frame_;
+  std::vector<Quad> last_;
+  std::vector<TextRequest> texts_;
+  std::vector<std::string> loaded_;
+};
+
+// A texture of the headless back end; remembers what it shows.
+class HeadlessTexture : public Texture {
+ public:
+  HeadlessTexture(int w, int h, std::string what) : Texture(w, h), what_(std::move(what)) {}
+  const std::string& what() const { return what_; }
+
+ private:
+  std::string what_;
+};
+
+}  // namespace pikto

@@ -1,0 +1,177 @@
+#include "game/flow/in_game_dialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/button.h"
+#include "engine/engine.h"
+#include "engine/filled_rect.h"
+#include "engine/group.h"
+#include "engine/layer.h"
+#include "engine/scene.h"
+#include "engine/text.h"
+
+namespace pikto {
+
+namespace {
+
+constexpr double kPanelWidth = 280;
+constexpr double kPadding = 16;
+constexpr double kButtonHeight = 40;
+constexpr double kButtonGap = 8;
+constexpr Color kDimmer{0, 0, 0, 0.55};
+constexpr Color kPanel{0.99, 0.95, 0.86, 1};
+constexpr Color kPanelEdge{0.55, 0.36, 0.22, 1};
+constexpr Color kTitleColor{0.27, 0.23, 0.23, 1};
+constexpr Color kMessageColor{0.30, 0.26, 0.26, 1};
+
+}  // namespace
+
+struct InGameDialogs::Open {
+  Scene* scene = nullptr;
+  Layer* layer = nullptr;
+  DialogDone done;
+  bool cancellable = false;
+  Box panel;
+  std::vector<std::pair<DialogResult, std::shared_ptr<Button>>> buttons;
+};
+
+InGameDialogs::InGameDialogs(Engine& engine, Fonts fonts) : engine_(engine), fonts_(std::move(fonts)) {}
+
+InGameDialogs::~InGameDialogs() {
+  if (current_ && current_->scene == &engine_.scene()) current_->scene->removeLayer(*current_->layer);
+}
+
+void InGameDialogs::show(AlertDialog dialog, DialogDone done) {
+  queue_.push_back({std::move(dialog), std::move(done)});
+  if (!current_) openNext();
+}
+
+std::optional<Point> InGameDialogs::buttonCentre(DialogResult place) const {
+  if (!current_) return std::nullopt;
+  for (const auto& [result, button] : current_->buttons) {
+    if (result == place) return button->toWorld({button->width() / 2, button->height() / 2});
+  }
+  return std::nullopt;
+}
+
+std::optional<Box> InGameDialogs::panelBox() const {
+  if (!current_) return std::nullopt;
+  return current_->panel;
+}
+
+void InGameDialogs::openNext() {
+  if (queue_.empty()) return;
+  Pending next = std::move(queue_.front());
+  queue_.pop_front();
+
+  auto open = std::make_unique<Open>();
+  open->scene = &engine_.scene();
+  open->layer = &open->scene->newLayer();
+  open->done = std::move(next.done);
+  open->cancellable = next.dialog.cancellable;
+  Layer& layer = *open->layer;
+  const double vw = engine_.viewWidth();
+  const double vh = engine_.viewHeight();
+
+  // The dimmer takes every touch; a tap outside the panel cancels when the dialog allows it.
+  auto dimmer = layer.newRect(vw, vh, kDimmer);
+  dimmer->setPos(0, 0);
+  dimmer->addTouchListener([this](const TouchEvent& e) {
+    if (e.phase == TouchPhase::Up && current_ && current_->cancellable && !current_->panel.contains({e.x, e.y})) {
+      close(DialogResult::Cancel);
+    }
+    return true;
+  });
+
+  const double textWidth = kPanelWidth - 2 * kPadding;
+  TextStyle titleStyle;
+  titleStyle.font = fonts_.bold;
+  titleStyle.size = 19;
+  titleStyle.color = kTitleColor;
+  titleStyle.width = textWidth;
+  TextStyle messageStyle;
+  messageStyle.font = fonts_.regular.empty() ? fonts_.bold : fonts_.regular;
+  messageStyle.size = 15;
+  messageStyle.color = kMessageColor;
+  messageStyle.width = textWidth;
+
+  auto group = layer.newGroup();
+  auto edge = group->newRect(kPanelWidth + 4, 10, kPanelEdge);
+  auto panel = group->newRect(kPanelWidth, 10, kPanel);
+  auto title = group->newText(next.dialog.title, titleStyle);
+  auto message = group->newText(next.dialog.message, messageStyle);
+
+  std::vector<std::pair<DialogResult, std::string>> places;
+  if (next.dialog.positive) places.emplace_back(DialogResult::Positive, *next.dialog.positive);
+  if (next.dialog.neutral) places.emplace_back(DialogResult::Neutral, *next.dialog.neutral);
+  if (next.dialog.negative) places.emplace_back(DialogResult::Negative, *next.dialog.negative);
+  const bool stacked = places.size() > 2;
+  if (!stacked) std::reverse(places.begin(), places.end());  // negative left, positive right
+
+  const double titleH = next.dialog.title.empty() ? 0 : title->height();
+  const double messageH = next.dialog.message.empty() ? 0 : message->height();
+  const double buttonsH = places.empty() ? 0
+                          : stacked      ? static_cast<double>(places.size()) * (kButtonHeight + kButtonGap) - kButtonGap
+                                         : kButtonHeight;
+  const double panelH = kPadding + titleH + (titleH > 0 ? 8 : 0) + messageH + (messageH > 0 ? 14 : 0) + buttonsH +
+                        kPadding;
+  const double left = (vw - kPanelWidth) / 2;
+  const double top = (vh - panelH) / 2;
+  open->panel = {left, top, left + kPanelWidth, top + panelH};
+  edge->setSize(kPanelWidth + 4, panelH + 4);
+  edge->setPos(left - 2, top - 2);
+  panel->setSize(kPanelWidth, panelH);
+  panel->setPos(left, top);
+  // The panel takes its touches too, so a tap on it never cancels or reaches the dimmer's rule.
+  panel->addTouchListener([](const TouchEvent&) { return true; });
+
+  double y = top + kPadding;
+  title->setLoc(vw / 2, y + titleH / 2);
+  y += titleH + (titleH > 0 ? 8 : 0);
+  message->setLoc(vw / 2, y + messageH / 2);
+  y += messageH + (messageH > 0 ? 14 : 0);
+
+  const double rowWidth = places.empty() ? 0
+                          : stacked      ? textWidth
+                                         : (textWidth - kButtonGap * static_cast<double>(places.size() - 1)) /
+                                          static_cast<double>(places.size());
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const DialogResult result = places[i].first;
+    ButtonOptions options;
+    options.label = places[i].second;
+    options.look.fontSize = 15;
+    if (!fonts_.bold.empty()) options.look.font = fonts_.bold;
+    options.onClick = [this, result] { close(result); };
+    auto button = group->newButton(options);
+    const Size natural = button->size();
+    const double sx = natural.width > 0 ? rowWidth / natural.width : 1;
+    const double sy = natural.height > 0 ? kButtonHeight / natural.height : 1;
+    button->setScl(sx, sy);
+    const double cx = stacked ? vw / 2 : left + kPadding + rowWidth / 2 + static_cast<double>(i) * (rowWidth + kButtonGap);
+    const double cy = stacked ? y + kButtonHeight / 2 + static_cast<double>(i) * (kButtonHeight + kButtonGap)
+                              : y + kButtonHeight / 2;
+    button->setLoc(cx, cy);
+    open->buttons.emplace_back(result, button);
+  }
+  current_ = std::move(open);
+}
+
+void InGameDialogs::close(DialogResult result) {
+  if (!current_) return;
+  std::unique_ptr<Open> closing = std::move(current_);
+  DialogDone done = std::move(closing->done);
+  // The layer goes at the end of this touch's routing: its objects are still being offered it.
+  Scene* scene = closing->scene;
+  Layer* layer = closing->layer;
+  layer->setVisible(false);
+  layer->setTouchEnabled(false);
+  engine_.timers().afterFrames(1, [this, scene, layer] {
+    if (scene == &engine_.scene()) scene->removeLayer(*layer);
+  }, Owner(life_));
+  closing.reset();
+  if (done) done(result);
+  if (!current_) openNext();
+}
+
+}  // namespace pikto

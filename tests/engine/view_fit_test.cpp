@@ -1,0 +1,98 @@
+// The logical view fitted to the screen, and the "@2x" choice that goes with it.
+#include <gtest/gtest.h>
+
+#include "base/log.h"
+#include "engine/display.h"
+#include "support/fixtures.h"
+#include "support/test_engine.h"
+
+namespace pikto {
+namespace {
+
+struct FitCase {
+  PixelSize screen;
+  double width, height;
+  bool doubleFiles;
+};
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.screen.width << "x" << c.screen.height; }
+
+
+class ViewFitTable : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(ViewFitTable, FitsTheViewAndChoosesTheFiles) {
+  const FitCase& c = GetParam();
+  test::TempDir dir;
+  // A 15-pixel strip at "@2x" is 8 pixels in the normal file.
+  test::Picture(8, 8).writePng(dir.file("pic.png"));
+  test::Picture(15, 15).writePng(dir.file("pic@2x.png"));
+  test::Picture(16, 16).writePng(dir.file("interface/a.png"));
+  test::Picture(32, 32).writePng(dir.file("interface/a@2x.png"));
+  auto frame = [](int side) {
+    const std::string n = std::to_string(side);
+    return R"({"name":"strip.png","spriteColorRect":{"x":0,"y":0,"width":)" + n + R"(,"height":)" + n +
+           R"(},"uvRect":{"u0":0,"v0":0,"u1":0.5,"v1":0.5},"spriteSourceSize":{"width":)" + n + R"(,"height":)" + n +
+           R"(},"spriteTrimmed":false,"textureRotated":false})";
+  };
+  const std::string normal = frame(8), twice = frame(15);
+  dir.write("interface/a.json", std::string(R"({"texture":"a.png","frames":[)") + normal + "]}");
+  dir.write("interface/a@2x.json", std::string(R"({"texture":"a@2x.png","frames":[)") + twice + "]}");
+
+  test::TestEngine t({.screen = c.screen, .resourceRoot = dir.path()});
+  EXPECT_NEAR(t.engine().viewWidth(), c.width, 1e-9);
+  EXPECT_NEAR(t.engine().viewHeight(), c.height, 1e-9);
+
+  auto pic = t.layer().newImage("pic.png");
+  auto strip = t.layer().newImage("interface/a", "strip.png");
+  const double side = c.doubleFiles ? 7.5 : 8;
+  EXPECT_EQ(pic->size(), (Size{side, side}));
+  EXPECT_EQ(strip->size(), (Size{side, side}));
+  const auto loaded = t.backend().imagesLoaded();
+  ASSERT_EQ(loaded.size(), 2u);
+  EXPECT_EQ(loaded[0], dir.path() + (c.doubleFiles ? "/pic@2x.png" : "/pic.png"));
+  EXPECT_EQ(loaded[1], dir.path() + (c.doubleFiles ? "/interface/a@2x.png" : "/interface/a.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(View, ViewFitTable,
+                         ::testing::Values(FitCase{{640, 1136}, 320, 568, true},   // taller: width kept
+                                           FitCase{{768, 1024}, 360, 480, true},   // wider: height kept
+                                           FitCase{{480, 720}, 320, 480, false},   // content scale exactly 1.5
+                                           FitCase{{320, 480}, 320, 480, false},
+                                           FitCase{{640, 960}, 320, 480, true}),
+                         [](const auto& param) {
+                           return std::to_string(param.param.screen.width) + "x" +
+                                  std::to_string(param.param.screen.height);
+                         });
+
+TEST(Resources, MissingDoubleFileFallsBackToTheNormalOne) {
+  test::TempDir dir;
+  test::Picture(8, 4).writePng(dir.file("only.png"));
+  test::TestEngine t({.screen = {640, 960}, .resourceRoot = dir.path()});
+  auto img = t.layer().newImage("only.png");
+  EXPECT_EQ(img->size(), (Size{8, 4}));
+}
+
+TEST(Resources, EachFileIsLoadedOnceAndMissingOnesGiveEmptyImages) {
+  test::TempDir dir;
+  test::Picture(4, 4).writePng(dir.file("one.png"));
+  test::TestEngine t({.resourceRoot = dir.path()});
+  std::vector<std::string> errors;
+  log::setSink([&](log::Level level, std::string_view line) {
+    if (level == log::Level::Error) errors.emplace_back(line);
+  });
+  auto a = t.layer().newImage("one.png");
+  auto b = t.layer().newImage("one.png");
+  auto missing = t.layer().newImage("nothing.png");
+  auto noAtlas = t.layer().newImage("interface/none", "x.png");
+  log::setSink({});
+  EXPECT_EQ(t.backend().imagesLoaded().size(), 1u);
+  EXPECT_TRUE(missing->empty());
+  EXPECT_TRUE(noAtlas->empty());
+  EXPECT_EQ(missing->size(), (Size{0, 0}));
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("nothing.png"), std::string::npos);
+  EXPECT_NE(errors[1].find("interface/none"), std::string::npos);
+  EXPECT_GE(t.engine().render(), 0);  // drawing empty images is harmless
+}
+
+}  // namespace
+}  // namespace pikto
