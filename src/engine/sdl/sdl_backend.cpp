@@ -1,0 +1,373 @@
+#include "engine/sdl/sdl_backend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "base/log.h"
+#include "base/utf8.h"
+#include "engine/engine.h"
+
+namespace pikto {
+
+namespace {
+
+std::string sdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+Uint8 byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+
+// Code points of a text, for the glyph checks and the script choice.
+std::vector<char32_t> codePoints(const std::string& text) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    if (i + static_cast<std::size_t>(n) > text.size()) n = 1;
+    char32_t cp = n == 1 ? c : c & (0x3f >> (n - 1));
+    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3f);
+    out.push_back(cp);
+    i += static_cast<std::size_t>(n);
+  }
+  return out;
+}
+
+bool isThai(char32_t cp) { return cp >= 0x0E00 && cp <= 0x0E7F; }
+
+int missingGlyphs(TTF_Font* font, const std::vector<char32_t>& cps) {
+  int missing = 0;
+  for (char32_t cp : cps)
+    if (cp > 0x20 && !TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) ++missing;
+  return missing;
+}
+
+}  // namespace
+
+SdlTexture::~SdlTexture() {
+  if (texture_) SDL_DestroyTexture(texture_);
+}
+
+SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)), screen_(options_.size) {
+  if (options_.window) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      log::error(sdlError("video could not start"));
+      return;
+    }
+    videoStarted_ = true;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.size.width, options_.size.height, SDL_WINDOW_SHOWN);
+    if (!window_) {
+      log::error(sdlError("window could not be made"));
+      return;
+    }
+    Uint32 flags = options_.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (options_.vsync && !options_.software) flags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+      log::error(sdlError("renderer could not be made"));
+      return;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    screen_ = {w, h};
+  } else {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.size.width, options_.size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+      log::error(sdlError("offscreen renderer could not be made"));
+      return;
+    }
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  ttfStarted_ = TTF_Init() == 0;
+  if (!ttfStarted_) log::error(std::string("text engine could not start: ") + TTF_GetError());
+}
+
+SdlBackend::~SdlBackend() {
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+  if (ttfStarted_) TTF_Quit();
+  if (offscreen_) SDL_DestroyTexture(offscreen_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::shared_ptr<Texture> SdlBackend::loadImage(const std::string& path) {
+  if (!renderer_) return nullptr;
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  const int w = surface->w, h = surface->h;
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    log::error(sdlError("texture could not be made for " + path));
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return std::make_shared<SdlTexture>(texture, w, h);
+}
+
+TTF_Font* SdlBackend::font(const std::string& path, int size) {
+  const auto key = std::make_pair(path, size);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+  if (f) fonts_.emplace(key, f);
+  return f;
+}
+
+TTF_Font* SdlBackend::fontFor(const std::string& path, int size, const std::string& text) {
+  TTF_Font* own = font(path, size);
+  lastFont_ = path;
+  if (!own && !missingFonts_[path]) {
+    missingFonts_[path] = true;
+    log::error("font missing or unreadable: " + path + "; using a fallback font");
+  }
+  const auto cps = codePoints(text);
+  if (own && missingGlyphs(own, cps) == 0) return own;
+  TTF_Font* best = own;
+  int bestMissing = own ? missingGlyphs(own, cps) : 1 << 30;
+  for (const std::string& fallback : options_.fallbackFonts) {
+    TTF_Font* f = font(fallback, size);
+    if (!f) continue;
+    const int missing = missingGlyphs(f, cps);
+    if (missing < bestMissing) {
+      best = f;
+      lastFont_ = fallback;
+      bestMissing = missing;
+    }
+    if (missing == 0) break;
+  }
+  return best;
+}
+
+RenderedText SdlBackend::renderText(const TextRequest& request) {
+  RenderedText out;
+  if (!renderer_ || request.text.empty()) return out;
+  TTF_Font* f = fontFor(request.font, request.pixelSize, request.text);
+  if (!f) return out;
+  const auto cps = codePoints(request.text);
+  const bool thai = std::any_of(cps.begin(), cps.end(), isThai);
+  TTF_SetFontScriptName(f, thai ? "Thai" : "Latn");
+  TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
+  TTF_SetFontWrappedAlign(f, request.align == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                             : request.align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                              : TTF_WRAPPED_ALIGN_LEFT);
+  const SDL_Color white{255, 255, 255, 255};
+  const bool multiline = request.wrapWidth > 0 || request.text.find('\n') != std::string::npos;
+  SDL_Surface* surface = multiline
+                             ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), white,
+                                                              static_cast<Uint32>(std::max(0, request.wrapWidth)))
+                             : TTF_RenderUTF8_Blended(f, request.text.c_str(), white);
+  if (!surface) {
+    log::error(std::string("text could not be drawn: ") + TTF_GetError());
+    return out;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  out.width = surface->w;
+  out.height = surface->h;
+  SDL_FreeSurface(surface);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    out.texture = std::make_shared<SdlTexture>(texture, out.width, out.height);
+  }
+  return out;
+}
+
+void SdlBackend::beginFrame(const FrameTarget& target) {
+  target_ = target;
+  if (!renderer_) return;
+  if (target.offscreen) {
+    if (offscreen_) SDL_DestroyTexture(offscreen_);
+    offscreen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, target.size.width,
+                                   target.size.height);
+    if (!offscreen_ || SDL_SetRenderTarget(renderer_, offscreen_) != 0) {
+      log::error(sdlError("offscreen target could not be made"));
+      return;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, byte(target.clear.r), byte(target.clear.g), byte(target.clear.b),
+                         byte(target.clear.a));
+  SDL_RenderClear(renderer_);
+}
+
+void SdlBackend::drawQuad(const Quad& q) {
+  if (!renderer_) return;
+  if (q.clipped) {
+    SDL_Rect r{static_cast<int>(std::floor(q.clip.xMin)), static_cast<int>(std::floor(q.clip.yMin)), 0, 0};
+    r.w = static_cast<int>(std::ceil(q.clip.xMax)) - r.x;
+    r.h = static_cast<int>(std::ceil(q.clip.yMax)) - r.y;
+    SDL_RenderSetClipRect(renderer_, &r);
+  }
+  if (!drawAsRectangle(q)) drawAsGeometry(q);
+  if (q.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Quads of the display tree are rectangles, turned and maybe mirrored; a rectangle goes through
+// the renderer's copy (faster, and exact for quarter turns in the software renderer).
+bool SdlBackend::drawAsRectangle(const Quad& q) {
+  const double e1x = q.corner[1].x - q.corner[0].x, e1y = q.corner[1].y - q.corner[0].y;
+  const double e3x = q.corner[3].x - q.corner[0].x, e3y = q.corner[3].y - q.corner[0].y;
+  const double w = std::hypot(e1x, e1y), h = std::hypot(e3x, e3y);
+  if (w <= 0 || h <= 0) return true;
+  if (std::abs(e1x * e3x + e1y * e3y) > 1e-6 * w * h) return false;  // sheared
+  const bool mirrored = e1x * e3y - e1y * e3x < 0;
+  double angle = std::atan2(e1y, e1x) * 180.0 / 3.14159265358979323846;
+  const double cx = (q.corner[0].x + q.corner[2].x) / 2, cy = (q.corner[0].y + q.corner[2].y) / 2;
+  const SDL_Color c{byte(q.color.r), byte(q.color.g), byte(q.color.b), byte(q.color.a)};
+
+  if (!q.texture) {
+    if (std::abs(std::remainder(angle, 90.0)) > 1e-9) return false;
+    const bool across = std::abs(std::remainder(angle, 180.0)) > 1e-9;
+    const double rw = across ? h : w, rh = across ? w : h;
+    const SDL_FRect r{static_cast<float>(cx - rw / 2), static_cast<float>(cy - rh / 2), static_cast<float>(rw),
+                      static_cast<float>(rh)};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    return true;
+  }
+
+  // Which way the picture lies in the texture: upright (uv[0] and uv[1] share v) or stored a
+  // quarter turn clockwise (uv[0] and uv[1] share u).
+  const bool stored = std::abs(q.uv[0].x - q.uv[1].x) < 1e-12 && std::abs(q.uv[0].y - q.uv[1].y) > 0;
+  const double u0 = std::min({q.uv[0].x, q.uv[2].x}), u1 = std::max({q.uv[0].x, q.uv[2].x});
+  const double v0 = std::min({q.uv[0].y, q.uv[2].y}), v1 = std::max({q.uv[0].y, q.uv[2].y});
+  int flip = SDL_FLIP_NONE;
+  if (!stored) {
+    if (q.uv[0].x > q.uv[1].x) flip ^= SDL_FLIP_HORIZONTAL;
+    if (q.uv[0].y > q.uv[3].y) flip ^= SDL_FLIP_VERTICAL;
+  } else if (q.uv[0].y > q.uv[1].y || q.uv[0].x < q.uv[3].x) {
+    return false;  // a stored frame turned the other way: leave it to the general path
+  }
+  if (mirrored) flip ^= SDL_FLIP_HORIZONTAL;
+  const int tw = q.texture->width(), th = q.texture->height();
+  const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                     static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+  if (src.w <= 0 || src.h <= 0) return true;
+  // A stored frame is drawn as the stored rectangle turned back a quarter.
+  const double dw = stored ? h : w, dh = stored ? w : h;
+  if (stored) angle -= 90;
+  const SDL_FRect dst{static_cast<float>(cx - dw / 2), static_cast<float>(cy - dh / 2), static_cast<float>(dw),
+                      static_cast<float>(dh)};
+  SDL_Texture* texture = static_cast<const SdlTexture*>(q.texture)->get();
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  if (flip == SDL_FLIP_NONE && std::abs(std::remainder(angle, 360.0)) < 1e-9) {
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  return true;
+}
+
+void SdlBackend::drawAsGeometry(const Quad& q) {
+  const SDL_Color color{byte(q.color.r), byte(q.color.g), byte(q.color.b), byte(q.color.a)};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    v[i].position = {static_cast<float>(q.corner[i].x), static_cast<float>(q.corner[i].y)};
+    v[i].color = color;
+    v[i].tex_coord = {static_cast<float>(q.uv[i].x), static_cast<float>(q.uv[i].y)};
+  }
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_Texture* texture = q.texture ? static_cast<const SdlTexture*>(q.texture)->get() : nullptr;
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+bool SdlBackend::capturePng(const std::string& path) {
+  if (!renderer_) return false;
+  const int w = target_.size.width, h = target_.size.height;
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  if (ok) {
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    ok = IMG_SavePNG(shot, path.c_str()) == 0;
+  }
+  if (!ok) log::error(sdlError("could not write " + path));
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+void SdlBackend::endFrame() {
+  if (!renderer_) return;
+  if (target_.offscreen) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (offscreen_) SDL_DestroyTexture(offscreen_);
+    offscreen_ = nullptr;
+    return;
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+Point SdlBackend::toView(Engine& engine, double windowX, double windowY) const {
+  int w = screen_.width, h = screen_.height;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  if (w <= 0 || h <= 0) return {};
+  return {windowX * engine.viewWidth() / w, windowY * engine.viewHeight() / h};
+}
+
+bool SdlBackend::pumpEvents(Engine& engine) {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        {
+          const Point p = toView(engine, e.button.x, e.button.y);
+          const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+          if (down == mouseDown_) break;
+          mouseDown_ = down;
+          engine.dispatchTouch({down ? TouchPhase::Down : TouchPhase::Up, 0, p.x, p.y});
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+        {
+          const Point p = toView(engine, e.motion.x, e.motion.y);
+          engine.dispatchTouch({TouchPhase::Move, 0, p.x, p.y});
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int w = screen_.width, h = screen_.height;
+        if (window_) SDL_GetWindowSize(window_, &w, &h);
+        const Point p = toView(engine, e.tfinger.x * w, e.tfinger.y * h);
+        auto [it, added] = fingerIds_.emplace(static_cast<int64_t>(e.tfinger.fingerId), 0);
+        if (added) {
+          // The smallest free id from 1 (0 is the mouse).
+          int id = 1;
+          while (std::any_of(fingerIds_.begin(), fingerIds_.end(), [id](const auto& f) { return f.second == id; })) ++id;
+          it->second = id;
+        }
+        const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Down
+                                 : e.type == SDL_FINGERUP ? TouchPhase::Up
+                                                          : TouchPhase::Move;
+        engine.dispatchTouch({phase, it->second, p.x, p.y});
+        if (phase == TouchPhase::Up) fingerIds_.erase(it);
+        break;
+      }
+      default:
+        if (onOtherEvent_) onOtherEvent_(e);
+        break;
+    }
+  }
+  return open;
+}
+
+}  // namespace pikto

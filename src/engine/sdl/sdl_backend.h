@@ -1,0 +1,95 @@
+#pragma once
+// The SDL2 back end: a window with a renderer (or, for tools and benchmarks, an offscreen software
+// target with no window), textures read by SDL2_image, texts laid out and shaped by SDL2_ttf with
+// HarfBuzz (Thai included), and input turned into touches in view points. A font that lacks
+// characters of a text gives way to the first fallback font that has them all.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/backend.h"
+
+namespace pikto {
+
+class Engine;
+
+struct SdlBackendOptions {
+  std::string title = "PiktoTerra";
+  PixelSize size = {640, 960};
+  bool window = true;     // false: no window, draw into an offscreen picture of `size`
+  bool software = false;  // use SDL's software renderer
+  bool vsync = true;
+  // Tried in order for characters the text's font lacks (and for a font file that is missing).
+  std::vector<std::string> fallbackFonts = {
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/tlwg/Loma.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+};
+
+class SdlBackend : public Backend {
+ public:
+  explicit SdlBackend(SdlBackendOptions options = {});
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // False when the window or renderer could not be made (the reason is logged).
+  bool ok() const { return renderer_ != nullptr; }
+
+  PixelSize screenPixels() const override { return screen_; }
+  std::shared_ptr<Texture> loadImage(const std::string& path) override;
+  RenderedText renderText(const TextRequest& request) override;
+  void beginFrame(const FrameTarget& target) override;
+  void drawQuad(const Quad& quad) override;
+  bool capturePng(const std::string& path) override;
+  void endFrame() override;
+
+  // Handles pending SDL events: mouse (finger 0) and touch input go to the engine as touches in
+  // view points; other events go to `onOtherEvent`. Returns false once the window is closed.
+  bool pumpEvents(Engine& engine);
+  void setOnOtherEvent(std::function<void(const SDL_Event&)> fn) { onOtherEvent_ = std::move(fn); }
+
+  SDL_Window* window() const { return window_; }
+  // The font file the last text was drawn with (after any fallback).
+  const std::string& lastFontUsed() const { return lastFont_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  bool drawAsRectangle(const Quad& quad);
+  void drawAsGeometry(const Quad& quad);
+  TTF_Font* font(const std::string& path, int size);
+  TTF_Font* fontFor(const std::string& path, int size, const std::string& text);
+  Point toView(Engine& engine, double windowX, double windowY) const;
+
+  SdlBackendOptions options_;
+  PixelSize screen_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // offscreen-only target
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* offscreen_ = nullptr;
+  FrameTarget target_;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  std::map<std::string, bool> missingFonts_;
+  std::map<int64_t, int> fingerIds_;
+  bool mouseDown_ = false;
+  bool videoStarted_ = false;
+  bool ttfStarted_ = false;
+  std::string lastFont_;
+  std::function<void(const SDL_Event&)> onOtherEvent_;
+};
+
+// A texture of the SDL back end.
+class SdlTexture : public Texture {
+ public:
+  SdlTexture(SDL_Texture* texture, int w, int h) : Texture(w, h), texture_(texture) {}
+  ~SdlTexture() override;
+  SDL_Texture* get() const { return texture_; }
+
+ private:
+  SDL_Texture* texture_;
+};
+
+}  // namespace pikto

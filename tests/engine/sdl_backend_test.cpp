@@ -1,0 +1,207 @@
+// The SDL2 back end: atlas frames drawn pixel-exact by the software renderer, the smoke frame with
+// an image, Latin and Thai text and a rectangle, and sound without an audio device.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/display.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/sdl_sound_player.h"
+#include "support/fixtures.h"
+
+namespace pikto {
+namespace {
+
+using test::Rgba;
+
+// Reads a PNG back as pixels.
+test::Picture readPng(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) return test::Picture(0, 0);
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(loaded);
+  test::Picture out(s->w, s->h);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+      out.at(x, y) = {p[0], p[1], p[2], p[3]};
+    }
+  SDL_FreeSurface(s);
+  return out;
+}
+
+Rgba patternAt(int x, int y) {
+  return {static_cast<uint8_t>(30 + 35 * x), static_cast<uint8_t>(40 + 50 * y), 200, 255};
+}
+
+TEST(SdlBackend, TrimmedAndRotatedFramesDrawUprightIntoTheirBoxExactly) {
+  test::TempDir dir;
+  // The rotated frame: a 6 x 4 picture stored a quarter turn clockwise (4 wide, 6 high) at (20, 0):
+  // picture pixel (x, y) lies at (20 + 3 - y, x). The trimmed frame: a 10 x 8 picture whose
+  // visible 4 x 3 part starts at (5, 2), stored at (0, 20).
+  test::Picture atlas(64, 64, {0, 0, 0, 0});
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) atlas.at(20 + 3 - y, x) = patternAt(x, y);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) atlas.at(x, 20 + y) = patternAt(x, y);
+  ASSERT_TRUE(atlas.writePng(dir.file("interface/fx.png")));
+  dir.write("interface/fx.json", R"({"texture": "fx.png", "frames": [
+    {"name": "rotated.png", "spriteColorRect": {"x": 0, "y": 0, "width": 6, "height": 4},
+     "uvRect": {"u0": 0.3125, "v0": 0.0, "u1": 0.375, "v1": 0.09375}, "spriteSourceSize": {"width": 6, "height": 4},
+     "spriteTrimmed": false, "textureRotated": true},
+    {"name": "trimmed.png", "spriteColorRect": {"x": 5, "y": 2, "width": 4, "height": 3},
+     "uvRect": {"u0": 0.0, "v0": 0.3125, "u1": 0.0625, "v1": 0.359375}, "spriteSourceSize": {"width": 10, "height": 8},
+     "spriteTrimmed": true, "textureRotated": false}]})");
+
+  SdlBackend backend({.size = {320, 480}, .window = false, .software = true});
+  ASSERT_TRUE(backend.ok());
+  SilentSoundPlayer sound;
+  Engine engine(backend, sound, {.resourceRoot = dir.path()});
+  Layer& layer = engine.scene().newLayer();
+  auto rotated = layer.newImage("interface/fx", "rotated.png");
+  rotated->setPos(100, 100);
+  auto trimmed = layer.newImage("interface/fx", "trimmed.png");
+  trimmed->setPos(50, 50);
+  EXPECT_EQ(rotated->size(), (Size{6, 4}));
+  EXPECT_EQ(trimmed->size(), (Size{10, 8}));
+  const std::string shot = dir.file("atlas.png");
+  ASSERT_TRUE(engine.writeFramePng(shot));
+  const test::Picture frame = readPng(shot);
+  ASSERT_EQ(frame.width, 320);
+  const Rgba black{0, 0, 0, 255};
+  for (int y = -1; y <= 4; ++y)
+    for (int x = -1; x <= 6; ++x) {
+      const bool inside = x >= 0 && x < 6 && y >= 0 && y < 4;
+      EXPECT_EQ(frame.at(100 + x, 100 + y), inside ? patternAt(x, y) : black) << "rotated " << x << "," << y;
+    }
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 10; ++x) {
+      const bool visible = x >= 5 && x < 9 && y >= 2 && y < 5;
+      EXPECT_EQ(frame.at(50 + x, 50 + y), visible ? patternAt(x - 5, y - 2) : black) << "trimmed " << x << "," << y;
+    }
+}
+
+TEST(SdlBackend, SmokeFrameWithImageLatinAndThaiTextAndRectangle) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  test::TempDir dir;
+  test::Picture picture(40, 40, {250, 200, 40, 255});
+  picture.fillRect(10, 10, 20, 20, {40, 120, 250, 255});
+  ASSERT_TRUE(picture.writePng(dir.file("assets/picture.png")));
+
+  SdlBackend backend({.title = "smoke", .size = {640, 960}, .window = true, .software = true});
+  ASSERT_TRUE(backend.ok());
+  SilentSoundPlayer sound;
+  Engine engine(backend, sound, {.resourceRoot = dir.path(), .defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+  Layer& layer = engine.scene().newLayer();
+  auto bg = layer.newRect(320, 480, {0.95, 0.92, 0.85, 1});
+  bg->setPos(0, 0);
+  auto img = layer.newImage("assets/picture.png");
+  img->setLoc(160, 80);
+  auto latin = layer.newText("PiktoTerra", {.size = 28, .color = {0.1, 0.1, 0.3, 1}});
+  latin->setLoc(160, 180);
+  // Asked for in a font without Thai letters: the fallback font draws it.
+  auto thai = layer.newText("ภาษาไทย สวัสดี", {.size = 28, .color = {0.5, 0.1, 0.1, 1}});
+  thai->setLoc(160, 240);
+  EXPECT_GT(thai->textSize().width, 100);
+  EXPECT_EQ(backend.lastFontUsed(), "/usr/share/fonts/truetype/tlwg/Loma.ttf");
+  auto rect = layer.newRect(120, 40, {0.2, 0.7, 0.3, 1});
+  rect->setLoc(160, 330);
+
+  const std::string path = "engine_smoke_frame.png";  // left in the build tree to look at
+  ASSERT_TRUE(engine.writeFramePng(path));
+  const test::Picture frame = readPng(path);
+  ASSERT_EQ(frame.width, 640);
+  ASSERT_EQ(frame.height, 960);
+  EXPECT_EQ(frame.at(320, 660), (Rgba{51, 179, 77, 255}));   // the rectangle
+  EXPECT_EQ(frame.at(320, 160), (Rgba{40, 120, 250, 255}));  // the picture's middle
+  EXPECT_EQ(frame.at(290, 130), (Rgba{250, 200, 40, 255}));  // the picture's border
+  auto inkIn = [&](int x0, int y0, int x1, int y1) {
+    int ink = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (frame.at(x, y).r < 180) ++ink;
+    return ink;
+  };
+  EXPECT_GT(inkIn(100, 330, 540, 390), 200);  // Latin letters
+  EXPECT_GT(inkIn(100, 440, 540, 520), 200);  // Thai letters
+  EXPECT_GT(thai->textSize().width, 100);
+
+  // One layer alone, offscreen, at another size.
+  const std::string layerPath = dir.file("layer.png");
+  ASSERT_TRUE(engine.writeLayerPng(layer, {320, 568}, layerPath));
+  const test::Picture small = readPng(layerPath);
+  EXPECT_EQ(small.width, 320);
+  EXPECT_EQ(small.height, 568);
+}
+
+TEST(SdlBackend, ClipRectanglesCutDrawing) {
+  SdlBackend backend({.size = {320, 480}, .window = false, .software = true});
+  SilentSoundPlayer sound;
+  Engine engine(backend, sound);
+  Layer& layer = engine.scene().newLayer();
+  auto group = layer.newGroup();
+  group->setLoc(100, 100);
+  auto clip = std::make_shared<ClipRect>(Box{0, 0, 20, 10});
+  clip->attachTo(group);
+  auto rect = group->newRect(40, 40, {1, 1, 1, 1});
+  rect->setPos(0, 0);
+  rect->setClip(clip);
+  test::TempDir dir;
+  ASSERT_TRUE(engine.writeFramePng(dir.file("clip.png")));
+  const test::Picture frame = readPng(dir.file("clip.png"));
+  EXPECT_EQ(frame.at(105, 105), (Rgba{255, 255, 255, 255}));
+  EXPECT_EQ(frame.at(125, 105), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(frame.at(105, 115), (Rgba{0, 0, 0, 255}));
+}
+
+void writeSilentWav(const std::string& path) {
+  // 0.1 s of 8-bit mono silence at 8 kHz.
+  const uint32_t samples = 800;
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36 + samples);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(8000);
+  u32(8000);
+  u16(1);
+  u16(8);
+  out.write("data", 4);
+  u32(samples);
+  for (uint32_t i = 0; i < samples; ++i) out.put(static_cast<char>(128));
+}
+
+TEST(SdlSoundPlayer, PlaysWithTheDummyDeviceAndPlaysOnSilentlyWithoutOne) {
+  test::TempDir dir;
+  writeSilentWav(dir.file("key.wav"));
+  {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+    SdlSoundPlayer silent;
+    EXPECT_FALSE(silent.hasAudio());
+    auto clip = silent.load(dir.file("key.wav"));
+    EXPECT_EQ(clip, nullptr);
+    silent.play(clip);
+    silent.setVolume(0);
+    EXPECT_EQ(silent.volume(), 0);
+  }
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  SdlSoundPlayer player;
+  ASSERT_TRUE(player.hasAudio());
+  auto clip = player.load(dir.file("key.wav"));
+  ASSERT_NE(clip, nullptr);
+  player.play(clip);
+  player.setVolume(0);
+  player.play(clip);
+  EXPECT_EQ(player.load(dir.file("missing.wav")), nullptr);
+}
+
+}  // namespace
+}  // namespace pikto
