@@ -5,6 +5,8 @@
 
 #include "base/log.h"
 #include "game/game.h"
+#include "game/scene_wiring.h"
+#include "game/shell/main_scene.h"
 #include "platform/settings.h"
 
 namespace pikto {
@@ -37,13 +39,14 @@ void AppHost::openWindow(const std::string& title, PixelSize size) {
 
 void AppHost::openScene(const std::string& /*name*/) {
   if (!engine_) return;
-  // The main scene joins here once the shell is wired in.
+  game_.mainMenu = std::make_unique<shell::MainScene>(game_, *engine_, makeSceneHooks(game_, *engine_));
+  game_.mainMenu->onCreate();
 }
 
 bool AppHost::fixedStep() const { return false; }
 
 bool AppHost::finished() const { return false; }
 
-void AppHost::closeScene() {}
+void AppHost::closeScene() { game_.mainMenu.reset(); }
 
 }  // namespace pikto
