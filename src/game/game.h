@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/random.h"
+#include "game/shell/main_scene.h"
 #include "game/state/analytics_crash_report.h"
 #include "game/state/analytics_entry.h"
 #include "game/state/built_in_content.h"
@@ -65,6 +66,10 @@ class Game {
   AnalyticsEntry analytics{*this};
   CrashReport crashReport{*this};
   GameStateStartup stateStartup{*this};
+
+  // Subsystem 2: the main scene "scenes.mainMenu" (src/game/shell), made when start-up opens it
+  // on the engine; drop it before the engine goes.
+  std::unique_ptr<shell::MainScene> mainMenu;
 };
 
 }  // namespace pikto

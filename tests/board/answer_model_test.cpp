@@ -179,7 +179,8 @@ TEST(LevelPlan, DrawsInTheAgreedOrder) {
   Random rng(999);
   rng.range(1, 100);
   AnswerPattern shared;
-  const auto plan = planLevel(stored, thaiClusters(stored), 12, alphabet, rng, shared);
+  SeedForLevel(rng, stored);
+  const auto plan = planLevel(thaiClusters(stored), 12, alphabet, rng, shared);
   ASSERT_EQ(plan.keyLetters.size(), 3u);
   ASSERT_EQ(plan.extraLetters.size(), 7u);
   EXPECT_EQ(rng.drawCount(), 3u + 7u);
@@ -211,7 +212,8 @@ TEST(LevelPlan, SameLevelDealsTheSameKeysWhateverCameBefore) {
     Random rng(earlierSeed);
     for (int i = 0; i < 17; ++i) rng.unit();
     AnswerPattern shared;
-    const auto plan = planLevel("NEW YORK", charsOf("NEW YORK"), 3, alphabet, rng, shared);
+    SeedForLevel(rng, "NEW YORK");
+    const auto plan = planLevel(charsOf("NEW YORK"), 3, alphabet, rng, shared);
     return dealKeys(plan.keyLetters, plan.extraLetters, rng);
   };
   const auto a = build(1);

@@ -21,7 +21,8 @@ struct PlayingGame {
 
 LevelPlan planFor(Game& g) {
   AnswerPattern shared;
-  return planLevel(g.gameData.getString(), *g.gameData.getLetters(), g.gameData.getCurrentLevel(),
+  SeedForLevel(g.random, g.gameData.getString());
+  return planLevel(*g.gameData.getLetters(), g.gameData.getCurrentLevel(),
                    g.localization.randomAlphabet.at(g.localization.curLanguage), g.random, shared);
 }
 

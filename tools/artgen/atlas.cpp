@@ -96,21 +96,8 @@ Placed prepare(const std::string& name, const Surface& picture, bool rotate) {
   return p;
 }
 
-// Shelf packing, tallest first; returns the image size.
-std::pair<int, int> pack(std::vector<Placed>& frames) {
-  std::vector<Placed*> order;
-  long area = 0;
-  int widest = 0;
-  for (auto& f : frames) {
-    order.push_back(&f);
-    area += static_cast<long>(f.stored.w + 2 * kPadding) * (f.stored.h + 2 * kPadding);
-    widest = std::max(widest, f.stored.w + 2 * kPadding);
-  }
-  std::stable_sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) {
-    return a->stored.h != b->stored.h ? a->stored.h > b->stored.h : a->stored.w > b->stored.w;
-  });
-  int width = 64;
-  while (width < widest || static_cast<long>(width) * width < area * 1.15) width *= 2;
+// Shelf packing at a given width, tallest first; returns the height used.
+int shelfPack(const std::vector<Placed*>& order, int width) {
   int x = 0, y = 0, shelf = 0;
   for (Placed* f : order) {
     int w = f->stored.w + 2 * kPadding;
@@ -125,7 +112,41 @@ std::pair<int, int> pack(std::vector<Placed>& frames) {
     x += w;
     shelf = std::max(shelf, h);
   }
-  return {width, y + shelf};
+  return y + shelf;
+}
+
+// Packs every frame; returns the image size.
+std::pair<int, int> pack(std::vector<Placed>& frames) {
+  std::vector<Placed*> order;
+  int widest = 0;
+  for (auto& f : frames) {
+    order.push_back(&f);
+    widest = std::max(widest, f.stored.w + 2 * kPadding);
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) {
+    return a->stored.h != b->stored.h ? a->stored.h > b->stored.h : a->stored.w > b->stored.w;
+  });
+  // Among the widths whose image is at most a quarter larger than the smallest, the squarest wins.
+  constexpr int kLimit = 4096;
+  std::vector<std::pair<int, int>> tried;
+  long smallest = -1;
+  for (int width = widest; width <= std::max(widest, kLimit); width += 16) {
+    int height = shelfPack(order, width);
+    tried.emplace_back(width, height);
+    long area = static_cast<long>(width) * height;
+    if (smallest < 0 || area < smallest) smallest = area;
+  }
+  int bestWidth = widest, bestSide = -1;
+  for (auto [width, height] : tried) {
+    if (static_cast<double>(width) * height > smallest * 1.25) continue;
+    int side = std::max(width, height);
+    if (bestSide < 0 || side < bestSide) {
+      bestSide = side;
+      bestWidth = width;
+    }
+  }
+  int height = shelfPack(order, bestWidth);
+  return {bestWidth, height};
 }
 
 Surface compose(const std::vector<Placed>& frames, int width, int height) {

@@ -1,4 +1,5 @@
 // Textures, icons and the coin: the shared vocabulary of every picture.
+#include <algorithm>
 #include <cmath>
 
 #include "art.h"
@@ -36,16 +37,34 @@ void woodPlanks(cairo_t* cr, double x, double y, double w, double h, Rgba base, 
     Rgba tone = shade(base, noise.range(-0.08, 0.06));
     cairo_rectangle(cr, x, py, w, plank);
     fillVertical(cr, py, py + plank, shade(tone, 0.06), shade(tone, -0.05));
-    // Grain: long wavy lines.
-    int lines = static_cast<int>(plank / 5);
+    // A butt joint on long planks: the second board has its own tone.
+    double joint = -1;
+    if (w > 400 && noise.unit() < 0.55) {
+      joint = x + noise.range(0.2, 0.8) * w;
+      cairo_rectangle(cr, joint, py, x + w - joint, plank);
+      setColour(cr, withAlpha(noise.unit() < 0.5 ? hex(0xffffff) : hex(0x000000), 0.05));
+      cairo_fill(cr);
+    }
+    // A knot, around which the grain bends.
+    bool knot = noise.unit() < 0.5;
+    double kx = x + noise.range(0.1, 0.9) * w, ky = py + noise.range(0.35, 0.65) * plank;
+    double kr = plank * noise.range(0.05, 0.09);
+    // Grain: lines that follow one slow flow per plank, each with its own small wobble.
+    double a1 = noise.range(2, 7), k1 = noise.range(0.002, 0.006), p1 = noise.range(0, 6.28);
+    double a2 = noise.range(0.5, 2), k2 = noise.range(0.01, 0.03), p2 = noise.range(0, 6.28);
+    int lines = static_cast<int>(plank / 4.5);
     for (int k = 0; k < lines; ++k) {
       double gy = py + noise.range(2, plank - 2);
-      double amp = noise.range(0.5, 3.5);
-      double freq = noise.range(0.004, 0.012);
-      double phase = noise.range(0, 6.28);
+      double own = noise.range(0.2, 1.2), ownK = noise.range(0.02, 0.05), ownP = noise.range(0, 6.28);
       cairo_move_to(cr, x, gy);
-      for (double gx = x; gx <= x + w + 8; gx += 8) {
-        cairo_line_to(cr, gx, gy + amp * std::sin(gx * freq + phase));
+      for (double gx = x; gx <= x + w + 6; gx += 6) {
+        double dy = a1 * std::sin(gx * k1 + p1) + a2 * std::sin(gx * k2 + p2) + own * std::sin(gx * ownK + ownP);
+        if (knot) {
+          double side = gy < ky ? -1 : 1;
+          double near = std::exp(-std::pow((gx - kx) / (kr * 3.5), 2));
+          dy += side * near * kr * 1.6 * kr / (std::abs(gy - ky) + kr);
+        }
+        cairo_line_to(cr, gx, std::clamp(gy + dy, py + 1, py + plank - 1));
       }
       cairo_set_line_width(cr, noise.range(0.8, 2.2));
       bool darkLine = noise.unit() < 0.7;
@@ -53,16 +72,25 @@ void woodPlanks(cairo_t* cr, double x, double y, double w, double h, Rgba base, 
                              : withAlpha(shade(tone, 0.3), noise.range(0.08, 0.2)));
       cairo_stroke(cr);
     }
-    // A knot now and then.
-    if (noise.unit() < 0.5) {
-      double kx = x + noise.range(0.1, 0.9) * w;
-      double ky = py + noise.range(0.3, 0.7) * plank;
-      for (int r = 4; r >= 1; --r) {
-        ellipsePath(cr, kx, ky, 2.6 * r * plank * 0.035, r * plank * 0.035);
+    if (knot) {
+      for (int r = 3; r >= 0; --r) {
+        ellipsePath(cr, kx, ky, kr * (1.6 + r * 0.5), kr * (0.55 + r * 0.25));
         cairo_set_line_width(cr, 1.4);
-        setColour(cr, withAlpha(shade(tone, -0.4), 0.18));
-        cairo_stroke(cr);
+        setColour(cr, withAlpha(shade(tone, -0.45), r == 0 ? 0.35 : 0.18));
+        if (r == 0) {
+          cairo_fill(cr);
+        } else {
+          cairo_stroke(cr);
+        }
       }
+    }
+    if (joint > 0) {
+      cairo_rectangle(cr, joint - 1.5, py, 3, plank);
+      setColour(cr, withAlpha(shade(base, -0.5), 0.5));
+      cairo_fill(cr);
+      cairo_rectangle(cr, joint + 1.5, py, 1.5, plank);
+      setColour(cr, withAlpha(shade(base, 0.35), 0.3));
+      cairo_fill(cr);
     }
     // Seam: a dark groove with a light edge under it.
     if (i > 0) {

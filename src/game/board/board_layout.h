@@ -7,12 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace pikto::board {
+#include "engine/geometry.h"
 
-struct Point {
-  double x = 0;
-  double y = 0;
-};
+namespace pikto::board {
 
 // The logical view and the device class / game type that pick the per-device values.
 struct BoardSpace {

@@ -2,9 +2,8 @@
 
 namespace pikto::board {
 
-LevelPlan planLevel(std::string_view storedAnswer, const Letters& answer, int currentLevel,
-                    const Letters& alphabet, Random& rng, AnswerPattern& shared) {
-  SeedForLevel(rng, storedAnswer);
+LevelPlan planLevel(const Letters& answer, int currentLevel, const Letters& alphabet, Random& rng,
+                    AnswerPattern& shared) {
   LevelPlan plan;
   plan.rightAnswer = DeleteExtraSymbolsExceptSpaces(answer);
   plan.split = DivideAnswerLettersOnWordsAndLetters(answer, shared);

@@ -24,10 +24,10 @@ struct LevelPlan {
   Letters extraLetters;  // drawn
 };
 
-// Seeds the generator for the level (SeedForLevel on the stored answer text), splits the answer
-// and draws the extra letters. The key shuffle (dealKeys) is the next thing to draw.
-LevelPlan planLevel(std::string_view storedAnswer, const Letters& answer, int currentLevel,
-                    const Letters& alphabet, Random& rng, AnswerPattern& shared);
+// Splits the answer and draws the extra letters. A build first seeds the generator
+// (SeedForLevel on the stored answer text); the key shuffle (dealKeys) draws next.
+LevelPlan planLevel(const Letters& answer, int currentLevel, const Letters& alphabet, Random& rng,
+                    AnswerPattern& shared);
 
 // The key records in dealt order: answer letters then extra letters, shuffled over all of them.
 std::vector<DealtKey> dealKeys(const Letters& keyLetters, const Letters& extraLetters, Random& rng);

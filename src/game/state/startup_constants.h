@@ -10,18 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backend.h"  // PixelSize
 #include "game/state/config.h"
 
 namespace pikto {
 
 enum class Platform;
-
-// Width and height in pixels.
-struct PixelSize {
-  int width = 0;
-  int height = 0;
-  bool operator==(const PixelSize&) const = default;
-};
 
 // A device class ratio, height over width in portrait, kept as a fraction so that the ties of
 // the class rule are exact.

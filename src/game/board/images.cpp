@@ -1,0 +1,42 @@
+#include "game/board/images.h"
+
+#include "engine/image.h"
+#include "engine/layer.h"
+#include "game/board/board.h"
+#include "game/game.h"
+
+namespace pikto::board {
+
+Images::Images(Board& board, double contentWidth, std::optional<double> startPositionY,
+               std::optional<int> tutorial_number)
+    : board_(board) {
+  init(contentWidth, startPositionY, tutorial_number);
+}
+
+void Images::init(double contentWidth, std::optional<double> startPositionY,
+                  std::optional<int> tutorial_number) {
+  images.clear();
+  if (board_.game.config.GAME_TYPE == "pikto") initForPikto(contentWidth, startPositionY, tutorial_number);
+}
+
+void Images::initForPikto(double contentWidth, std::optional<double> startPositionY,
+                          std::optional<int> tutorial_number) {
+  if (group) group->removeSelf();  // the last row's group, empty by now
+  group = board_.host.layer().newGroup();
+  const auto ids = board_.game.gameData.getImages(tutorial_number);
+  const auto row = pictureRow(board_.space(), contentWidth, static_cast<int>(ids.size()), startPositionY);
+  for (size_t k = 0; k < ids.size(); ++k) {
+    auto picture = group->newImage("pikto/" + ids[k] + ".png");
+    picture->setSize(row.size, row.size);
+    picture->setLoc(row.centres[k].x, row.centres[k].y);
+    picture->keepPriority(150);
+    images.push_back(std::move(picture));
+  }
+}
+
+void Images::destroy() {
+  for (auto& picture : images) picture->removeSelf();
+  images.clear();
+}
+
+}  // namespace pikto::board

@@ -1,0 +1,119 @@
+#pragma once
+// What the main scene calls of the other subsystems: the puzzle board, the level flow, the
+// tutorial, the options panel, the shop and ads, and the social side. Each subsystem fills its
+// own fields before the scene opens (MainScene's constructor takes them); a field left empty gets
+// the default written beside it, which does nothing or the least the scene needs to stand (an
+// empty group where a panel must exist), so the screen works before the subsystem lands.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/geometry.h"
+
+namespace pikto {
+class Button;
+class DisplayObject;
+class Group;
+}  // namespace pikto
+
+namespace pikto::shell {
+
+class MainScene;
+
+// The coin shop `GroupOfShop` (built on the scene's layer) and its `updateLabels`.
+struct ShopParts {
+  std::shared_ptr<Group> group;
+  std::function<void()> updateLabels;
+};
+
+// The options panel `GroupOfOptions` and its sound toggle "soundButtonToggle" (may be absent).
+struct OptionsParts {
+  std::shared_ptr<Group> group;
+  std::shared_ptr<Button> soundButtonToggle;
+};
+
+// The share sheet `GroupOfShare`, parked by its maker, and its four network buttons `vk_image`,
+// `sms_image`, `fb_image` and `twi_image` (any may be absent).
+struct ShareParts {
+  std::shared_ptr<Group> group;
+  std::array<std::shared_ptr<DisplayObject>, 4> networkButtons;
+};
+
+// The win panel `GroupOfWinObjects` and its `nextButton`, whose click is the scene's
+// onNextButtonClick.
+struct WinParts {
+  std::shared_ptr<Group> group;
+  std::shared_ptr<Button> nextButton;
+};
+
+// A new cross-promotion dialog (`IngamePromo`), not yet on a layer, and its row count `appCount`.
+struct PromoDialog {
+  std::shared_ptr<Group> group;
+  int appCount = 0;
+};
+
+// A new friends panel (`init` of `facebookFriends`) on the scene's layer, its list `scrollView`
+// and the setter of the list's clip rectangle and touch area (in the list's own coordinates).
+struct FriendsPanelParts {
+  std::shared_ptr<Group> group;
+  std::shared_ptr<Group> scrollView;
+  std::function<void(const Box& bounds)> setListBounds;
+};
+
+struct SceneHooks {
+  // --- Puzzle board. Defaults: nothing is built and nothing happens.
+  std::function<void(int levelNumber, int numberOfUsedHints)> InitLevel;
+  std::function<void()> onInsertBtnClick;
+  std::function<void()> onDeleteBtnClick;
+  std::function<void()> onNextHintBtnClick;
+  // `StopAnimations` and `DeleteSquares` of myInputField, `DeleteLetters` and `timeToWait` of
+  // myKeyboard.
+  std::function<void()> StopAnimations;
+  std::function<void()> DeleteSquares;
+  std::function<void()> DeleteLetters;
+  std::function<double()> timeToWait;  // default 0
+
+  // --- Level flow. Defaults: an empty win panel; an empty, hidden game-completed overlay.
+  std::function<WinParts(MainScene&)> CreateWinField;
+  // `CreateOverScene` of gameOverScene: the new, hidden `OverSceneGroup` on the scene's layer.
+  std::function<std::shared_ptr<Group>(MainScene&)> CreateOverScene;
+
+  // --- Tutorial: `initTutorial`. When none is given, a scene that opens at level 1 starts play at
+  // once, as at any other level.
+  std::function<void(MainScene&)> initTutorial;
+
+  // --- Options panel: `CreateOptions`. Default: an empty panel without a sound toggle.
+  std::function<OptionsParts(MainScene&)> CreateOptions;
+
+  // --- Developer screenshot mode: `GoThroughAllLevels`. Default: nothing.
+  std::function<void()> GoThroughAllLevels;
+
+  // --- Shop, ads, cross-promotion.
+  std::function<ShopParts(MainScene&)> CreateShop;  // default: an empty shop panel
+  std::function<void()> onPromoClick;               // default: nothing
+  // `IngamePromo` with its close callback. Default: a dialog with no rows (nothing is shown).
+  std::function<PromoDialog(MainScene&, std::function<void()> onCloseCallback)> IngamePromo;
+  std::function<void()> advertisementInit;             // `init` of advertisement; default nothing
+  std::function<void()> callBackForAnimateHintsTimer;  // each idle-hint loop; default nothing
+  // The share button and the idle share rule. Default: ShareGoIn unless the main screen is busy.
+  std::function<void()> onShareClick;
+
+  // --- Social networks, sharing, notifications. Defaults: nothing; empty groups for the share
+  // sheet (parked below the view) and its cloud hint; an empty friends panel.
+  std::function<void()> SendFacebookID;
+  std::function<void()> onFacebookFriendsClick;
+  std::function<ShareParts(MainScene&)> CreateShareField;
+  std::function<std::shared_ptr<Group>(MainScene&)> CreateCloudForSharing;
+  std::function<void()> SetLocalPushesAndCancelOld;
+  std::function<void(const std::string& vkAppId)> vkInit;  // `init` of the VK client
+  // The friends panel module `facebookFriends`.
+  std::function<void()> GetPicturesUrlForOldFriends;
+  std::function<void()> MakeSortedFriendsList;
+  std::function<int()> GetOldFriendsNumber;  // default 0
+  std::function<int()> GetNewFriendsNumber;  // default 0
+  std::function<FriendsPanelParts(MainScene&)> initFacebookFriends;
+  std::function<void()> ClearFacebookFriends;
+};
+
+}  // namespace pikto::shell

@@ -1,0 +1,111 @@
+#pragma once
+// A main scene on the headless engine (640 x 1136 pixels: a 320 x 568 view, the "iphone5" class)
+// and a game on scripted services with the state tests' small content: four playable levels and
+// the placeholder row. The game and its scene go before the engine.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/log.h"
+#include "game/game.h"
+#include "game/shell/main_scene.h"
+#include "state/test_game.h"
+#include "support/test_engine.h"
+
+namespace pikto::shell::test {
+
+using pikto::test::TestEngine;
+using pikto::test::TestGame;
+
+// A stand-in for the board: InitLevel deals one key (at the letters' priority, in the middle of
+// the view) that counts the taps it takes while the main screen is not busy, and opens input as
+// a real level build does once its keys are dealt.
+struct FakeBoard {
+  std::vector<std::pair<int, int>> builds;  // (levelNumber, numberOfUsedHints)
+  int keyTaps = 0;
+  std::shared_ptr<Button> key;
+  static constexpr double kKeyX = 160, kKeyY = 400;
+
+  void install(SceneHooks& hooks, Game& game) {
+    hooks.InitLevel = [this, &game](int level, int hints) {
+      builds.emplace_back(level, hints);
+      MainScene& scene = *game.mainMenu;
+      if (key) key->removeSelf();
+      ButtonOptions options;
+      options.look.atlas = "interface/interface";
+      options.look.normalFrame = game.startup.ui.KEY_BG;
+      options.onClick = [this, &scene] {
+        if (!scene.isMainScreenBisy()) ++keyTaps;
+      };
+      key = scene.layer->newButton(options);
+      key->setLoc(kKeyX, kKeyY);
+      key->setPriority(PRIORITIES.letters);
+      scene.allButtonsBlocked = false;
+      scene.nextButtonClicked.reset();
+    };
+  }
+};
+
+struct SceneFixture {
+  std::unique_ptr<TestEngine> engine = makeEngine({640, 1136});
+  TestGame tg;
+  FakeBoard board;
+
+  SceneFixture() { log::setLevel(log::Level::Warning); }
+
+  static std::unique_ptr<TestEngine> makeEngine(PixelSize screen) {
+    auto e = std::make_unique<TestEngine>(pikto::test::TestEngineOptions{.screen = screen});
+    e->sound().setCheckFiles(false);
+    return e;
+  }
+  // Another screen, before the scene opens.
+  void useScreen(PixelSize screen) { engine = makeEngine(screen); }
+  TestEngine& te() { return *engine; }
+  ~SceneFixture() {
+    if (tg.game) tg.game->mainMenu.reset();
+  }
+
+  Game& game() { return *tg.game; }
+  MainScene& scene() { return *tg.game->mainMenu; }
+  ScriptedAnalytics& analytics() { return tg.analytics; }
+
+  // The game-state start-up, then the scene opens at `level` (none: as saved).
+  MainScene& open(std::optional<int> level = std::nullopt, SceneHooks hooks = {}) {
+    Game& g = game();
+    g.localization.init();
+    g.stateStartup.init();
+    if (level) g.gameData.setCurrentLevel(*level);
+    if (!hooks.InitLevel) board.install(hooks, g);
+    g.mainMenu = std::make_unique<MainScene>(g, te().engine(), std::move(hooks));
+    g.mainMenu->onCreate();
+    return *g.mainMenu;
+  }
+
+  // The next program run on the same files: a new game and a new scene; the sound system starts
+  // at full volume.
+  MainScene& reopen(SceneHooks hooks = {}) {
+    tg.game->mainMenu.reset();
+    tg.restart();
+    te().sound().setVolume(1);
+    te().sound().clear();
+    return open(std::nullopt, std::move(hooks));
+  }
+
+  bool sent(const std::string& name) const {
+    for (const auto& e : tg.analytics.events)
+      if (e.name == name) return true;
+    return false;
+  }
+  int count(const std::string& name) const {
+    int n = 0;
+    for (const auto& e : tg.analytics.events) n += e.name == name;
+    return n;
+  }
+
+  // Tap points of the top bar's enlarged tap areas and the share button (a 568-high view).
+  static constexpr double kCoinX = 300, kCoinY = 50;
+  static constexpr double kOptionsX = 20, kOptionsY = 40;
+  static constexpr double kFriendsX = 130, kFriendsY = 40;
+};
+
+}  // namespace pikto::shell::test

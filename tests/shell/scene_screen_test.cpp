@@ -1,0 +1,131 @@
+// The game screen as the scene builds it: what stands where, at which draw order.
+#include <gtest/gtest.h>
+
+#include <iomanip>
+#include <iostream>
+
+#include "scene_fixture.h"
+
+namespace pikto::shell::test {
+namespace {
+
+class SceneScreen : public testing::Test, public SceneFixture {};
+
+// The index of an object's first leaf in the layer's drawing order (back to front).
+long drawIndex(Layer& layer, const DisplayObject& object) {
+  const auto& order = layer.drawOrder();
+  for (size_t i = 0; i < order.size(); ++i) {
+    for (const DisplayObject* o = order[i]; o; o = o->parent()) {
+      if (o == &object) return static_cast<long>(i);
+    }
+  }
+  return -1;
+}
+
+TEST_F(SceneScreen, DrawOrderOfTheBuiltScreen) {
+  MainScene& s = open(2);
+  struct Row {
+    const char* object;
+    const DisplayObject* display;
+    int priority;
+  };
+  const std::vector<Row> table = {
+      {"background", s.background.get(), 0},
+      {"hint-bar backing strip", s.hintsBackingStrip.get(), 1},
+      {"debug button", s.loadExpButton.get(), 1},
+      {"hint bar", s.buttonsGroup.get(), 100},
+      {"add-letter button", s.insertButton.get(), 100},
+      {"share button", s.shareButton.get(), 100},
+      {"letter key (board)", board.key.get(), 200},
+      {"dimmer emptyBg", s.emptyBg.get(), 300},
+      {"win panel", s.GroupOfWinObjects.get(), 500},
+      {"coin shop", s.GroupOfShop.group.get(), 600},
+      {"options panel", s.GroupOfOptions.group.get(), 600},
+      {"top bar", s.GroupOfTopObjects.get(), 800},
+      {"top bar background", s.topBg.get(), 800},
+      {"coin counter", s.moneyButton.get(), 800},
+      {"coin tap area", s.moneyButtonBgForClick.get(), 800},
+      {"options icon", s.optionsButton.get(), 800},
+      {"friends icon", s.facebookFriendsButton.get(), 800},
+      {"level label", s.levelLabel.get(), 800},
+      {"share sheet", s.GroupOfShare.group.get(), 900},
+      {"share cloud hint", s.GroupOfCloudForSharing.get(), 900},
+      {"game-completed overlay", s.OverSceneGroup.get(), 1000},
+      {"busy spinner", s.mySpinner.get(), 2000},
+  };
+  std::cout << "draw order of the game screen:\n";
+  for (const Row& row : table) {
+    ASSERT_NE(row.display, nullptr) << row.object;
+    std::cout << "  " << std::left << std::setw(26) << row.object << row.display->priority() << "\n";
+    EXPECT_EQ(row.display->priority(), row.priority) << row.object;
+  }
+  EXPECT_EQ(PRIORITIES.at("emptybg"), 300);
+  EXPECT_EQ(PRIORITIES.at("4x1pics"), -100);
+  EXPECT_EQ(PRIORITIES.at("nothing"), std::nullopt);
+
+  // Drawn in that order: the dimmer over the board and under the win panel's place and the top bar.
+  Layer& layer = *s.layer;
+  EXPECT_LT(drawIndex(layer, *s.background), drawIndex(layer, *s.insertButton));
+  EXPECT_LT(drawIndex(layer, *s.insertButton), drawIndex(layer, *board.key));
+  EXPECT_LT(drawIndex(layer, *board.key), drawIndex(layer, *s.emptyBg));
+  EXPECT_LT(drawIndex(layer, *s.emptyBg), drawIndex(layer, *s.topBg));
+  EXPECT_LT(drawIndex(layer, *s.topBg), drawIndex(layer, *s.mySpinner->tint()));
+}
+
+TEST_F(SceneScreen, PlacesOfTheBarsAndTheParkedPanels) {
+  MainScene& s = open(2);
+  // A 568-high view puts the top bar at y 0.
+  EXPECT_DOUBLE_EQ(s.GroupOfTopObjects->y(), 0);
+  // Three hint buttons at 11, 150 and 279 design units; the hidden solve button takes no tap.
+  EXPECT_DOUBLE_EQ(s.insertButton->left(), 11);
+  EXPECT_DOUBLE_EQ(s.deleteButton->left(), 150);
+  EXPECT_DOUBLE_EQ(s.shareButton->left(), 279);
+  EXPECT_FALSE(s.nextHintButton->visible());
+  EXPECT_EQ(s.insertButton->text(), std::to_string(game().config.HINT_ADD_COST));
+  EXPECT_EQ(s.shareButton->text(), "");
+  // Parked: the hint bar just below the view (the fake board does not return it), the panels above.
+  EXPECT_DOUBLE_EQ(s.buttonsGroup->y(), 568 + s.insertButton->height());
+  EXPECT_DOUBLE_EQ(s.GroupOfShop.group->y(), -520);
+  EXPECT_DOUBLE_EQ(s.GroupOfOptions.group->y(), -450);
+  EXPECT_DOUBLE_EQ(s.GroupOfWinObjects->y(), -600);
+  EXPECT_DOUBLE_EQ(s.GroupOfShare.group->y(), 568);
+  EXPECT_FALSE(s.emptyBg->visible());
+  EXPECT_FALSE(s.loadExpButton->visible());
+  EXPECT_FALSE(s.OverSceneGroup->visible());
+  // The coin counter shows the balance at (vw - 70, 12); the level label the level.
+  EXPECT_EQ(s.moneyLabel->text(), std::to_string(game().gameData.getMoney()));
+  EXPECT_DOUBLE_EQ(s.moneyButton->left(), 250);
+  EXPECT_DOUBLE_EQ(s.moneyButton->top(), 12);
+  EXPECT_EQ(s.levelLabel->text(), "2");
+}
+
+TEST_F(SceneScreen, TopBarOnAShorterView) {
+  useScreen({640, 960});
+  MainScene& s = open(2);
+  EXPECT_NEAR(s.GroupOfTopObjects->y(), -27 + 27 * 480.0 / 568, 1e-9);
+  EXPECT_NEAR(s.GroupOfTopObjects->y(), -4.18, 0.01);
+}
+
+TEST_F(SceneScreen, FacebookIdEventsAtOpen) {
+  int registrations = 0;
+  SceneHooks hooks;
+  hooks.SendFacebookID = [&] { ++registrations; };
+  open(2, hooks);
+  EXPECT_TRUE(sent("Sending Facebook ID: start from initialize scene - don't have id"));
+  EXPECT_EQ(registrations, 0);
+  EXPECT_EQ(game().analytics.IDENTIFIER, "unknown");
+
+  game().gameData.setFacebookID("1234");
+  hooks.SendFacebookID = [&] { ++registrations; };
+  reopen(hooks);
+  EXPECT_EQ(registrations, 1);
+  for (const auto& e : analytics().events) {
+    if (e.name == "Sending Facebook ID: start from initialize scene") {
+      EXPECT_EQ(e.params.at("fb_id"), "1234");
+    }
+  }
+  EXPECT_TRUE(sent("Sending Facebook ID: start from initialize scene"));
+}
+
+}  // namespace
+}  // namespace pikto::shell::test
