@@ -58,7 +58,8 @@ void woodPlanks(cairo_t* cr, double x, double y, double w, double h, Rgba base, 
       double own = noise.range(0.2, 1.2), ownK = noise.range(0.02, 0.05), ownP = noise.range(0, 6.28);
       cairo_move_to(cr, x, gy);
       for (double gx = x; gx <= x + w + 6; gx += 6) {
-        double dy = a1 * std::sin(gx * k1 + p1) + a2 * std::sin(gx * k2 + p2) + own * std::sin(gx * ownK + ownP);
+        double dy =
+            a1 * std::sin(gx * k1 + p1) + a2 * std::sin(gx * k2 + p2) + own * std::sin(gx * ownK + ownP);
         if (knot) {
           double side = gy < ky ? -1 : 1;
           double near = std::exp(-std::pow((gx - kx) / (kr * 3.5), 2));
