@@ -59,7 +59,7 @@ void letterTile(cairo_t* cr, double w, double h, bool pressed) {
 
 void topBar(cairo_t* cr, double w, double h, bool plaque) {
   double barH = h - 8;
-  woodPlanks(cr, 0, 0, w, barH, palette::kWoodDark, barH + 1, 17);
+  woodPlanks(cr, 0, 0, w, barH, palette::kWoodDark, barH + 1, 17, false, false);
   // Lower edge: a light bevel and a soft shadow on the board below.
   cairo_rectangle(cr, 0, barH - 5, w, 5);
   setColour(cr, withAlpha(palette::kWoodDeep, 0.9));
