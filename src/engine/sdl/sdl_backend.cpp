@@ -48,6 +48,31 @@ SdlTexture::~SdlTexture() {
   if (texture_) SDL_DestroyTexture(texture_);
 }
 
+void SdlTexture::noteOpacity(SDL_Surface* surface) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return;
+  blocksX_ = (argb->w + kBlock - 1) / kBlock;
+  blocksY_ = (argb->h + kBlock - 1) / kBlock;
+  opaqueBlocks_.assign(static_cast<std::size_t>(blocksX_) * blocksY_, true);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x)
+      if ((row[x] >> 24) != 0xff) opaqueBlocks_[static_cast<std::size_t>(y / kBlock) * blocksX_ + x / kBlock] = false;
+  }
+  SDL_FreeSurface(argb);
+}
+
+bool SdlTexture::opaque(const SDL_Rect& r) const {
+  if (opaqueBlocks_.empty() || r.w <= 0 || r.h <= 0) return false;
+  const int bx0 = r.x / kBlock, by0 = r.y / kBlock;
+  const int bx1 = (r.x + r.w - 1) / kBlock, by1 = (r.y + r.h - 1) / kBlock;
+  if (r.x < 0 || r.y < 0 || bx1 >= blocksX_ || by1 >= blocksY_) return false;
+  for (int by = by0; by <= by1; ++by)
+    for (int bx = bx0; bx <= bx1; ++bx)
+      if (!opaqueBlocks_[static_cast<std::size_t>(by) * blocksX_ + bx]) return false;
+  return true;
+}
+
 SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)), screen_(options_.size) {
   if (options_.window) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -73,7 +98,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     screen_ = {w, h};
   } else {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.size.width, options_.size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.size.width, options_.size.height, 32, SDL_PIXELFORMAT_RGB888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
       log::error(sdlError("offscreen renderer could not be made"));
@@ -101,13 +126,16 @@ std::shared_ptr<Texture> SdlBackend::loadImage(const std::string& path) {
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const int w = surface->w, h = surface->h;
-  SDL_FreeSurface(surface);
   if (!texture) {
+    SDL_FreeSurface(surface);
     log::error(sdlError("texture could not be made for " + path));
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return std::make_shared<SdlTexture>(texture, w, h);
+  auto out = std::make_shared<SdlTexture>(texture, w, h);
+  out->noteOpacity(surface);
+  SDL_FreeSurface(surface);
+  return out;
 }
 
 TTF_Font* SdlBackend::font(const std::string& path, int size) {
@@ -156,12 +184,12 @@ RenderedText SdlBackend::renderText(const TextRequest& request) {
   TTF_SetFontWrappedAlign(f, request.align == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                              : request.align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_LEFT);
-  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Color ink{byte(request.color.r), byte(request.color.g), byte(request.color.b), 255};
   const bool multiline = request.wrapWidth > 0 || request.text.find('\n') != std::string::npos;
   SDL_Surface* surface = multiline
-                             ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), white,
+                             ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), ink,
                                                               static_cast<Uint32>(std::max(0, request.wrapWidth)))
-                             : TTF_RenderUTF8_Blended(f, request.text.c_str(), white);
+                             : TTF_RenderUTF8_Blended(f, request.text.c_str(), ink);
   if (!surface) {
     log::error(std::string("text could not be drawn: ") + TTF_GetError());
     return out;
@@ -182,7 +210,7 @@ void SdlBackend::beginFrame(const FrameTarget& target) {
   if (!renderer_) return;
   if (target.offscreen) {
     if (offscreen_) SDL_DestroyTexture(offscreen_);
-    offscreen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, target.size.width,
+    offscreen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, target.size.width,
                                    target.size.height);
     if (!offscreen_ || SDL_SetRenderTarget(renderer_, offscreen_) != 0) {
       log::error(sdlError("offscreen target could not be made"));
@@ -253,14 +281,18 @@ bool SdlBackend::drawAsRectangle(const Quad& q) {
   if (stored) angle -= 90;
   const SDL_FRect dst{static_cast<float>(cx - dw / 2), static_cast<float>(cy - dh / 2), static_cast<float>(dw),
                       static_cast<float>(dh)};
-  SDL_Texture* texture = static_cast<const SdlTexture*>(q.texture)->get();
+  const auto* sdlTexture = static_cast<const SdlTexture*>(q.texture);
+  SDL_Texture* texture = sdlTexture->get();
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
+  const bool copy = c.a == 255 && sdlTexture->opaque(src);
+  if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   if (flip == SDL_FLIP_NONE && std::abs(std::remainder(angle, 360.0)) < 1e-9) {
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
   } else {
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
+  if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return true;
 }
 

@@ -88,8 +88,17 @@ class SdlTexture : public Texture {
   ~SdlTexture() override;
   SDL_Texture* get() const { return texture_; }
 
+  // Notes which 16 x 16 blocks of the picture are fully opaque (from its pixels at load).
+  void noteOpacity(SDL_Surface* surface);
+  // True when every pixel of the rectangle is known to be opaque; such parts are copied without
+  // blending, which is much cheaper for the software renderer.
+  bool opaque(const SDL_Rect& r) const;
+
  private:
+  static constexpr int kBlock = 16;
   SDL_Texture* texture_;
+  int blocksX_ = 0, blocksY_ = 0;
+  std::vector<bool> opaqueBlocks_;
 };
 
 }  // namespace pikto
