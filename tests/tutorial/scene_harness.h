@@ -110,6 +110,7 @@ struct SceneHarness {
   std::unique_ptr<tutorial::GameTutorial> tutorial;
   std::unique_ptr<options::Options> options;
   std::vector<std::pair<int, int>> builds;  // InitLevel calls: level, used hints
+  std::function<void()> afterWinPanel;      // runs once the win panel exists
 
   explicit SceneHarness(PixelSize screen = {640, 1136}) {
     log::setLevel(log::Level::Warning);
@@ -170,6 +171,7 @@ struct SceneHarness {
       setup.font = game().config.DEFAULT_FONT;
       setup.message = game().localization.text("win_message");
       winPanel->CreateWinField(setup);
+      if (afterWinPanel) afterWinPanel();
       return shell::WinParts{winPanel->GroupOfWinObjects, winPanel->nextButton};
     };
     if (withTutorial) {

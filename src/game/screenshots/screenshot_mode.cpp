@@ -18,8 +18,8 @@
 
 namespace pikto::screenshots {
 
-ScreenshotMode::ScreenshotMode(Game& game, shell::MainScene& scene, ScreenshotDeps deps)
-    : game_(game), scene_(scene), deps_(std::move(deps)) {
+ScreenshotMode::ScreenshotMode(Game& game, ScreenshotDeps dependencies)
+    : deps(std::move(dependencies)), game_(game) {
   if (mode() == "appstore") screensForAppstore_ = SCREENS_FOR_APPSTORE();
   const auto& available = game_.config.AVAILABLE_LANGUAGES;
   walk_ = screenshots::walkList(mode(), {available.begin(), available.end()}, screensForAppstore_);
@@ -32,32 +32,36 @@ const std::string& ScreenshotMode::mode() const {
   return game_.startup.SCREEN_SHOTS ? *game_.startup.SCREEN_SHOTS : none;
 }
 
+shell::MainScene& ScreenshotMode::scene() const {
+  return *game_.mainMenu;
+}
+
 std::function<void()> ScreenshotMode::hook() {
   return [this] { GoThroughAllLevels(); };
 }
 
 void ScreenshotMode::GoThroughAllLevels() {
   GameData& data = game_.gameData;
-  const int index = scene_.langIndex;
+  const int index = scene().langIndex;
   if (index < 1 || index > static_cast<int>(walk_.size())) {
     nextLanguageOrEnd();
     return;
   }
   data.addMoney(kWalkCoins - data.getMoney());
-  scene_.UpdateMoneyLabel();
+  scene().UpdateMoneyLabel();
 
-  if (deps_.useFixedSteps) deps_.useFixedSteps();
-  scene_.engine().clock().setSpeed(kSpeedFactor);
+  if (deps.useFixedSteps) deps.useFixedSteps();
+  scene().engine().clock().setSpeed(kSpeedFactor);
 
   const std::string code = walk_[static_cast<std::size_t>(index - 1)];
-  scene_.langIndex = index + 1;
+  scene().langIndex = index + 1;
   game_.localization.setLanguage(code);
 
-  if (flow::WinPanel* win = deps_.winPanel; win && win->GroupOfWinObjects) {
+  if (flow::WinPanel* win = deps.winPanel; win && win->GroupOfWinObjects) {
     shell::UpdateLabelArgs args;
     args.key = "win_message";
     args.width = kWinMessageWidth;
-    args.x = scene_.vw() / 2;
+    args.x = scene().vw() / 2;
     args.y = win->nextLabelYLoc;
     args.fontSize = screenshotWinMessageSize(code, game_.startup.DEVICE);
     args.bold = true;
@@ -67,11 +71,10 @@ void ScreenshotMode::GoThroughAllLevels() {
   }
   // No hint pulse, interstitial or share sheet for the rest of the run; the hint bar's
   // slide-out already stands still in this mode.
-  scene_.hooks.callBackForAnimateHintsTimer = [] {};
+  scene().hooks.callBackForAnimateHintsTimer = [] {};
 
   game_.stateStartup.init();
-  if (deps_.winPanel && deps_.winPanel->GroupOfWinObjects)
-    deps_.winPanel->GroupOfWinObjects->setVisible(false);
+  if (scene().GroupOfWinObjects) scene().GroupOfWinObjects->setVisible(false);
   grabNextLevel(1);
 }
 
@@ -79,8 +82,7 @@ void ScreenshotMode::grabNextLevel(int levelNumber) {
   GameData& data = game_.gameData;
   data.setCurrentLevel(levelNumber);
   auto setWinPanelShown = [this](bool shown) {
-    if (deps_.winPanel && deps_.winPanel->GroupOfWinObjects)
-      deps_.winPanel->GroupOfWinObjects->setVisible(shown);
+    if (scene().GroupOfWinObjects) scene().GroupOfWinObjects->setVisible(shown);
   };
 
   int screenshotNumber = 0;
@@ -101,14 +103,14 @@ void ScreenshotMode::grabNextLevel(int levelNumber) {
   }
 
   const int level = data.getCurrentLevel();
-  scene_.hooks.InitLevel(level, revealedLetters(mode(), screenshotNumber, game_.random));
-  if (mode() == "appstore" && screenshotNumber == kWinPanelScreenshot && deps_.winPanel) {
-    deps_.winPanel->UpdateProgressBar(level, data.getTotalLevels());
+  scene().hooks.InitLevel(level, revealedLetters(mode(), screenshotNumber, game_.random));
+  if (mode() == "appstore" && screenshotNumber == kWinPanelScreenshot && deps.winPanel) {
+    deps.winPanel->UpdateProgressBar(level, data.getTotalLevels());
   }
-  scene_.UpdateLevelNumber(level);
+  scene().UpdateLevelNumber(level);
 
   const auto path = capturePath(captureName(screenshotNumber));
-  scene_.engine().timers().afterFrames(
+  scene().engine().timers().afterFrames(
       1,
       [this, path] {
         if (path) {
@@ -135,17 +137,17 @@ CaptureName ScreenshotMode::captureName(int screenshotNumber) const {
 }
 
 void ScreenshotMode::capture(const std::string& path) {
-  scene_.hooks.DeleteLetters();
-  scene_.hooks.DeleteSquares();
+  scene().hooks.DeleteLetters();
+  scene().hooks.DeleteSquares();
   if (!path.empty()) {
     const std::filesystem::path file =
-        deps_.baseDir.empty() ? std::filesystem::path(path) : std::filesystem::path(deps_.baseDir) / path;
+        deps.baseDir.empty() ? std::filesystem::path(path) : std::filesystem::path(deps.baseDir) / path;
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     const auto it = game_.startup.sizes.find(game_.startup.DEVICE);
     const PixelSize size = it != game_.startup.sizes.end() ? PixelSize{it->second.width, it->second.height}
-                                                           : scene_.engine().backend().screenPixels();
-    if (scene_.engine().writeLayerPng(*scene_.layer, size, file.string())) {
+                                                           : scene().engine().backend().screenPixels();
+    if (scene().engine().writeLayerPng(*scene().layer, size, file.string())) {
       written_.push_back(path);
     } else {
       log::error("screenshot mode: a picture could not be written");
@@ -160,12 +162,12 @@ void ScreenshotMode::capture(const std::string& path) {
 }
 
 void ScreenshotMode::nextLanguageOrEnd() {
-  if (scene_.langIndex >= 1 && scene_.langIndex <= static_cast<int>(walk_.size())) {
+  if (scene().langIndex >= 1 && scene().langIndex <= static_cast<int>(walk_.size())) {
     GoThroughAllLevels();
     return;
   }
   finished_ = true;
-  if (deps_.endProgram) deps_.endProgram();
+  if (deps.endProgram) deps.endProgram();
 }
 
 }  // namespace pikto::screenshots

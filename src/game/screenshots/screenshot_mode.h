@@ -9,8 +9,9 @@
 // Wiring (the app): before the Game is built, applyScreenShotsSwitch (screenshot_rules.h) puts
 // the command line's or the environment's value where start-up reads it; once the scene and
 // its board exist,
-//   ScreenshotMode mode(game, scene, {&board, &winPanel, useFixedSteps, endProgram});
-//   scene.hooks.GoThroughAllLevels = mode.hook();
+//   ScreenshotMode mode(game, {&winPanel, useFixedSteps, endProgram});
+//   hooks.GoThroughAllLevels = mode.hook();
+// It works on the scene of the run (game.mainMenu).
 // The scene's play start sets `langIndex` to 1 and calls the hook.
 #include <functional>
 #include <optional>
@@ -22,9 +23,6 @@
 
 namespace pikto {
 class Game;
-namespace board {
-class Board;
-}
 namespace flow {
 class WinPanel;
 }
@@ -36,8 +34,7 @@ class MainScene;
 namespace pikto::screenshots {
 
 struct ScreenshotDeps {
-  board::Board* board = nullptr;       // InitLevel, the keys and slots of each level
-  flow::WinPanel* winPanel = nullptr;  // shown solved on the fifth store screenshot
+  flow::WinPanel* winPanel = nullptr;  // its message and, on the fifth store screenshot, its bar
   // The app's frame loop steps one fixed tick per frame from now on.
   std::function<void()> useFixedSteps;
   // Ends the program after the last language (the app leaves its frame loop).
@@ -49,7 +46,7 @@ struct ScreenshotDeps {
 class ScreenshotMode {
  public:
   // Builds the walk list (and, in "appstore" mode, takes the store table).
-  ScreenshotMode(Game& game, shell::MainScene& scene, ScreenshotDeps deps);
+  ScreenshotMode(Game& game, ScreenshotDeps deps);
   ~ScreenshotMode();
   ScreenshotMode(const ScreenshotMode&) = delete;
   ScreenshotMode& operator=(const ScreenshotMode&) = delete;
@@ -66,15 +63,17 @@ class ScreenshotMode {
   const std::vector<std::string>& written() const { return written_; }
   bool finished() const { return finished_; }
 
+  // May be filled in any order before the walk starts.
+  ScreenshotDeps deps;
+
  private:
   void capture(const std::string& path);
   void nextLanguageOrEnd();
   CaptureName captureName(int screenshotNumber) const;
   const std::string& mode() const;
+  shell::MainScene& scene() const;
 
   Game& game_;
-  shell::MainScene& scene_;
-  ScreenshotDeps deps_;
   ScreensForAppstore screensForAppstore_;
   std::vector<std::string> walk_;
   std::vector<std::string> written_;
