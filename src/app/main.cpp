@@ -1,38 +1,72 @@
-// The game's entry point: creates the window and the real services, wires them and ticks the engine.
+// The game's entry point: creates the real services, runs the start-up (which opens the window
+// and the main scene) and then ticks the engine at 60 ticks per second until the window closes.
 #include <SDL.h>
 
+#include <cstdio>
+#include <memory>
+
+#include "app/app_host.h"
+#include "app/settings_provision.h"
 #include "base/log.h"
-#include "engine/display.h"
 #include "engine/frame_pacer.h"
-#include "engine/sdl/sdl_backend.h"
-#include "engine/sdl/sdl_sound_player.h"
+#include "game/game.h"
+#include "game/state/analytics_crash_report.h"
+#include "game/state/config.h"
+#include "game/state/startup_sequence.h"
+#include "platform/analytics.h"
+#include "platform/curl_http_client.h"
+#include "platform/device.h"
+#include "platform/file_storage.h"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
   using namespace pikto;
-  log::info("piktoterra starting");
-  SdlBackend backend({.title = "PiktoTerra", .size = {640, 960}});
-  if (!backend.ok()) return 1;
-  SdlSoundPlayer sound;
-  Engine engine(backend, sound);
+  std::string note;
+  Settings settings = loadOrProvisionSettings(note);
+  log::info(note);
+  applyCommandLine(settings, argc, argv);
 
-  // The screen the game will build; for now a plain backing with the title.
-  Layer& layer = engine.scene().newLayer();
-  auto backing = layer.newRect(engine.viewWidth(), engine.viewHeight(), {0.96, 0.91, 0.82, 1});
-  backing->setPos(0, 0);
-  auto title = layer.newText("PiktoTerra", {.size = 32, .color = {0.25, 0.16, 0.1, 1}});
-  title->setLoc(engine.viewWidth() / 2, engine.viewHeight() / 2);
+  DesktopFileStorage storage(settings);
+  CurlHttpClient http("piktoterra");
+  DesktopDevice device(settings);
+  std::unique_ptr<Analytics> analytics = mockGlobal(nullptr);
 
-  // The frame loop: input, whole ticks for the real time that passed, drawing.
+  std::unique_ptr<Game> game;
+  try {
+    game = std::make_unique<Game>(Services{storage, http, device, settings, *analytics});
+  } catch (const ConfigError& e) {
+    std::fprintf(stderr, "piktoterra: %s (settings file: %s)\n", e.what(), Settings::defaultPath().c_str());
+    return 1;
+  }
+
+  AppHost host(*game);
+  runStartup(*game, host);
+  if (!host.ready()) {
+    std::fprintf(stderr, "piktoterra: no window could be opened\n");
+    return 1;
+  }
+
+  // The frame loop: input, whole ticks for the real time that passed (HTTP answers are handed
+  // out once per tick), drawing. A handler that throws is reported and abandoned; the loop goes
+  // on, except on a phone host, where the native crash ends the program.
   FramePacer pacer;
+  pacer.setFixedStep(host.fixedStep());
   const double countsPerMicro = static_cast<double>(SDL_GetPerformanceFrequency()) / 1e6;
   Uint64 last = SDL_GetPerformanceCounter();
-  while (backend.pumpEvents(engine)) {
+  bool running = true;
+  while (running && !host.finished()) {
+    game->crashReport.guard("input", [&] { running = host.pumpEvents(); });
     const Uint64 now = SDL_GetPerformanceCounter();
     const auto micros = static_cast<int64_t>(static_cast<double>(now - last) / countsPerMicro);
     last = now;
-    for (int i = pacer.ticksFor(micros); i > 0; --i) engine.tick();
-    engine.render();
-    SDL_Delay(1);
+    for (int i = pacer.ticksFor(micros); i > 0; --i) {
+      game->crashReport.guard("frame", [&] {
+        http.pump();
+        host.engine().tick();
+      });
+    }
+    host.engine().render();
+    if (!pacer.fixedStep()) SDL_Delay(1);
   }
+  host.closeScene();
   return 0;
 }

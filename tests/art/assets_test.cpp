@@ -82,14 +82,17 @@ std::vector<char32_t> decodeUtf8(const std::string& s) {
     auto c = static_cast<unsigned char>(s[i]);
     int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
     char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    for (int k = 1; k < n && i + k < s.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     out.push_back(cp);
     i += static_cast<size_t>(n);
   }
   return out;
 }
 
-size_t utf8Length(char32_t cp) { return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; }
+size_t utf8Length(char32_t cp) {
+  return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+}
 
 TEST(Pictures, EveryTableValueIsOneDrawableCharacter) {
   Face emoji(mappedFont("emoji"));
@@ -113,7 +116,7 @@ TEST(Pictures, EveryTableValueIsOneDrawableCharacter) {
 }
 
 TEST(Pictures, EveryIdHasItsPictureAtBothResolutions) {
-  std::vector<std::string> ids = {"11", "12", "14", "15"};  // the placeholder row of a level table
+  std::vector<std::string> ids = {"11", "12", "14", "15"};         // the placeholder row of a level table
   for (int i = 1; i <= 89; ++i) ids.push_back(std::to_string(i));  // the friends panel's stand-in avatars
   for (const auto& row : pictureRows()) ids.push_back(row.id);
   for (const auto& id : ids) {
@@ -125,17 +128,17 @@ TEST(Pictures, EveryIdHasItsPictureAtBothResolutions) {
 }
 
 struct SingleImage {
-  std::string path;  // without ".png"
+  std::string path;   // without ".png"
   int width, height;  // points; 0 = free
 };
 
 TEST(SingleImages, EachExistsAtBothResolutions) {
   std::vector<SingleImage> images = {
-      {"assets/empty_pixel", 1, 1},    {"assets/spinner_192", 0, 0},   {"assets/cloud", 318, 321},
-      {"assets/tutorial_bg", 320, 568}, {"assets/finger", 0, 0},       {"assets/fb_avatar", 50, 50},
-      {"assets/pic_grey", 0, 0},       {"assets/red_eraser", 0, 0},    {"assets/yellow_eraser", 0, 0},
-      {"assets/blue_eraser", 0, 0},    {"assets/credits_logo_1", 0, 0}, {"assets/credits_logo_2", 0, 0},
-      {"imagebutton_normal", 0, 0},    {"imagebutton_selected", 0, 0}, {"imagebutton_disabled", 0, 0},
+      {"assets/empty_pixel", 1, 1},     {"assets/spinner_192", 0, 0},    {"assets/cloud", 318, 321},
+      {"assets/tutorial_bg", 320, 568}, {"assets/finger", 0, 0},         {"assets/fb_avatar", 50, 50},
+      {"assets/pic_grey", 0, 0},        {"assets/red_eraser", 0, 0},     {"assets/yellow_eraser", 0, 0},
+      {"assets/blue_eraser", 0, 0},     {"assets/credits_logo_1", 0, 0}, {"assets/credits_logo_2", 0, 0},
+      {"imagebutton_normal", 0, 0},     {"imagebutton_selected", 0, 0},  {"imagebutton_disabled", 0, 0},
   };
   for (const char* code : {"en", "ru", "es", "th", "fr", "de", "it", "pt", "nl", "ms", "id", "sv", "da"}) {
     images.push_back({std::string("assets/flags/") + code, 60, 60});
@@ -233,7 +236,8 @@ TEST(Fonts, EveryGameFontIsInPlaceAndDrawsItsLanguages) {
   latin.push_back(0x451);
   std::vector<char32_t> thai = range(0xE01, 0xE3A);
   for (char32_t c : range(0xE3F, 0xE4E)) thai.push_back(c);
-  const std::vector<std::string> western = {"en", "ru", "es", "fr", "de", "it", "pt", "nl", "ms", "id", "sv", "da"};
+  const std::vector<std::string> western = {"en", "ru", "es", "fr", "de", "it",
+                                            "pt", "nl", "ms", "id", "sv", "da"};
   std::vector<Case> cases = {
       {"assets/proxima_nova_bold.otf", western, latin},
       {"assets/proxima_nova.otf", western, latin},

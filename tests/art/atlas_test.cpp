@@ -1,5 +1,7 @@
 // The generated atlases, loaded at both resolutions through the engine's resource loader: the
 // descriptor rules, and every frame the game draws, at its size.
+#include "engine/atlas.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,7 +10,6 @@
 
 #include "art/art_files.h"
 #include "art/drawn_frames.h"
-#include "engine/atlas.h"
 #include "engine/headless_backend.h"
 #include "engine/resources.h"
 

@@ -1,10 +1,10 @@
 // The atlas writer, on small pictures with a known look: a picture read back through its descriptor
 // (box, visible part and texture corners) shows what was drawn, trimmed, turned or neither.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <sstream>
 
 #include "art/art_files.h"
@@ -133,7 +133,8 @@ TEST(AtlasWriterNames, ADuplicateNameIsRefused) {
   std::vector<FrameArt> frames;
   frames.push_back({"same.png", art::newSurface(4, 4), false});
   frames.push_back({"same.png", art::newSurface(4, 4), false});
-  EXPECT_THROW(art::writeAtlas(std::filesystem::temp_directory_path().string(), "dup", frames), std::runtime_error);
+  EXPECT_THROW(art::writeAtlas(std::filesystem::temp_directory_path().string(), "dup", frames),
+               std::runtime_error);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the answer check and the hints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board_harness.h"
 #include "engine/engine.h"
 
@@ -289,6 +291,34 @@ TEST(BoardTaps, DeletedKeysLeaveNoFlightOrCheckBehind) {
   EXPECT_EQ(h.flow().rights, 0);
 }
 
+TEST(BoardTaps, ATapAndACompletingHintJudgeTheAnswerOnce) {
+  BoardHarness h("en", 2);
+  h.buildAndOpen();
+  h.typeAnswer(0.2, 4);
+  h.tap(h.homeKey("C"));  // its check comes 0.1 s later
+  h.board->myHints->wasAlreadyHinted[0] = {true, true, true, true, true, false};
+  h.board->myHints->GetNewHint();  // fixes E into the last slot and judges the full field
+  EXPECT_EQ(h.flow().rights, 1);
+  h.te.advance(0.5);
+  EXPECT_EQ(h.flow().rights, 1);
+}
+
+TEST(BoardTaps, ANewFlightOfAKeyReplacesItsRunningOne) {
+  BoardHarness h("en", 2);
+  h.buildAndOpen();
+  const auto f = h.homeKey("F");
+  h.tap(f);  // towards slot 1, 0.1 s
+  h.te.advance(2.0 / 60);
+  h.board->myHints->MakeLetterFixedAndDisposeIt(f, {0, 5});  // now towards slot 6
+  h.te.advance(0.1 - 2.0 / 60);                              // the first flight would have ended here
+  EXPECT_TRUE(f->isMovingNow);
+  h.te.advance(3.0 / 60);
+  EXPECT_FALSE(f->isMovingNow);
+  const auto& square = h.field().allSquares[0][5];
+  EXPECT_EQ(h.placeOf(f), (Point{square->x(), square->y() + 2}));
+  EXPECT_FALSE(h.field().placed({0, 0}));
+}
+
 int fixedCount(Keyboard& k) {
   int n = 0;
   for (const auto& key : k.allLetters) n += key->isFixed && !key->isOut ? 1 : 0;
@@ -456,6 +486,169 @@ TEST(BoardHints, AHelpPushRevealsTheAnswerLetterByLetter) {
   EXPECT_TRUE(other.host.push.has_value());
   other.te.advance(3);
   EXPECT_EQ(fixedCount(other.keyboard()), 0);
+}
+
+TEST(BoardHints, TheFirstFreeKeyOfTheLetterMovesEvenFromAnotherSlot) {
+  BoardHarness h("en", 56);  // OSLO: O in the first and the last slot
+  h.buildAndOpen();
+  const auto firstO = h.keyboard().FindNotFixedAndNotAdditionalLetterOnKeyboard("O");
+  KeyRef extra;
+  for (const auto& k : h.keyboard().allLetters)
+    if (k->isAdditional && k->letter != "O") extra = k;
+  ASSERT_TRUE(firstO && extra);
+  for (const auto& k : {extra, h.homeKey("S"), h.homeKey("L"), firstO}) {
+    h.tap(k);
+    h.te.advance(0.2);
+  }
+  ASSERT_EQ(h.field().placed({0, 3}), firstO);
+  h.board->myHints->GetNewHint(true);
+  EXPECT_EQ(h.field().placed({0, 0}), firstO);
+  EXPECT_TRUE(firstO->isFixed);
+  EXPECT_FALSE(h.field().placed({0, 3}));
+  EXPECT_FALSE(extra->isMoved);
+  h.te.advance(0.2);
+  EXPECT_EQ(h.placeOf(extra), (Point{extra->initPositionX, extra->initPositionY}));
+}
+
+TEST(BoardHints, RemoveLettersClearsTheRedOfAWrongField) {
+  BoardHarness h("en", 2);
+  h.buildAndOpen();
+  KeyRef extra;
+  for (const auto& k : h.keyboard().allLetters)
+    if (k->isAdditional) extra = k;
+  h.tap(extra);
+  h.te.advance(0.2);
+  for (const auto& l : {"R", "A", "N", "C", "E"}) {
+    h.tap(h.homeKey(l));
+    h.te.advance(0.2);
+  }
+  ASSERT_EQ(h.flow().wrongs, 1);
+  for (const auto& word : h.field().lettersPlaced)
+    for (const auto& k : word) k->displayObject->label()->setColor(Color{1, 0, 0, 1});  // the flash's red
+  h.board->onDeleteBtnClick();
+  for (const auto& word : h.field().lettersPlaced) {
+    for (const auto& k : word) {
+      if (k) {
+        EXPECT_EQ(k->displayObject->label()->color(), (Color{1, 1, 1, 1}));
+      }
+    }
+  }
+  EXPECT_FALSE(h.field().placed({0, 0}));
+}
+
+TEST(BoardHints, TheSolveLevelHintRevealsTheRestFifthOfASecondApart) {
+  BoardHarness h("en", 2);
+  h.game().config.NEXT_LEVEL_HINT_ENABLED = true;
+  h.buildAndOpen();
+  GameData& data = h.game().gameData;
+  data.addMoney(200 - data.getMoney());
+  h.board->myHints->GetNewHint();
+  h.board->myHints->GetNewHint();
+  h.te.advance(0.2);
+  h.board->onNextHintBtnClick();
+  EXPECT_EQ(data.getMoney(), 0);
+  EXPECT_TRUE(h.host.blocked);
+  EXPECT_EQ(h.tg.analytics.events.back().name, "used next level hint");
+  h.te.advance(1.0 / 60);
+  EXPECT_EQ(fixedCount(h.keyboard()), 3);
+  h.te.advance(0.6);  // FRANCE: the four letters left come at 0, 0.2, 0.4 and 0.6 s
+  EXPECT_EQ(h.flow().rights, 1);
+  const auto keySounds = std::count(h.host.sounds.begin(), h.host.sounds.end(), BoardSound::Key);
+  h.te.advance(1);
+  EXPECT_EQ(std::count(h.host.sounds.begin(), h.host.sounds.end(), BoardSound::Key), keySounds);
+  EXPECT_EQ(h.game().gameData.getCurrentLevel(), 3);
+}
+
+TEST(BoardScreenShotMode, KeysHomeAtOnceHintsAtOnceInGreenAndNoTimers) {
+  BoardHarness h("en", 2);
+  h.game().startup.SCREEN_SHOTS = "translators";
+  h.board->InitLevel(2, -2);  // all letters but two revealed
+  EXPECT_FALSE(h.host.blocked);
+  EXPECT_EQ(h.flow().nextCleared, 1);
+  EXPECT_EQ(h.host.buttonsReturns, 1);
+  EXPECT_FALSE(h.board->isLevelLoaded);
+  EXPECT_EQ(fixedCount(h.keyboard()), 4);
+  for (const auto& k : h.keyboard().allLetters) {
+    if (k->isFixed) {
+      const auto& square = h.field().allSquares[0][static_cast<size_t>(*k->positionInWord)];
+      EXPECT_EQ(h.placeOf(k), (Point{square->x(), square->y() + 2}));
+      EXPECT_EQ(k->displayObject->label()->color(), (Color{0, 1, 0, 1}));
+    } else {
+      EXPECT_EQ(h.placeOf(k), (Point{k->initPositionX, k->initPositionY}));
+    }
+  }
+  h.te.advance(3);
+  EXPECT_EQ(h.host.levelTimerRestarts, 0);
+  EXPECT_EQ(h.host.buttonsReturns, 1);
+
+  BoardHarness fb("en", 2);
+  fb.game().startup.SCREEN_SHOTS = "facebook";
+  fb.board->InitLevel(2, 0);
+  EXPECT_DOUBLE_EQ(fb.field().allSquares[0][0]->y(), 568.0 / 2 - 31 - 25 + 15.5);
+}
+
+TEST(BoardBuild, OnTheSmallPhoneKeysAreNarrowerAndRowsCloser) {
+  BoardHarness h("en", 2, {640, 960}, "iphone4");
+  h.build();
+  EXPECT_DOUBLE_EQ(h.keyboard().geometry.letterWidth, 36);
+  const auto& keys = h.keyboard().allLetters;
+  EXPECT_DOUBLE_EQ(keys.front()->initPositionY, 352.8);
+  EXPECT_DOUBLE_EQ(keys.back()->initPositionY, 352.8 + 43);
+  EXPECT_DOUBLE_EQ(keys.front()->displayObject->xScale(), 36.0 / 40);
+}
+
+TEST(BoardBuild, TheLetterSizeFollowsTheLanguageOfEachLevel) {
+  BoardHarness h("ko", 1);
+  h.build();
+  EXPECT_EQ(h.game().startup.ui.LETTER_FONT_SIZE, 23);
+  EXPECT_EQ(h.keyboard().allLetters.front()->displayObject->label()->style().size, 23);
+  h.keyboard().DeleteLetters();
+  h.field().DeleteSquares();
+  Game& g = h.game();
+  g.localization.setLanguage("en");
+  g.staticData["en"] = g.content.levelTable("en");
+  g.gameData.readProgress();
+  h.build();
+  EXPECT_EQ(g.startup.ui.LETTER_FONT_SIZE, 28);
+}
+
+TEST(BoardBuild, AThaiLevelDealsClustersAndTypesThemTogether) {
+  BoardHarness h("th", 2);  // อิ|น|เ|ดี|ย
+  h.buildAndOpen();
+  EXPECT_EQ(h.field().rightAnswer, "อินเดีย");
+  EXPECT_TRUE(h.homeKey("ดี"));
+  h.typeAnswer();
+  EXPECT_EQ(*h.field().GetCurrentText(), "อินเดีย");
+  EXPECT_EQ(h.flow().rights, 1);
+}
+
+TEST(BoardBuild, ATwoLineAnswerWithPunctuation) {
+  BoardHarness h("fr", 99);  // NOUVELLE-ZÉLANDE
+  h.build();
+  EXPECT_EQ(h.field().rightAnswer, "NOUVELLE ZÉLANDE");
+  ASSERT_EQ(h.field().extraLabels.size(), 1u);
+  EXPECT_EQ(h.field().extraLabels[0]->text(), "-");
+  EXPECT_EQ(h.field().extraLabels[0]->style().size, 24);
+  const double y0 = h.field().allSquares[0][0]->y();
+  const double y1 = h.field().allSquares[1][0]->y();
+  EXPECT_TRUE(y1 == y0 || y1 == y0 + 38);
+  EXPECT_DOUBLE_EQ(h.field().extraLabels[0]->y(), y0);
+}
+
+TEST(PictureRow, RebuildsInPlaceAndTakesNoTouches) {
+  BoardHarness h("en", 2);
+  h.build();
+  Images& row = *h.board->myImages;
+  row.destroy();
+  row.destroy();
+  EXPECT_TRUE(row.images.empty());
+  row.init(270, std::nullopt, 4);  // the tutorial's fixed row
+  ASSERT_EQ(row.images.size(), 4u);
+  EXPECT_EQ(row.images[0]->source(), "pikto/11.png");
+  EXPECT_EQ(row.images[3]->source(), "pikto/15.png");
+  EXPECT_DOUBLE_EQ(row.images[0]->width(), 67.5);
+  EXPECT_FALSE(row.images[0]->hasTouchListeners());
+  EXPECT_EQ(row.images[0]->priority(), 150);
 }
 
 }  // namespace

@@ -158,6 +158,31 @@ TEST(SdlBackend, ClipRectanglesCutDrawing) {
   EXPECT_EQ(frame.at(105, 115), (Rgba{0, 0, 0, 255}));
 }
 
+TEST(SdlBackend, AScaledPictureLooksTheSameWhenItsScaledCopyIsReused) {
+  test::TempDir dir;
+  test::Picture picture(30, 20, {0, 0, 0, 0});
+  for (int y = 2; y < 18; ++y)
+    for (int x = 2; x < 28; ++x) picture.at(x, y) = patternAt(x % 6, y % 4);
+  ASSERT_TRUE(picture.writePng(dir.file("p.png")));
+  SdlBackend backend({.size = {320, 480}, .window = false, .software = true});
+  SilentSoundPlayer sound;
+  Engine engine(backend, sound, {.resourceRoot = dir.path()});
+  Layer& layer = engine.scene().newLayer();
+  auto back = layer.newRect(320, 480, {0.2, 0.3, 0.4, 1});
+  back->setPos(0, 0);
+  auto img = layer.newImage("p.png");
+  img->setLoc(60.25, 40.5);
+  img->setScl(1.7, 0.65);
+  img->setAlpha(0.8);
+  std::vector<test::Picture> frames;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(engine.writeFramePng(dir.file("f.png")));
+    frames.push_back(readPng(dir.file("f.png")));
+  }
+  EXPECT_TRUE(frames[0].pixels == frames[1].pixels);
+  EXPECT_TRUE(frames[0].pixels == frames[2].pixels);
+}
+
 void writeSilentWav(const std::string& path) {
   // 0.1 s of 8-bit mono silence at 8 kHz.
   const uint32_t samples = 800;

@@ -2,6 +2,7 @@
 // test, the dimmer and the idle timers.
 #include <gtest/gtest.h>
 
+#include "game/board/board.h"
 #include "scene_fixture.h"
 
 namespace pikto::shell::test {
@@ -76,6 +77,31 @@ TEST_F(Panels, ShopInStopsTheIdleTimersAndOnlyItsOwnIconClosesIt) {
   EXPECT_NEAR(s.stupidnessShareTimer->getTimeLeft(), 53 - 1 - 0.75, 0.02);
   EXPECT_TRUE(s.timerForAnimateHints->running());
   EXPECT_NEAR(s.timerForAnimateHints->elapsed(), 0.75, 0.02);
+}
+
+TEST_F(Panels, RealBoardKeysIgnoreTapsWhileAPanelIsIn) {
+  MainScene& s = openWith(2);
+  te().advance(3);  // the keys are dealt and input opens
+  ASSERT_TRUE(s.board && s.board->myKeyboard);
+  EXPECT_FALSE(s.allButtonsBlocked);
+  EXPECT_DOUBLE_EQ(s.buttonsGroup->y(), 568 - 47);
+  EXPECT_TRUE(s.timerForAnimateHints->running());
+  const auto& keys = s.board->myKeyboard->allLetters;
+  auto tap = [&](const board::KeyRef& key) {
+    const Button& o = *key->displayObject;
+    const Point centre = o.toWorld({o.width() / 2, o.height() / 2});
+    te().tap(centre.x, centre.y);
+  };
+  tap(keys[0]);
+  te().advance(0.2);
+  EXPECT_TRUE(keys[0]->isMoved);
+
+  te().tap(kCoinX, kCoinY);
+  ASSERT_TRUE(s.GroupOfShop.in());
+  te().advance(0.8);
+  tap(keys[1]);
+  te().advance(0.2);
+  EXPECT_FALSE(keys[1]->isMoved);
 }
 
 TEST_F(Panels, EventsCarryTheSaleStateAndAreSentAlsoWhenRefused) {

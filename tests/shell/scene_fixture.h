@@ -71,11 +71,15 @@ struct SceneFixture {
 
   // The game-state start-up, then the scene opens at `level` (none: as saved).
   MainScene& open(std::optional<int> level = std::nullopt, SceneHooks hooks = {}) {
+    if (!hooks.InitLevel) board.install(hooks, game());
+    return openWith(level, std::move(hooks));
+  }
+  // The same with the real puzzle board.
+  MainScene& openWith(std::optional<int> level, SceneHooks hooks = {}) {
     Game& g = game();
     g.localization.init();
     g.stateStartup.init();
     if (level) g.gameData.setCurrentLevel(*level);
-    if (!hooks.InitLevel) board.install(hooks, g);
     g.mainMenu = std::make_unique<MainScene>(g, te().engine(), std::move(hooks));
     g.mainMenu->onCreate();
     return *g.mainMenu;

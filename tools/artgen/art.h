@@ -36,8 +36,9 @@ Surface drawn(int w, int h, const Draw& draw);
 FrameArt drawnFrame(const std::string& name, int w, int h, const Draw& draw, bool rotate = false);
 
 // Textures.
+// Planks of `plank` pixels; long planks get a butt joint now and then unless `joints` is false.
 void woodPlanks(cairo_t* cr, double x, double y, double w, double h, Rgba base, double plank, uint64_t seed,
-                bool vertical = false);
+                bool vertical = false, bool joints = true);
 // Faint paper fibres scattered over a rectangle (clip first to keep them in).
 void paperFibres(cairo_t* cr, double x, double y, double w, double h, Rgba colour, uint64_t seed);
 void paperSheet(cairo_t* cr, double x, double y, double w, double h, double r, Rgba colour, uint64_t seed);

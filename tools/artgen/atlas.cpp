@@ -35,13 +35,13 @@ Pixels pixelsOf(const Surface& s) {
 
 struct Placed {
   std::string name;
-  int sourceW = 0, sourceH = 0;            // untrimmed size
-  int colorX = 0, colorY = 0;              // visible part inside the untrimmed picture
+  int sourceW = 0, sourceH = 0;  // untrimmed size
+  int colorX = 0, colorY = 0;    // visible part inside the untrimmed picture
   int colorW = 0, colorH = 0;
   bool trimmed = false;
   bool rotated = false;
-  Pixels stored;                           // visible part as stored (rotated when asked)
-  int x = 0, y = 0;                        // place of the stored part in the atlas image
+  Pixels stored;     // visible part as stored (rotated when asked)
+  int x = 0, y = 0;  // place of the stored part in the atlas image
 };
 
 Placed prepare(const std::string& name, const Surface& picture, bool rotate) {

@@ -10,8 +10,8 @@
 namespace pikto::art {
 
 struct FrameArt {
-  std::string name;  // frame name, ends in ".png"
-  Surface image;     // the untrimmed picture at "@2x" pixel size
+  std::string name;     // frame name, ends in ".png"
+  Surface image;        // the untrimmed picture at "@2x" pixel size
   bool rotate = false;  // store the visible part turned a quarter turn clockwise
 };
 

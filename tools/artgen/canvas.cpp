@@ -15,9 +15,15 @@ Surface newSurface(int width, int height) {
   return s;
 }
 
-Context newContext(const Surface& s) { return Context(cairo_create(s.get())); }
-int widthOf(const Surface& s) { return cairo_image_surface_get_width(s.get()); }
-int heightOf(const Surface& s) { return cairo_image_surface_get_height(s.get()); }
+Context newContext(const Surface& s) {
+  return Context(cairo_create(s.get()));
+}
+int widthOf(const Surface& s) {
+  return cairo_image_surface_get_width(s.get());
+}
+int heightOf(const Surface& s) {
+  return cairo_image_surface_get_height(s.get());
+}
 
 void writePng(const Surface& s, const std::string& path) {
   cairo_surface_flush(s.get());
@@ -61,7 +67,9 @@ Rgba withAlpha(Rgba c, double alpha) {
   return c;
 }
 
-void setColour(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setColour(cairo_t* cr, Rgba c) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::max(0.0, std::min(r, std::min(w, h) / 2));
@@ -84,7 +92,8 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
 
 namespace {
 void setPattern(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<Stop> stops) {
-  for (const auto& s : stops) cairo_pattern_add_color_stop_rgba(p, s.at, s.colour.r, s.colour.g, s.colour.b, s.colour.a);
+  for (const auto& s : stops)
+    cairo_pattern_add_color_stop_rgba(p, s.at, s.colour.r, s.colour.g, s.colour.b, s.colour.a);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
 }

@@ -99,7 +99,8 @@ void writeContactSheet(Studio& st, const std::string& runtimeDir, const std::str
     throw std::runtime_error("no frame " + name + " in " + atlas);
   };
   Section screens{"screens put together from the frames (iphone5, sample texts)", {}};
-  for (auto& [name, picture] : mockScreens(st, runtimeDir, reader)) screens.items.push_back({name, std::move(picture)});
+  for (auto& [name, picture] : mockScreens(st, runtimeDir, reader))
+    screens.items.push_back({name, std::move(picture)});
   sections.push_back(std::move(screens));
   for (const char* atlas : {"bg", "bg4", "bg_ipad", "dialog_bg", "interface"}) {
     const auto& [doc, image] = atlases.at(atlas);
@@ -117,9 +118,11 @@ void writeContactSheet(Studio& st, const std::string& runtimeDir, const std::str
   std::vector<std::filesystem::path> files;
   for (const auto& e : std::filesystem::recursive_directory_iterator(runtimeDir + "/assets")) {
     std::string name = e.path().filename().string();
-    if (e.is_regular_file() && name.size() > 7 && name.substr(name.size() - 7) == "@2x.png") files.push_back(e.path());
+    if (e.is_regular_file() && name.size() > 7 && name.substr(name.size() - 7) == "@2x.png")
+      files.push_back(e.path());
   }
-  for (const char* theme : {"imagebutton_normal@2x.png", "imagebutton_selected@2x.png", "imagebutton_disabled@2x.png"}) {
+  for (const char* theme :
+       {"imagebutton_normal@2x.png", "imagebutton_selected@2x.png", "imagebutton_disabled@2x.png"}) {
     files.push_back(std::filesystem::path(runtimeDir) / theme);
   }
   std::sort(files.begin(), files.end());

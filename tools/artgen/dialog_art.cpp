@@ -118,9 +118,8 @@ std::vector<FrameArt> dialogAtlas(Studio& st) {
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_fill(cr);
   }));
-  out.push_back(drawnFrame("orange_window_bg.png", 640, 8, [](cairo_t* cr, double w, double h) {
-    orangeSlice(cr, w, h, Slice::Middle, 0);
-  }));
+  out.push_back(drawnFrame("orange_window_bg.png", 640, 8,
+                           [](cairo_t* cr, double w, double h) { orangeSlice(cr, w, h, Slice::Middle, 0); }));
   out.push_back(drawnFrame("orange_window_top_rope.png", 640, 163, [](cairo_t* cr, double w, double h) {
     // Ropes from above down to the window's top edge in the middle of the picture.
     double edge = std::floor(h / 2);
@@ -248,8 +247,8 @@ void finishBackground(Studio& st, cairo_t* cr, double w, double h, uint64_t seed
     cairo_restore(cr);
   }
   Noise n(seed);
-  const Rgba colours[] = {palette::kRed, palette::kYellow, palette::kGreen, palette::kBlue, palette::kPurple,
-                          palette::kOrange};
+  const Rgba colours[] = {palette::kRed,  palette::kYellow, palette::kGreen,
+                          palette::kBlue, palette::kPurple, palette::kOrange};
   for (int i = 0; i < 90; ++i) {
     double x = n.unit() * w, y = n.unit() * h * 0.66;
     cairo_save(cr);
@@ -281,11 +280,10 @@ std::vector<FrameArt> backgroundAtlas(Studio& st, const std::string& atlas) {
            : atlas == "bg4" ? Pair{"game_bg_iphone4.png", "finish_iphone4.png", 640, 960, false}
                             : Pair{"game_bg_ipad.png", "finish_ipad.png", 768, 1024, true};
   std::vector<FrameArt> out;
-  out.push_back(drawnFrame(p.game, p.w, p.h, [](cairo_t* cr, double w, double h) { boardBackground(cr, w, h, 101); },
-                      p.rotate));
-  out.push_back(drawnFrame(p.finish, p.w, p.h, [&st](cairo_t* cr, double w, double h) {
-    finishBackground(st, cr, w, h, 202);
-  }));
+  out.push_back(drawnFrame(
+      p.game, p.w, p.h, [](cairo_t* cr, double w, double h) { boardBackground(cr, w, h, 101); }, p.rotate));
+  out.push_back(drawnFrame(p.finish, p.w, p.h,
+                           [&st](cairo_t* cr, double w, double h) { finishBackground(st, cr, w, h, 202); }));
   for (auto& f : out) addGrain(f.image, 0.025, 7);
   return out;
 }

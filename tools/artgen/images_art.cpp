@@ -15,7 +15,9 @@ void writeBothResolutions(const Surface& picture2x, const std::string& dirAndBas
 
 namespace {
 
-void image(const std::string& path, int w, int h, const Draw& draw) { writeBothResolutions(drawn(w, h, draw), path); }
+void image(const std::string& path, int w, int h, const Draw& draw) {
+  writeBothResolutions(drawn(w, h, draw), path);
+}
 
 // ---- flags, drawn in a 1 x 1.5-free unit: (0,0)-(w,h) of the flag's own proportions ----
 using FlagDraw = std::function<void(cairo_t*, double w, double h)>;
@@ -88,7 +90,8 @@ void crescentAndStar(cairo_t* cr, double cx, double cy, double r, Rgba on, Rgba 
 
 FlagDraw flagFor(const std::string& code) {
   if (code == "en") return unionFlag;
-  if (code == "ru") return [](cairo_t* cr, double w, double h) { stripes(cr, w, h, {0xffffff, 0x0039A6, 0xD52B1E}, false); };
+  if (code == "ru")
+    return [](cairo_t* cr, double w, double h) { stripes(cr, w, h, {0xffffff, 0x0039A6, 0xD52B1E}, false); };
   if (code == "es") {
     return [](cairo_t* cr, double w, double h) {
       stripes(cr, w, h, {0xAA151B, 0xF1BF00, 0xF1BF00, 0xAA151B}, false);
@@ -99,9 +102,12 @@ FlagDraw flagFor(const std::string& code) {
       stripes(cr, w, h, {0xA51931, 0xF4F5F8, 0x2D2A4A, 0x2D2A4A, 0xF4F5F8, 0xA51931}, false);
     };
   }
-  if (code == "fr") return [](cairo_t* cr, double w, double h) { stripes(cr, w, h, {0x0055A4, 0xffffff, 0xEF4135}, true); };
-  if (code == "de") return [](cairo_t* cr, double w, double h) { stripes(cr, w, h, {0x000000, 0xDD0000, 0xFFCE00}, false); };
-  if (code == "it") return [](cairo_t* cr, double w, double h) { stripes(cr, w, h, {0x009246, 0xffffff, 0xCE2B37}, true); };
+  if (code == "fr")
+    return [](cairo_t* cr, double w, double h) { stripes(cr, w, h, {0x0055A4, 0xffffff, 0xEF4135}, true); };
+  if (code == "de")
+    return [](cairo_t* cr, double w, double h) { stripes(cr, w, h, {0x000000, 0xDD0000, 0xFFCE00}, false); };
+  if (code == "it")
+    return [](cairo_t* cr, double w, double h) { stripes(cr, w, h, {0x009246, 0xffffff, 0xCE2B37}, true); };
   if (code == "pt") {
     return [](cairo_t* cr, double w, double h) {
       cairo_rectangle(cr, 0, 0, w * 0.4, h);
@@ -118,7 +124,8 @@ FlagDraw flagFor(const std::string& code) {
       cairo_fill(cr);
     };
   }
-  if (code == "nl") return [](cairo_t* cr, double w, double h) { stripes(cr, w, h, {0xAE1C28, 0xffffff, 0x21468B}, false); };
+  if (code == "nl")
+    return [](cairo_t* cr, double w, double h) { stripes(cr, w, h, {0xAE1C28, 0xffffff, 0x21468B}, false); };
   if (code == "ms") {
     return [](cairo_t* cr, double w, double h) {
       for (int i = 0; i < 14; ++i) {
@@ -132,7 +139,8 @@ FlagDraw flagFor(const std::string& code) {
       crescentAndStar(cr, w * 0.17, h * 4 / 14, h * 0.17, hex(0xFFCC00), hex(0x010066));
     };
   }
-  if (code == "id") return [](cairo_t* cr, double w, double h) { stripes(cr, w, h, {0xCE1126, 0xffffff}, false); };
+  if (code == "id")
+    return [](cairo_t* cr, double w, double h) { stripes(cr, w, h, {0xCE1126, 0xffffff}, false); };
   if (code == "sv") return [](cairo_t* cr, double w, double h) { nordicCross(cr, w, h, 0x006AA7, 0xFECC02); };
   if (code == "da") return [](cairo_t* cr, double w, double h) { nordicCross(cr, w, h, 0xC60C30, 0xffffff); };
   return nullptr;
@@ -171,8 +179,8 @@ void cloudPath(cairo_t* cr, double w, double h) {
   struct Puff {
     double x, y, r;
   };
-  const Puff puffs[] = {{0.25, 0.36, 0.17}, {0.45, 0.26, 0.2},  {0.68, 0.3, 0.18}, {0.82, 0.47, 0.15},
-                        {0.72, 0.64, 0.17}, {0.48, 0.7, 0.19},  {0.25, 0.63, 0.17}, {0.15, 0.48, 0.15}};
+  const Puff puffs[] = {{0.25, 0.36, 0.17}, {0.45, 0.26, 0.2}, {0.68, 0.3, 0.18},  {0.82, 0.47, 0.15},
+                        {0.72, 0.64, 0.17}, {0.48, 0.7, 0.19}, {0.25, 0.63, 0.17}, {0.15, 0.48, 0.15}};
   for (const auto& p : puffs) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, p.x * w, p.y * h, p.r * w, 0, 2 * M_PI);
@@ -246,7 +254,8 @@ void writeSingleImages(Studio& st, const std::string& outDir) {
     cairo_restore(cr);
   });
   image(a + "finger", 60, 60, [](cairo_t* cr, double w, double h) {
-    setRadial(cr, w / 2, h / 2, 0, w / 2, h / 2, w / 2, {{0, {1, 1, 1, 1}}, {0.6, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}});
+    setRadial(cr, w / 2, h / 2, 0, w / 2, h / 2, w / 2,
+              {{0, {1, 1, 1, 1}}, {0.6, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}});
     cairo_arc(cr, w / 2, h / 2, w / 2, 0, 2 * M_PI);
     cairo_fill(cr);
   });

@@ -8,8 +8,9 @@ namespace pikto::art {
 namespace {
 
 // A normal/pressed pair of glossy buttons, with an optional icon on the face.
-void buttonPair(std::vector<FrameArt>& out, const std::string& normal, const std::string& pressed, int w, int h,
-                ButtonStyle style, const std::function<void(cairo_t*, const Box& face)>& decorate = nullptr) {
+void buttonPair(std::vector<FrameArt>& out, const std::string& normal, const std::string& pressed, int w,
+                int h, ButtonStyle style,
+                const std::function<void(cairo_t*, const Box& face)>& decorate = nullptr) {
   for (bool down : {false, true}) {
     style.pressed = down;
     out.push_back(drawnFrame(down ? pressed : normal, w, h, [&](cairo_t* cr, double fw, double fh) {
@@ -19,7 +20,9 @@ void buttonPair(std::vector<FrameArt>& out, const std::string& normal, const std
   }
 }
 
-Box inset(const Box& b, double dx, double dy) { return {b.x + dx, b.y + dy, b.w - 2 * dx, b.h - 2 * dy}; }
+Box inset(const Box& b, double dx, double dy) {
+  return {b.x + dx, b.y + dy, b.w - 2 * dx, b.h - 2 * dy};
+}
 
 // A hint button: the icon on the left part of the face; the game writes the price on the right.
 void hintButton(std::vector<FrameArt>& out, const std::string& base, Rgba colour, const IconPath& icon) {
@@ -47,7 +50,8 @@ void letterTile(cairo_t* cr, double w, double h, bool pressed) {
   cairo_fill(cr);
   double faceH = bottom - top - 4 - lip;
   roundRectPath(cr, tx + 2, top + 2, tw - 4, faceH, 10);
-  fillVertical(cr, top, top + faceH, pressed ? hex(0xF3E6CC) : hex(0xFFFDF6), pressed ? hex(0xE6D3AE) : hex(0xF6E8CB));
+  fillVertical(cr, top, top + faceH, pressed ? hex(0xF3E6CC) : hex(0xFFFDF6),
+               pressed ? hex(0xE6D3AE) : hex(0xF6E8CB));
   // Gloss.
   roundRectPath(cr, tx + 7, top + 5, tw - 14, faceH * 0.35, 7);
   fillVertical(cr, top + 5, top + 5 + faceH * 0.35, hex(0xffffff, pressed ? 0.25 : 0.7), hex(0xffffff, 0.0));
@@ -55,7 +59,7 @@ void letterTile(cairo_t* cr, double w, double h, bool pressed) {
 
 void topBar(cairo_t* cr, double w, double h, bool plaque) {
   double barH = h - 8;
-  woodPlanks(cr, 0, 0, w, barH, palette::kWoodDark, barH + 1, 17);
+  woodPlanks(cr, 0, 0, w, barH, palette::kWoodDark, barH + 1, 17, false, false);
   // Lower edge: a light bevel and a soft shadow on the board below.
   cairo_rectangle(cr, 0, barH - 5, w, 5);
   setColour(cr, withAlpha(palette::kWoodDeep, 0.9));
@@ -87,8 +91,10 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
   std::vector<FrameArt> out;
 
   // Top bar.
-  out.push_back(drawnFrame("top_bg.png", 640, 104, [](cairo_t* cr, double w, double h) { topBar(cr, w, h, true); }));
-  out.push_back(drawnFrame("top_bg_2.png", 640, 88, [](cairo_t* cr, double w, double h) { topBar(cr, w, h, false); }));
+  out.push_back(
+      drawnFrame("top_bg.png", 640, 104, [](cairo_t* cr, double w, double h) { topBar(cr, w, h, true); }));
+  out.push_back(
+      drawnFrame("top_bg_2.png", 640, 88, [](cairo_t* cr, double w, double h) { topBar(cr, w, h, false); }));
   out.push_back(drawnFrame("coin_icon.png", 38, 38, [](cairo_t* cr, double w, double h) {
     coinPicture(cr, Box{1, 1, w - 2, h - 2});
   }));
@@ -139,8 +145,10 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
     setColour(cr, Rgba{0, 0, 0, 0.25});
     cairo_fill(cr);
   }));
-  out.push_back(drawnFrame("btn_letter_b.png", 80, 92, [](cairo_t* cr, double w, double h) { letterTile(cr, w, h, false); }));
-  out.push_back(drawnFrame("btn_letter_active_b.png", 80, 92, [](cairo_t* cr, double w, double h) { letterTile(cr, w, h, true); }));
+  out.push_back(drawnFrame("btn_letter_b.png", 80, 92,
+                           [](cairo_t* cr, double w, double h) { letterTile(cr, w, h, false); }));
+  out.push_back(drawnFrame("btn_letter_active_b.png", 80, 92,
+                           [](cairo_t* cr, double w, double h) { letterTile(cr, w, h, true); }));
   out.push_back(drawnFrame("pic.png", 144, 124, [](cairo_t* cr, double w, double h) {
     paperSheet(cr, 2, 2, w - 4, h - 4, 10, kOrange, 5);
     drawIcon(cr, Box{w / 2 - 24, h / 2 - 30, 48, 48}, icons::lock, hex(0xffffff));
@@ -151,8 +159,9 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
   }));
 
   // Win panel.
-  buttonPair(out, "btn_next.png", "btn_next_active.png", 174, 80, ButtonStyle{kGreen, 24, 8, 3},
-             [](cairo_t* cr, const Box& f) { drawIcon(cr, inset(f, 40, 6), icons::arrowRight, hex(0xffffff)); });
+  buttonPair(
+      out, "btn_next.png", "btn_next_active.png", 174, 80, ButtonStyle{kGreen, 24, 8, 3},
+      [](cairo_t* cr, const Box& f) { drawIcon(cr, inset(f, 40, 6), icons::arrowRight, hex(0xffffff)); });
   out.push_back(drawnFrame("progress_bar.png", 524, 32, [](cairo_t* cr, double w, double h) {
     roundRectPath(cr, 0, 0, w, h, h / 2);
     fillVertical(cr, 0, h, hex(0x9BE35A), hex(0x3E9A22));
@@ -160,7 +169,9 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
     setColour(cr, hex(0xffffff, 0.4));
     cairo_fill(cr);
   }));
-  out.push_back(drawnFrame("coin.png", 56, 56, [](cairo_t* cr, double w, double h) { coinPicture(cr, Box{1, 1, w - 2, h - 2}); }));
+  out.push_back(drawnFrame("coin.png", 56, 56, [](cairo_t* cr, double w, double h) {
+    coinPicture(cr, Box{1, 1, w - 2, h - 2});
+  }));
 
   // Shop and sale window.
   buttonPair(out, "btn_buy.png", "btn_buy_active.png", 258, 72, ButtonStyle{kYellow, 20, 7, 3});
@@ -170,33 +181,34 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
   const std::vector<std::vector<int>> stacks = {{3}, {3, 4}, {3, 5, 4}, {5, 7, 6}, {5, 8, 9, 6}};
   for (int k = 1; k <= 5; ++k) {
     const auto& heights = stacks[static_cast<size_t>(k - 1)];
-    out.push_back(drawnFrame("shop_icon" + std::to_string(k) + ".png", 112, 100, [&heights, k](cairo_t* cr, double w, double h) {
-      double cw = heights.size() > 3 ? 40 : 50;
-      double step = cw * 0.6;
-      double span = step * static_cast<double>(heights.size() - 1) + cw;
-      double x0 = (w - span) / 2;
-      // Back stacks first: the outer ones stand behind the inner ones.
-      std::vector<size_t> order(heights.size());
-      for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-      std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return heights[a] < heights[b]; });
-      for (size_t i : order) {
-        double cx = x0 + cw / 2 + step * static_cast<double>(i);
-        double base = h - 14 - (i % 2 == 1 ? 0 : 4);
-        for (int c = 0; c < heights[i]; ++c) {
-          cairo_save(cr);
-          cairo_translate(cr, cx, base - c * 8.5);
-          cairo_scale(cr, 1.0, 0.42);
-          coinPicture(cr, Box{-cw / 2, -cw / 2, cw, cw}, false);
-          cairo_restore(cr);
-        }
-      }
-      if (k == 1 || k == 4) coinPicture(cr, Box{w - 46, h - 44, 40, 40});
-      if (k >= 3) {
-        setColour(cr, hex(0xFFF6C0));
-        icons::star(cr, w - 14, 14, 10, 3.5, 4);
-        icons::star(cr, 14, 22, 7, 2.5, 4);
-      }
-    }));
+    out.push_back(drawnFrame(
+        "shop_icon" + std::to_string(k) + ".png", 112, 100, [&heights, k](cairo_t* cr, double w, double h) {
+          double cw = heights.size() > 3 ? 40 : 50;
+          double step = cw * 0.6;
+          double span = step * static_cast<double>(heights.size() - 1) + cw;
+          double x0 = (w - span) / 2;
+          // Back stacks first: the outer ones stand behind the inner ones.
+          std::vector<size_t> order(heights.size());
+          for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+          std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return heights[a] < heights[b]; });
+          for (size_t i : order) {
+            double cx = x0 + cw / 2 + step * static_cast<double>(i);
+            double base = h - 14 - (i % 2 == 1 ? 0 : 4);
+            for (int c = 0; c < heights[i]; ++c) {
+              cairo_save(cr);
+              cairo_translate(cr, cx, base - c * 8.5);
+              cairo_scale(cr, 1.0, 0.42);
+              coinPicture(cr, Box{-cw / 2, -cw / 2, cw, cw}, false);
+              cairo_restore(cr);
+            }
+          }
+          if (k == 1 || k == 4) coinPicture(cr, Box{w - 46, h - 44, 40, 40});
+          if (k >= 3) {
+            setColour(cr, hex(0xFFF6C0));
+            icons::star(cr, w - 14, 14, 10, 3.5, 4);
+            icons::star(cr, 14, 22, 7, 2.5, 4);
+          }
+        }));
   }
   auto badge = [&st](const std::string& name, Rgba colour, const std::string& mark) {
     return drawnFrame(name, 112, 100, [&st, colour, mark](cairo_t* cr, double, double) {
@@ -225,12 +237,14 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
 
   // Options panel.
   for (bool on : {true, false}) {
-    out.push_back(drawnFrame(on ? "btn_sound_on.png" : "btn_sound_off.png", 176, 112, [on](cairo_t* cr, double w, double h) {
-      ButtonStyle s{on ? kGreen : hex(0x9C8F80), 26, 8, 3};
-      glossyButton(cr, 0, 0, w, h, s);
-      Box f = buttonFace(0, 0, w, h, s);
-      drawIcon(cr, inset(f, 46, 14), [on](cairo_t* c) { icons::speaker(c, on); }, hex(0xffffff));
-    }));
+    out.push_back(drawnFrame(
+        on ? "btn_sound_on.png" : "btn_sound_off.png", 176, 112, [on](cairo_t* cr, double w, double h) {
+          ButtonStyle s{on ? kGreen : hex(0x9C8F80), 26, 8, 3};
+          glossyButton(cr, 0, 0, w, h, s);
+          Box f = buttonFace(0, 0, w, h, s);
+          drawIcon(
+              cr, inset(f, 46, 14), [on](cairo_t* c) { icons::speaker(c, on); }, hex(0xffffff));
+        }));
   }
   buttonPair(out, "options_btn.png", "options_btn_active.png", 176, 112, ButtonStyle{kBlue, 26, 8, 3},
              [](cairo_t* cr, const Box& f) {
@@ -248,12 +262,13 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
              });
   buttonPair(out, "set_lang_btn.png", "set_lang_btn_active.png", 360, 76, ButtonStyle{kGreen, 24, 7, 3});
   buttonPair(out, "restart_btn.png", "restart_btn_active.png", 360, 76, ButtonStyle{kOrange, 24, 7, 3});
-  buttonPair(out, "fb_off.png", "fb_off_active.png", 160, 60, ButtonStyle{hex(0x4267B2), 18, 6, 3},
-             [&st](cairo_t* cr, const Box& f) {
-               setColour(cr, hex(0xffffff));
-               st.fonts.centredText(cr, Studio::kBold, "f", 40, f.x + f.w * 0.3, f.cy() + 2);
-               drawIcon(cr, Box{f.x + f.w * 0.55, f.y + 6, f.h - 12, f.h - 12}, icons::exitArrow, hex(0xffffff));
-             });
+  buttonPair(
+      out, "fb_off.png", "fb_off_active.png", 160, 60, ButtonStyle{hex(0x4267B2), 18, 6, 3},
+      [&st](cairo_t* cr, const Box& f) {
+        setColour(cr, hex(0xffffff));
+        st.fonts.centredText(cr, Studio::kBold, "f", 40, f.x + f.w * 0.3, f.cy() + 2);
+        drawIcon(cr, Box{f.x + f.w * 0.55, f.y + 6, f.h - 12, f.h - 12}, icons::exitArrow, hex(0xffffff));
+      });
 
   // Friends panel.
   buttonPair(out, "btn_invite.png", "btn_invite_active.png", 180, 68, ButtonStyle{kGreen, 20, 6, 3});
@@ -283,7 +298,8 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
   }
 
   // Share sheet: round network badges (the game writes the names under them).
-  auto networkButton = [&st](const std::string& name, Rgba colour, const std::function<void(cairo_t*, const Box&)>& mark) {
+  auto networkButton = [&st](const std::string& name, Rgba colour,
+                             const std::function<void(cairo_t*, const Box&)>& mark) {
     return drawnFrame(name, 120, 120, [&st, colour, mark](cairo_t* cr, double w, double h) {
       (void)st;
       ButtonStyle s{colour, 30, 7, 3};
@@ -323,8 +339,10 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
     setColour(cr, kOrange);
     cairo_fill(cr);
   }));
-  buttonPair(out, "btn_skip_tutorial.png", "btn_skip_tutorial_active.png", 256, 84, ButtonStyle{hex(0xA98F74), 24, 8, 3});
-  buttonPair(out, "btn_next_tutorial.png", "btn_next_tutorial_active.png", 256, 84, ButtonStyle{kGreen, 24, 8, 3});
+  buttonPair(out, "btn_skip_tutorial.png", "btn_skip_tutorial_active.png", 256, 84,
+             ButtonStyle{hex(0xA98F74), 24, 8, 3});
+  buttonPair(out, "btn_next_tutorial.png", "btn_next_tutorial_active.png", 256, 84,
+             ButtonStyle{kGreen, 24, 8, 3});
   return out;
 }
 

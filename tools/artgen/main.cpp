@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
       writeContactSheet(st, out, sheet);
       std::cout << "artgen: contact sheet " << sheet << "\n";
     }
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     std::cout << "artgen: done in " << ms.count() << " ms\n";
   } catch (const std::exception& e) {
     std::cerr << "artgen: " << e.what() << "\n";

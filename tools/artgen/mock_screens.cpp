@@ -15,11 +15,12 @@ constexpr double kVw = 320, kVh = 568;
 
 class Mock {
  public:
-  Mock(Studio& st, std::string runtimeDir, FrameReader reader) : st_(st), dir_(std::move(runtimeDir)), read_(std::move(reader)) {}
+  Mock(Studio& st, std::string runtimeDir, FrameReader reader)
+      : st_(st), dir_(std::move(runtimeDir)), read_(std::move(reader)) {}
 
   // A frame's box drawn at (x, y) in points, scaled; centred on (x, y) when `centred`.
-  void frame(cairo_t* cr, const std::string& atlas, const std::string& name, double x, double y, double sx = 1,
-             double sy = 1, bool centred = false) {
+  void frame(cairo_t* cr, const std::string& atlas, const std::string& name, double x, double y,
+             double sx = 1, double sy = 1, bool centred = false) {
     const Surface& s = get(atlas, name);
     double w = widthOf(s) / 2.0 * sx, h = heightOf(s) / 2.0 * sy;
     if (centred) {
@@ -28,10 +29,15 @@ class Mock {
     }
     place(cr, s, x, y, w, h);
   }
-  double frameHeight(const std::string& atlas, const std::string& name) { return heightOf(get(atlas, name)) / 2.0; }
-  double frameWidth(const std::string& atlas, const std::string& name) { return widthOf(get(atlas, name)) / 2.0; }
+  double frameHeight(const std::string& atlas, const std::string& name) {
+    return heightOf(get(atlas, name)) / 2.0;
+  }
+  double frameWidth(const std::string& atlas, const std::string& name) {
+    return widthOf(get(atlas, name)) / 2.0;
+  }
 
-  void file(cairo_t* cr, const std::string& path, double x, double y, double w, double h, bool centred = false) {
+  void file(cairo_t* cr, const std::string& path, double x, double y, double w, double h,
+            bool centred = false) {
     Surface s = readPng(dir_ + "/" + path + "@2x.png");
     if (!s) throw std::runtime_error("missing " + path);
     if (centred) {
@@ -41,7 +47,8 @@ class Mock {
     place(cr, s, x, y, w, h);
   }
 
-  void text(cairo_t* cr, const std::string& s, double size, Rgba colour, double cx, double cy, bool bold = true) {
+  void text(cairo_t* cr, const std::string& s, double size, Rgba colour, double cx, double cy,
+            bool bold = true) {
     setColour(cr, colour);
     st_.fonts.centredText(cr, bold ? Studio::kBold : Studio::kRegular, s, size, cx, cy);
   }
@@ -84,7 +91,8 @@ void board(Mock& m, cairo_t* cr) {
   m.frame(cr, "dialog_bg", "share_bg.png", 0, kVh - 60);
   // Picture row: three 70-point pictures at 0.27 vh.
   const char* ids[] = {"11", "12", "14"};
-  for (int k = 0; k < 3; ++k) m.file(cr, std::string("pikto/") + ids[k], 90 + 70.0 * k, kVh * 0.27, 70, 70, true);
+  for (int k = 0; k < 3; ++k)
+    m.file(cr, std::string("pikto/") + ids[k], 90 + 70.0 * k, kVh * 0.27, 70, 70, true);
   // Answer field "PARIS", two letters placed.
   const char* answer = "PARIS";
   for (int i = 0; i < 5; ++i) {
@@ -160,7 +168,8 @@ void winScreen(Mock& m, cairo_t* cr) {
   m.text(cr, "60%", 16, kWhite, kVw / 2, kVh - 41.5);
   double coinsY = 0.3 * kVh - 0.73 * (H + 4);
   for (int col : {-1, 1}) {
-    for (int i = 0; i < 5; ++i) m.frame(cr, "interface", "coin.png", kVw / 2 + 25 * col, coinsY + 0.7 * kVh - 3 * i, 1, 1, true);
+    for (int i = 0; i < 5; ++i)
+      m.frame(cr, "interface", "coin.png", kVw / 2 + 25 * col, coinsY + 0.7 * kVh - 3 * i, 1, 1, true);
   }
   topBar(m, cr);
 }
@@ -183,7 +192,8 @@ void optionsScreen(Mock& m, cairo_t* cr) {
   m.frame(cr, "interface", "restart_btn.png", vw2, 256, 1, 1, true);
   m.text(cr, "Start again", 21, kWhite, vw2, 253);
   m.file(cr, "assets/credits_logo_1", vw2, 300, 100, 22, true);
-  for (double y : {317.0, 329.0, 341.0}) m.text(cr, "Pictures: Noto Color Emoji, fonts: Lato", 9, hex(0), vw2, y, false);
+  for (double y : {317.0, 329.0, 341.0})
+    m.text(cr, "Pictures: Noto Color Emoji, fonts: Lato", 9, hex(0), vw2, y, false);
   m.file(cr, "assets/credits_logo_2", vw2 - 60, 385, 80, 40, true);
   m.text(cr, "Made with care", 9, hex(0), vw2 - 60, 415, false);
   m.frame(cr, "interface", "fb_off.png", vw2 + 67, 385, 1, 1, true);
@@ -242,7 +252,8 @@ void tutorialScreen(Mock& m, cairo_t* cr) {
   double y = 240;
   m.frame(cr, "dialog_bg", "puzzle_bg_iphone5.png", kVw / 2, y, 1, 1, true);
   const char* ids[] = {"12", "15"};
-  for (int k = 0; k < 2; ++k) m.file(cr, std::string("pikto/") + ids[k], 125 + 70.0 * k, y - 30, 70, 70, true);
+  for (int k = 0; k < 2; ++k)
+    m.file(cr, std::string("pikto/") + ids[k], 125 + 70.0 * k, y - 30, 70, 70, true);
   for (int i = 0; i < 4; ++i) {
     double x = 160 - 63 + 15 + 32.0 * i;
     m.frame(cr, "interface", "letter_bg.png", x, y + 30 + 15.5, 30 / 26.0, 1, true);
@@ -256,7 +267,9 @@ void tutorialScreen(Mock& m, cairo_t* cr) {
   m.text(cr, "Skip", 21, kWhite, 64, kVh - 45 + 19);
   m.frame(cr, "interface", "btn_next_tutorial.png", 190, kVh - 45);
   m.text(cr, "Next", 21, kWhite, 190 + 64, kVh - 45 + 19);
-  for (int i = 0; i < 3; ++i) m.frame(cr, "interface", i == 0 ? "dot_active.png" : "dot.png", kVw / 2 - 15 + 15 * i, kVh - 30, 1, 1, true);
+  for (int i = 0; i < 3; ++i)
+    m.frame(cr, "interface", i == 0 ? "dot_active.png" : "dot.png", kVw / 2 - 15 + 15 * i, kVh - 30, 1, 1,
+            true);
 }
 
 void friendsScreen(Mock& m, cairo_t* cr) {
@@ -341,8 +354,8 @@ std::vector<std::pair<std::string, Surface>> mockScreens(Studio& st, const std::
                                                          const FrameReader& reader) {
   Mock m(st, runtimeDir, reader);
   std::vector<std::pair<std::string, std::function<void(Mock&, cairo_t*)>>> screens = {
-      {"game screen", gameScreen}, {"win panel", winScreen},   {"options panel", optionsScreen},
-      {"coin shop", shopScreen},   {"share sheet", shareScreen}, {"tutorial", tutorialScreen},
+      {"game screen", gameScreen},      {"win panel", winScreen},         {"options panel", optionsScreen},
+      {"coin shop", shopScreen},        {"share sheet", shareScreen},     {"tutorial", tutorialScreen},
       {"game completed", finishScreen}, {"friends panel", friendsScreen}, {"sale window", saleScreen},
       {"other games", promoScreen}};
   std::vector<std::pair<std::string, Surface>> out;

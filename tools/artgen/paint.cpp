@@ -18,7 +18,7 @@ FrameArt drawnFrame(const std::string& name, int w, int h, const Draw& draw, boo
 }
 
 void woodPlanks(cairo_t* cr, double x, double y, double w, double h, Rgba base, double plank, uint64_t seed,
-                bool vertical) {
+                bool vertical, bool joints) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
@@ -39,7 +39,7 @@ void woodPlanks(cairo_t* cr, double x, double y, double w, double h, Rgba base, 
     fillVertical(cr, py, py + plank, shade(tone, 0.06), shade(tone, -0.05));
     // A butt joint on long planks: the second board has its own tone.
     double joint = -1;
-    if (w > 400 && noise.unit() < 0.55) {
+    if (noise.unit() < 0.4 && joints && w > 400) {
       joint = x + noise.range(0.2, 0.8) * w;
       cairo_rectangle(cr, joint, py, x + w - joint, plank);
       setColour(cr, withAlpha(noise.unit() < 0.5 ? hex(0xffffff) : hex(0x000000), 0.05));
@@ -58,7 +58,8 @@ void woodPlanks(cairo_t* cr, double x, double y, double w, double h, Rgba base, 
       double own = noise.range(0.2, 1.2), ownK = noise.range(0.02, 0.05), ownP = noise.range(0, 6.28);
       cairo_move_to(cr, x, gy);
       for (double gx = x; gx <= x + w + 6; gx += 6) {
-        double dy = a1 * std::sin(gx * k1 + p1) + a2 * std::sin(gx * k2 + p2) + own * std::sin(gx * ownK + ownP);
+        double dy =
+            a1 * std::sin(gx * k1 + p1) + a2 * std::sin(gx * k2 + p2) + own * std::sin(gx * ownK + ownP);
         if (knot) {
           double side = gy < ky ? -1 : 1;
           double near = std::exp(-std::pow((gx - kx) / (kr * 3.5), 2));

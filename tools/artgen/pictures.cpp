@@ -25,7 +25,8 @@ std::map<std::string, char32_t> readPictureTable(const std::string& path) {
     auto bad = [&](const std::string& why) {
       return std::runtime_error(path + ":" + std::to_string(number) + ": " + why);
     };
-    if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos || (id.size() > 1 && id[0] == '0')) {
+    if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos ||
+        (id.size() > 1 && id[0] == '0')) {
       throw bad("picture id must be decimal without leading zeros");
     }
     if (code.empty() || code.size() > 6 || code.find_first_not_of("0123456789ABCDEF") != std::string::npos) {
@@ -40,8 +41,9 @@ namespace {
 
 // A stand-in for an avatar id the table does not hold yet: animal faces.
 char32_t placeholderFor(int id) {
-  static constexpr char32_t kAnimals[] = {0x1F436, 0x1F431, 0x1F42D, 0x1F439, 0x1F430, 0x1F98A, 0x1F43B, 0x1F43C,
-                                          0x1F428, 0x1F42F, 0x1F981, 0x1F42E, 0x1F437, 0x1F438, 0x1F435, 0x1F414};
+  static constexpr char32_t kAnimals[] = {0x1F436, 0x1F431, 0x1F42D, 0x1F439, 0x1F430, 0x1F98A,
+                                          0x1F43B, 0x1F43C, 0x1F428, 0x1F42F, 0x1F981, 0x1F42E,
+                                          0x1F437, 0x1F438, 0x1F435, 0x1F414};
   return kAnimals[static_cast<size_t>(id) % (sizeof kAnimals / sizeof kAnimals[0])];
 }
 
@@ -80,13 +82,11 @@ int writePictures(FontBook& fonts, const std::map<std::string, char32_t>& table,
   for (const auto& [id, cp] : all) {
     Surface glyph = fonts.emoji(cp);
     if (!glyph) {
-      throw std::runtime_error("the emoji font has no picture for id " + id + " (U+" +
-                               [cp] {
-                                 std::ostringstream o;
-                                 o << std::hex << std::uppercase << static_cast<uint32_t>(cp);
-                                 return o.str();
-                               }() +
-                               ")");
+      throw std::runtime_error("the emoji font has no picture for id " + id + " (U+" + [cp] {
+        std::ostringstream o;
+        o << std::hex << std::uppercase << static_cast<uint32_t>(cp);
+        return o.str();
+      }() + ")");
     }
     writeBothResolutions(pictureCard(glyph), outDir + "/pikto/" + id);
     ++count;

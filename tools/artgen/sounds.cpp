@@ -15,13 +15,13 @@ namespace {
 constexpr int kRate = 44100;
 
 struct Note {
-  double start;     // seconds
-  double length;    // seconds
-  double freq;      // Hz
-  double gain;      // 0..1
-  double decay;     // exponential decay rate per second
-  double harmonic;  // weight of the octave overtone
-  double glide = 0; // frequency change per second (Hz/s)
+  double start;      // seconds
+  double length;     // seconds
+  double freq;       // Hz
+  double gain;       // 0..1
+  double decay;      // exponential decay rate per second
+  double harmonic;   // weight of the octave overtone
+  double glide = 0;  // frequency change per second (Hz/s)
 };
 
 std::vector<double> render(const std::vector<Note>& notes, double total) {
@@ -84,7 +84,8 @@ void writeSounds(const std::string& outDir) {
   // A key drops into its slot: a bright wooden tap.
   writeWav(dir + "key.wav", render({{0, 0.09, 1320, 1, 45, 0.3}, {0, 0.05, 660, 0.5, 70, 0}}, 0.1), 0.6);
   // A key goes back home: a softer, lower tap.
-  writeWav(dir + "letter.wav", render({{0, 0.09, 880, 1, 45, 0.2, -900}, {0, 0.05, 440, 0.4, 70, 0}}, 0.1), 0.5);
+  writeWav(dir + "letter.wav", render({{0, 0.09, 880, 1, 45, 0.2, -900}, {0, 0.05, 440, 0.4, 70, 0}}, 0.1),
+           0.5);
   // A wrong answer: two low, falling tones.
   writeWav(dir + "error.wav",
            render({{0, 0.16, 330, 1, 8, 0.35, -120}, {0.15, 0.26, 247, 1, 7, 0.35, -100}}, 0.42), 0.55);

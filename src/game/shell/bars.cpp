@@ -20,8 +20,8 @@ void MainScene::ButtonsReturn() {
   }
 }
 
-void MainScene::popLabel(const std::shared_ptr<Text>& label, double popTime) {
-  label->setScl(kPopScale * moneyLabel_xScl, kPopScale * moneyLabel_yScl);
+void MainScene::popLabel(const std::shared_ptr<Text>& label, double scale, double popTime) {
+  label->setScl(scale * moneyLabel_xScl, scale * moneyLabel_yScl);
   engine_.animations().to(label, {.xScale = moneyLabel_xScl, .yScale = moneyLabel_yScl, .time = popTime});
   // Pops are not queued: this exact reset may end a later pop early; the end state is the base.
   std::weak_ptr<Text> weak = label;
@@ -38,8 +38,13 @@ void MainScene::popMoneyLabel(long long balance, double popTime) {
   if (screenShotMode()) {
     moneyLabel->setScl(moneyLabel_xScl, moneyLabel_yScl);
   } else {
-    popLabel(moneyLabel, popTime);
+    popLabel(moneyLabel, kPopScale, popTime);
   }
+}
+
+void MainScene::showBalanceOnCounter(double labelScale) {
+  moneyLabel->setText(std::to_string(game_.gameData.getMoney()));
+  popLabel(moneyLabel, labelScale, kMoneyPopTime);
 }
 
 void MainScene::placeMoneyButton() {
@@ -87,7 +92,7 @@ void MainScene::UpdateLevelNumber(int newLevel) {
     levelLabel->setLoc(style.centreX, style.centreY);
     levelLabelSmall = true;
   }
-  if (!screenShotMode()) popLabel(levelLabel, kLevelPopTime);
+  if (!screenShotMode()) popLabel(levelLabel, kPopScale, kLevelPopTime);
 }
 
 }  // namespace pikto::shell

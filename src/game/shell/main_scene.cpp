@@ -1,6 +1,7 @@
 #include "game/shell/main_scene.h"
 
 #include "base/log.h"
+#include "game/board/board.h"
 #include "game/game.h"
 #include "game/shell/store_links.h"
 #include "platform/device.h"
@@ -21,6 +22,7 @@ constexpr Color kWhite{1, 1, 1, 1};
 
 MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
     : hooks(std::move(sceneHooks)), sounds(engine.sound(), game.gameData), game_(game), engine_(engine) {
+  if (!hooks.InitLevel) makeBoard();
   fillDefaultHooks();
   for (Panel* p : {&GroupOfShop, &GroupOfOptions, &GroupOfFacebookFriends, &GroupOfPromo, &GroupOfShare}) {
     p->animation = std::make_unique<CompoundAnimation>(engine_.animations());
@@ -33,6 +35,26 @@ MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
 }
 
 MainScene::~MainScene() = default;
+
+void MainScene::makeBoard() {
+  boardHost = std::make_unique<SceneBoardHost>(*this);
+  board = std::make_unique<board::Board>(game_, engine_, *boardHost, boardHost.get());
+  board::Board& b = *board;
+  hooks.InitLevel = [&b](int level, int hints) { b.InitLevel(level, hints); };
+  hooks.onInsertBtnClick = [&b] { b.onInsertBtnClick(); };
+  hooks.onDeleteBtnClick = [&b] { b.onDeleteBtnClick(); };
+  hooks.onNextHintBtnClick = [&b] { b.onNextHintBtnClick(); };
+  hooks.StopAnimations = [&b] {
+    if (b.myInputField) b.myInputField->StopAnimations();
+  };
+  hooks.DeleteSquares = [&b] {
+    if (b.myInputField) b.myInputField->DeleteSquares();
+  };
+  hooks.DeleteLetters = [&b] {
+    if (b.myKeyboard) b.myKeyboard->DeleteLetters();
+  };
+  hooks.timeToWait = [&b] { return b.myKeyboard ? b.myKeyboard->timeToWait : 0.0; };
+}
 
 void MainScene::fillDefaultHooks() {
   auto nothing = [](std::function<void()>& f) {

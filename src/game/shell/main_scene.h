@@ -25,12 +25,16 @@
 #include "engine/timer.h"
 #include "game/shell/panel_places.h"
 #include "game/shell/priorities.h"
+#include "game/shell/scene_board_host.h"
 #include "game/shell/scene_hooks.h"
 #include "game/shell/scene_sounds.h"
 
 namespace pikto {
 class Game;
+namespace board {
+class Board;
 }
+}  // namespace pikto
 
 namespace pikto::shell {
 
@@ -100,6 +104,9 @@ class MainScene {
   void placeMoneyButton();
   // Shows a balance on the counter with a pop of the given time (no re-placing).
   void popMoneyLabel(long long balance, double popTime);
+  // Shows the balance with the counter's text at `labelScale` times its rest scale, eased back
+  // in 0.1 s and set exactly to it 0.1 s later (the hint buttons shrink it to 0.8).
+  void showBalanceOnCounter(double labelScale);
   void AddToMoneyAndUpdateLabel(long long money);
 
   // --- sounds
@@ -116,6 +123,10 @@ class MainScene {
   Game& game() { return game_; }
   Engine& engine() { return engine_; }
   SceneHooks hooks;
+  // The puzzle board, made by the scene unless a stand-in was given for InitLevel; the level
+  // flow joins it with board->setLevelFlow.
+  std::unique_ptr<SceneBoardHost> boardHost;
+  std::unique_ptr<board::Board> board;
 
   // --- the scene's shared names
   Layer* layer = nullptr;  // every display object of the game but the tutorial's
@@ -197,7 +208,8 @@ class MainScene {
   void stopIdleTimers();
   void resumeIdleTimers();
   void sendShopEvent(const char* name);
-  void popLabel(const std::shared_ptr<Text>& label, double popTime);
+  void popLabel(const std::shared_ptr<Text>& label, double scale, double popTime);
+  void makeBoard();
 
   Game& game_;
   Engine& engine_;

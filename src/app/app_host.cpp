@@ -1,0 +1,52 @@
+#include "app/app_host.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "base/log.h"
+#include "game/game.h"
+#include "game/scene_wiring.h"
+#include "game/shell/main_scene.h"
+#include "platform/settings.h"
+
+namespace pikto {
+
+void applyCommandLine(Settings& settings, int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.starts_with("--screenshots=")) {
+      settings.set(kScreenShotsKey, std::string(arg.substr(std::strlen("--screenshots="))));
+    } else if (arg.starts_with("--resolution=")) {
+      settings.set("device.screen_resolution", std::string(arg.substr(std::strlen("--resolution="))));
+    } else {
+      log::warning("unknown argument: " + std::string(arg));
+    }
+  }
+}
+
+AppHost::AppHost(Game& game) : game_(game) {}
+
+AppHost::~AppHost() { closeScene(); }
+
+void AppHost::openWindow(const std::string& title, PixelSize size) {
+  backend_ = std::make_unique<SdlBackend>(SdlBackendOptions{.title = title, .size = size});
+  if (!backend_->ok()) {
+    backend_.reset();
+    return;
+  }
+  engine_ = std::make_unique<Engine>(*backend_, sound_);
+}
+
+void AppHost::openScene(const std::string& /*name*/) {
+  if (!engine_) return;
+  game_.mainMenu = std::make_unique<shell::MainScene>(game_, *engine_, makeSceneHooks(game_, *engine_));
+  game_.mainMenu->onCreate();
+}
+
+bool AppHost::fixedStep() const { return false; }
+
+bool AppHost::finished() const { return false; }
+
+void AppHost::closeScene() { game_.mainMenu.reset(); }
+
+}  // namespace pikto

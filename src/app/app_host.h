@@ -1,0 +1,46 @@
+#pragma once
+// The desktop host of a run: opens the SDL window when start-up asks for it, owns the engine,
+// the back end and the sound player, and opens the main scene.
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/sdl_sound_player.h"
+#include "game/state/startup_sequence.h"
+
+namespace pikto {
+
+class Game;
+class Settings;
+
+// Command-line switches of the desktop build, stored as settings for the run:
+//   --screenshots=MODE   the developer screenshot mode (facebook, translators, appstore_iphone5, ...)
+//   --resolution=WxH     the screen resolution the device reports (picks the device class)
+void applyCommandLine(Settings& settings, int argc, char** argv);
+
+class AppHost final : public StartupHost {
+ public:
+  explicit AppHost(Game& game);
+  ~AppHost() override;
+
+  void openWindow(const std::string& title, PixelSize size) override;
+  void openScene(const std::string& name) override;
+
+  bool ready() const { return engine_ != nullptr; }
+  Engine& engine() { return *engine_; }
+  bool pumpEvents() { return backend_->pumpEvents(*engine_); }
+  // The screenshot mode runs fixed steps and ends the program after its last picture.
+  bool fixedStep() const;
+  bool finished() const;
+  // Drops the scene before the engine it draws with.
+  void closeScene();
+
+ private:
+  Game& game_;
+  SdlSoundPlayer sound_;
+  std::unique_ptr<SdlBackend> backend_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace pikto

@@ -1,0 +1,14 @@
+#pragma once
+// Gathers what the main scene calls of every subsystem (board, level flow, tutorial, options,
+// screenshot mode, shop, social) into one set of hooks. Each subsystem adds its part in
+// scene_wiring.cpp; what is not given keeps the scene's default.
+#include "game/shell/scene_hooks.h"
+
+namespace pikto {
+
+class Engine;
+class Game;
+
+shell::SceneHooks makeSceneHooks(Game& game, Engine& engine);
+
+}  // namespace pikto

@@ -1,0 +1,79 @@
+#include "game/shell/scene_board_host.h"
+
+#include "game/shell/main_scene.h"
+
+namespace pikto::shell {
+
+Layer& SceneBoardHost::layer() {
+  return *scene_.layer;
+}
+
+bool SceneBoardHost::isMainScreenBisy() const {
+  return scene_.isMainScreenBisy();
+}
+
+bool SceneBoardHost::allButtonsBlocked() const {
+  return scene_.allButtonsBlocked;
+}
+
+void SceneBoardHost::setAllButtonsBlocked(bool blocked) {
+  scene_.allButtonsBlocked = blocked;
+}
+
+std::string SceneBoardHost::gameMode() const {
+  return scene_.GAME_MODE;
+}
+
+void SceneBoardHost::playSound(board::BoardSound sound) {
+  switch (sound) {
+    case board::BoardSound::LetterBack:
+      scene_.playSound(scene_.sounds.letterBackSound);
+      break;
+    case board::BoardSound::LetterIn:
+      scene_.playSound(scene_.sounds.letterInSound);
+      break;
+    case board::BoardSound::Key:
+      scene_.playSound(scene_.sounds.keySound);
+      break;
+  }
+}
+
+void SceneBoardHost::restartIdleHintTimer() {
+  scene_.timerForAnimateHints->stop();
+  scene_.timerForAnimateHints->start();
+}
+
+void SceneBoardHost::restartLevelTimers() {
+  for (Timer* timer : {scene_.stupidnessPromoTimer.get(), scene_.stupidnessShareTimer.get()}) {
+    timer->stop();
+    timer->start();
+  }
+  restartIdleHintTimer();
+}
+
+void SceneBoardHost::placeCoinCounter(double left, double top, double textX, double textY) {
+  scene_.moneyButton->setPos(left, top);
+  scene_.moneyLabel->setLoc(textX, textY);
+}
+
+void SceneBoardHost::showBalanceOnCounter(double labelScale) {
+  scene_.showBalanceOnCounter(labelScale);
+}
+
+void SceneBoardHost::parkShop() {
+  scene_.GroupOfShop.group->setLoc(0, -520);
+}
+
+void SceneBoardHost::ButtonsReturn() {
+  scene_.ButtonsReturn();
+}
+
+void SceneBoardHost::ShopGoIn() {
+  scene_.ShopGoIn();
+}
+
+void SceneBoardHost::clearNextButtonClicked() {
+  scene_.nextButtonClicked.reset();
+}
+
+}  // namespace pikto::shell

@@ -1,0 +1,38 @@
+#pragma once
+// The main scene as the puzzle board's host: the layer, the busy test and the input gate, the
+// sounds, the idle timers, the coin counter, the shop's parking and the hint bar. It also stands
+// in for the level-complete flow until that flow is given to the board (Board::setLevelFlow):
+// meanwhile a full answer goes nowhere, and a level build clears the next button's guard.
+#include "game/board/board_host.h"
+
+namespace pikto::shell {
+
+class MainScene;
+
+class SceneBoardHost final : public board::BoardHost, public board::LevelFlow {
+ public:
+  explicit SceneBoardHost(MainScene& scene) : scene_(scene) {}
+
+  Layer& layer() override;
+  bool isMainScreenBisy() const override;
+  bool allButtonsBlocked() const override;
+  void setAllButtonsBlocked(bool blocked) override;
+  std::string gameMode() const override;
+  void playSound(board::BoardSound sound) override;
+  void restartIdleHintTimer() override;
+  void restartLevelTimers() override;
+  void placeCoinCounter(double left, double top, double textX, double textY) override;
+  void showBalanceOnCounter(double labelScale) override;
+  void parkShop() override;
+  void ButtonsReturn() override;
+  void ShopGoIn() override;
+
+  void RightAnswer(board::InputField&) override {}
+  void WrongAnswer(board::InputField&) override {}
+  void clearNextButtonClicked() override;
+
+ private:
+  MainScene& scene_;
+};
+
+}  // namespace pikto::shell
