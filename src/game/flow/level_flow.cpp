@@ -5,6 +5,7 @@
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "game/flow/in_game_dialog.h"
+#include "game/board/board.h"
 #include "game/flow/scene_flow_host.h"
 #include "game/game.h"
 #include "game/shell/main_scene.h"
@@ -34,6 +35,8 @@ void LevelFlowModule::install(shell::SceneHooks& sceneHooks) {
     setup.priority = shell::PRIORITIES.win;
     setup.topPriority = shell::PRIORITIES.top;
     winPanel_->CreateWinField(setup);
+    // The scene has made its board by now: the answers it checks come to this flow.
+    if (scene.board) attach(scene, *scene.board);
     return shell::WinParts{winPanel_->GroupOfWinObjects, winPanel_->nextButton};
   };
   sceneHooks.CreateOverScene = [this](shell::MainScene& scene) {

@@ -2,7 +2,7 @@
 // The level flow of a run, joined to the main scene: the win panel, the game-completed overlay,
 // the right- and wrong-answer flows and the alert dialogs. install() gives the scene its
 // CreateWinField and CreateOverScene before the scene is made; attach() joins the flow to the
-// scene and the board once both exist. The hand-overs to the shop, ads and social subsystems
+// scene and its board when the scene builds the win panel (or later, for a board of its own). The hand-overs to the shop, ads and social subsystems
 // that the scene's hooks do not carry are FlowHooks: an empty one does nothing.
 #include <functional>
 #include <memory>
