@@ -29,8 +29,8 @@ struct TweenTo {
   std::optional<double> rotation = {};
   std::optional<double> alpha = {};
   std::optional<Color> color = {};
-  double time = 0.5;   // seconds of engine time
-  double delay = 0;    // seconds before it starts
+  double time = 0.5;  // seconds of engine time
+  double delay = 0;   // seconds before it starts
   Ease ease = Ease::Default;
 };
 
@@ -56,6 +56,9 @@ class AnimationHandle {
   // Stops where it is; its end callback will not run.
   void stop();
   bool empty() const { return state_ == nullptr; }
+  // A key-frame playback's speed (curve units per second) from now on; the curve goes on from
+  // where it is. Nothing for other animations.
+  void setSpeed(double speed);
 
  private:
   friend class Animator;
@@ -84,7 +87,8 @@ class Animator {
  private:
   friend class CompoundAnimation;
   std::shared_ptr<detail::AnimState> make(const DisplayRef& target, const TweenTo* to, const KeyCurve* curve,
-                                          Property property, CurvePlay play, std::function<void()> onComplete);
+                                          Property property, CurvePlay play,
+                                          std::function<void()> onComplete);
   void launch(const std::shared_ptr<detail::AnimState>& state);
   void begin(detail::AnimState& state, DisplayObject& target);
 
@@ -119,7 +123,7 @@ class CompoundAnimation {
 
  private:
   Animator& animator_;
-  std::shared_ptr<detail::CompoundState> run_;      // the run being prepared or running
+  std::shared_ptr<detail::CompoundState> run_;  // the run being prepared or running
   std::vector<std::shared_ptr<detail::AnimState>> pending_;
   AnimationHandle main_;
 };
@@ -139,6 +143,8 @@ struct AnimState {
   KeyCurve curve;
   Property curveProperty = Property::X;
   CurvePlay curvePlay;
+  double curveOffset = 0;
+  const Clock* clock = nullptr;  // curve time already run before startAt (after a speed change)
   Ease ease = Ease::Default;
   int64_t startAt = 0;
   int64_t duration = 0;
