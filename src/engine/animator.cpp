@@ -51,6 +51,16 @@ void compoundChildEnded(detail::AnimState& s, std::vector<std::function<void()>>
 
 bool AnimationHandle::isBusy() const { return state_ && state_->launched && !state_->done; }
 
+void AnimationHandle::setSpeed(double speed) {
+  if (!state_ || !state_->isCurve) return;
+  if (state_->started && state_->clock) {
+    const int64_t now = state_->clock->now();
+    state_->curveOffset += static_cast<double>(now - state_->startAt) / 1e6 * state_->curvePlay.speed;
+    state_->startAt = now;
+  }
+  state_->curvePlay.speed = speed;
+}
+
 void AnimationHandle::stop() {
   if (!state_) return;
   state_->done = true;
@@ -96,6 +106,7 @@ std::shared_ptr<detail::AnimState> Animator::make(const DisplayRef& target, cons
 
 void Animator::launch(const std::shared_ptr<detail::AnimState>& s) {
   s->launched = true;
+  s->clock = &clock_;
   s->seq = nextSeq_++;
   const double delay = s->isCurve ? 0 : std::max(0.0, s->spec.delay);
   s->startAt = clock_.now() + Clock::micros(delay);
@@ -173,7 +184,7 @@ void Animator::update() {
       const double span = s->curve.endTime() - s->curve.startTime();
       // Engine time is floored to whole microseconds; the extra microsecond keeps a key that falls
       // on a tick from being missed by that rounding.
-      double t = static_cast<double>(elapsed + 1) / 1e6 * s->curvePlay.speed;
+      double t = s->curveOffset + static_cast<double>(elapsed + 1) / 1e6 * s->curvePlay.speed;
       if (s->curvePlay.loop && span > 0) {
         t = std::fmod(t, span);
       } else if (t >= span) {

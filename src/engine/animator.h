@@ -56,6 +56,9 @@ class AnimationHandle {
   // Stops where it is; its end callback will not run.
   void stop();
   bool empty() const { return state_ == nullptr; }
+  // A key-frame playback's speed (curve units per second) from now on; the curve goes on from
+  // where it is. Nothing for other animations.
+  void setSpeed(double speed);
 
  private:
   friend class Animator;
@@ -139,6 +142,8 @@ struct AnimState {
   KeyCurve curve;
   Property curveProperty = Property::X;
   CurvePlay curvePlay;
+  double curveOffset = 0;
+  const Clock* clock = nullptr;  // curve time already run before startAt (after a speed change)
   Ease ease = Ease::Default;
   int64_t startAt = 0;
   int64_t duration = 0;

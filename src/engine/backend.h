@@ -33,14 +33,15 @@ struct PixelSize {
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
 
-// A text to lay out and draw, at pixel sizes. The result is drawn white; the label's colour is
-// applied when drawing.
+// A text to lay out and draw, at pixel sizes, in its colour (the label's alpha is applied when
+// drawing, so fades need no new picture).
 struct TextRequest {
   std::string text;
   std::string font;      // font file path as given (resolved by the back end)
   int pixelSize = 16;    // font size in pixels
   int wrapWidth = 0;     // wrap lines at this many pixels; 0 = no wrapping
   HAlign align = HAlign::Left;  // alignment of wrapped lines
+  Color color{1, 1, 1, 1};      // alpha unused
 };
 
 struct RenderedText {

@@ -6,7 +6,11 @@
 namespace pikto {
 
 void DrawContext::drawPicture(const DisplayObject& object, const Texture* texture, Box local, const Point uv[4]) {
-  const Color color = object.worldColor();
+  drawPicture(object, texture, local, uv, object.worldColor());
+}
+
+void DrawContext::drawPicture(const DisplayObject& object, const Texture* texture, Box local, const Point uv[4],
+                              Color color) {
   if (color.a <= 0 || local.empty()) return;
   const Affine world = object.worldTransform();
   Quad q;

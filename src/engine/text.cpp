@@ -32,7 +32,10 @@ void Text::setFont(const std::string& font, double size) {
 void Text::render() const {
   // Drawn at the screen's pixel density, so letters stay sharp.
   const double scale = engine_->view().pixelsPerPoint;
-  if (!dirty_ && scale == renderedScale_) return;
+  // The picture carries the label's colour (not its alpha): a colour change draws it anew.
+  Color color = worldColor();
+  color.a = 1;
+  if (!dirty_ && scale == renderedScale_ && color == renderedColor_) return;
   TextRequest request;
   request.text = text_;
   request.font = style_.font.empty() ? engine_->defaultFont() : style_.font;
@@ -40,9 +43,11 @@ void Text::render() const {
   request.pixelSize = std::max(1, static_cast<int>(std::lround(style_.size * scale)));
   request.wrapWidth = style_.width > 0 ? static_cast<int>(std::lround(style_.width * scale)) : 0;
   request.align = style_.align;
+  request.color = color;
   rendered_ = text_.empty() ? RenderedText{} : engine_->backend().renderText(request);
   textSize_ = {rendered_.width / scale, rendered_.height / scale};
   renderedScale_ = scale;
+  renderedColor_ = color;
   dirty_ = false;
 }
 
@@ -67,7 +72,8 @@ void Text::draw(DrawContext& context) const {
   if (style_.valign == VAlign::Center) top = (box.height - t.height) / 2;
   if (style_.valign == VAlign::Bottom) top = box.height - t.height;
   static constexpr Point kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  context.drawPicture(*this, rendered_.texture.get(), {left, top, left + t.width, top + t.height}, kUv);
+  context.drawPicture(*this, rendered_.texture.get(), {left, top, left + t.width, top + t.height}, kUv,
+                      Color{1, 1, 1, worldColor().a});
 }
 
 }  // namespace pikto

@@ -45,6 +45,7 @@ class Text : public DisplayObject {
   TextStyle style_;
   mutable bool dirty_ = true;
   mutable double renderedScale_ = 0;
+  mutable Color renderedColor_;
   mutable RenderedText rendered_;
   mutable Size textSize_;
 };

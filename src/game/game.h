@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/random.h"
+#include "game/flow/level_flow.h"
 #include "game/shell/main_scene.h"
 #include "game/state/analytics_crash_report.h"
 #include "game/state/analytics_entry.h"
@@ -70,6 +71,10 @@ class Game {
   // Subsystem 2: the main scene "scenes.mainMenu" (src/game/shell), made when start-up opens it
   // on the engine; drop it before the engine goes.
   std::unique_ptr<shell::MainScene> mainMenu;
+
+  // Subsystem 3, level flow (src/game/flow): the win panel, the game-completed overlay, the
+  // answer flows and the alert dialogs; made with the scene's hooks (scene_wiring.cpp).
+  std::unique_ptr<flow::LevelFlowModule> levelFlow;
 };
 
 }  // namespace pikto

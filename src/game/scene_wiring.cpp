@@ -4,8 +4,11 @@
 
 namespace pikto {
 
-shell::SceneHooks makeSceneHooks(Game& /*game*/, Engine& /*engine*/) {
+shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   shell::SceneHooks hooks;
+  // Level flow: the win panel and the game-completed overlay.
+  game.levelFlow = std::make_unique<flow::LevelFlowModule>(game, engine);
+  game.levelFlow->install(hooks);
   return hooks;
 }
 

@@ -291,6 +291,34 @@ TEST(BoardTaps, DeletedKeysLeaveNoFlightOrCheckBehind) {
   EXPECT_EQ(h.flow().rights, 0);
 }
 
+TEST(BoardTaps, ATapAndACompletingHintJudgeTheAnswerOnce) {
+  BoardHarness h("en", 2);
+  h.buildAndOpen();
+  h.typeAnswer(0.2, 4);
+  h.tap(h.homeKey("C"));  // its check comes 0.1 s later
+  h.board->myHints->wasAlreadyHinted[0] = {true, true, true, true, true, false};
+  h.board->myHints->GetNewHint();  // fixes E into the last slot and judges the full field
+  EXPECT_EQ(h.flow().rights, 1);
+  h.te.advance(0.5);
+  EXPECT_EQ(h.flow().rights, 1);
+}
+
+TEST(BoardTaps, ANewFlightOfAKeyReplacesItsRunningOne) {
+  BoardHarness h("en", 2);
+  h.buildAndOpen();
+  const auto f = h.homeKey("F");
+  h.tap(f);  // towards slot 1, 0.1 s
+  h.te.advance(2.0 / 60);
+  h.board->myHints->MakeLetterFixedAndDisposeIt(f, {0, 5});  // now towards slot 6
+  h.te.advance(0.1 - 2.0 / 60);                              // the first flight would have ended here
+  EXPECT_TRUE(f->isMovingNow);
+  h.te.advance(3.0 / 60);
+  EXPECT_FALSE(f->isMovingNow);
+  const auto& square = h.field().allSquares[0][5];
+  EXPECT_EQ(h.placeOf(f), (Point{square->x(), square->y() + 2}));
+  EXPECT_FALSE(h.field().placed({0, 0}));
+}
+
 int fixedCount(Keyboard& k) {
   int n = 0;
   for (const auto& key : k.allLetters) n += key->isFixed && !key->isOut ? 1 : 0;

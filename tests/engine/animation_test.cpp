@@ -125,6 +125,20 @@ TEST(KeyCurve, HoldsAndEasesSpans) {
   EXPECT_EQ(c.valueAt(9), 50);
 }
 
+TEST(KeyCurve, PlaybackSpeedCanChangeOnTheWay) {
+  test::TestEngine t;
+  auto box = t.layer().newRect(10, 10, {});
+  auto h = t.engine().animations().play(box, Property::X, KeyCurve({{0, 0}, {10, 100}}), {.speed = 1});
+  t.advance(2);
+  EXPECT_NEAR(box->x(), 20, 0.01);
+  h.setSpeed(4);
+  t.advance(1);
+  EXPECT_NEAR(box->x(), 60, 0.01);
+  t.advance(1);
+  EXPECT_FALSE(h.isBusy());
+  EXPECT_EQ(box->x(), 100);
+}
+
 TEST(KeyCurve, WinPanelBounceFromMinus600) {
   // Keys at curve times 0, 0.6, 0.733, 0.866, 1 driven at 0.85 units per second.
   test::TestEngine t;

@@ -158,6 +158,86 @@ TEST(SdlBackend, ClipRectanglesCutDrawing) {
   EXPECT_EQ(frame.at(105, 115), (Rgba{0, 0, 0, 255}));
 }
 
+TEST(SdlBackend, AScaledPictureLooksTheSameWhenItsScaledCopyIsReused) {
+  test::TempDir dir;
+  test::Picture picture(30, 20, {0, 0, 0, 0});
+  for (int y = 2; y < 18; ++y)
+    for (int x = 2; x < 28; ++x) picture.at(x, y) = patternAt(x % 6, y % 4);
+  ASSERT_TRUE(picture.writePng(dir.file("p.png")));
+  SdlBackend backend({.size = {320, 480}, .window = false, .software = true});
+  SilentSoundPlayer sound;
+  Engine engine(backend, sound, {.resourceRoot = dir.path()});
+  Layer& layer = engine.scene().newLayer();
+  auto back = layer.newRect(320, 480, {0.2, 0.3, 0.4, 1});
+  back->setPos(0, 0);
+  auto img = layer.newImage("p.png");
+  img->setLoc(60.25, 40.5);
+  img->setScl(1.7, 0.65);
+  img->setAlpha(0.8);
+  std::vector<test::Picture> frames;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(engine.writeFramePng(dir.file("f.png")));
+    frames.push_back(readPng(dir.file("f.png")));
+  }
+  EXPECT_TRUE(frames[0].pixels == frames[1].pixels);
+  EXPECT_TRUE(frames[0].pixels == frames[2].pixels);
+}
+
+TEST(SdlBackend, MouseAndFingersBecomeTouchesInViewPoints) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  SdlBackend backend({.size = {640, 960}, .window = true, .software = true});
+  ASSERT_TRUE(backend.ok());
+  SilentSoundPlayer sound;
+  Engine engine(backend, sound);
+  Layer& layer = engine.scene().newLayer();
+  auto area = layer.newRect(320, 480, {0, 0, 0, 0});
+  area->setPos(0, 0);
+  std::vector<TouchEvent> seen;
+  area->addTouchListener([&](const TouchEvent& e) {
+    seen.push_back(e);
+    return true;
+  });
+  auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 320;
+  e.button.y = 480;
+  push(e);
+  e = {};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 330;
+  e.motion.y = 500;
+  push(e);
+  e = {};
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 330;
+  e.button.y = 500;
+  push(e);
+  e = {};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.fingerId = 77;
+  e.tfinger.x = 0.25f;
+  e.tfinger.y = 0.5f;
+  push(e);
+  EXPECT_TRUE(backend.pumpEvents(engine));
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0].phase, TouchPhase::Down);
+  EXPECT_EQ(seen[0].finger, 0);
+  EXPECT_DOUBLE_EQ(seen[0].x, 160);
+  EXPECT_DOUBLE_EQ(seen[0].y, 240);
+  EXPECT_EQ(seen[1].phase, TouchPhase::Move);
+  EXPECT_DOUBLE_EQ(seen[1].x, 165);
+  EXPECT_EQ(seen[2].phase, TouchPhase::Up);
+  EXPECT_EQ(seen[3].finger, 1);
+  EXPECT_DOUBLE_EQ(seen[3].x, 80);
+  e = {};
+  e.type = SDL_QUIT;
+  push(e);
+  EXPECT_FALSE(backend.pumpEvents(engine));
+}
+
 void writeSilentWav(const std::string& path) {
   // 0.1 s of 8-bit mono silence at 8 kHz.
   const uint32_t samples = 800;

@@ -30,19 +30,17 @@ TEST_P(ThemeFallback, OwnValueElseKindElseCommon) {
   EXPECT_EQ(button->label()->color(), c.labelColor);
   EXPECT_EQ(button->label()->style().font, c.font);
   EXPECT_EQ(button->label()->style().size, c.fontSize);
-  // What reached the back end: the font file at the size in pixels (2 pixels per point here) and
-  // a quad in the label's colour.
+  // What reached the back end: the font file at the size in pixels (2 pixels per point here), in
+  // the label's colour, and drawn.
   ASSERT_FALSE(t.backend().textRequests().empty());
   const TextRequest& request = t.backend().textRequests().back();
   EXPECT_EQ(request.font, dir.path() + "/" + c.font);
   EXPECT_EQ(request.pixelSize, static_cast<int>(c.fontSize * 2));
+  EXPECT_EQ(request.color, c.labelColor);
   bool drewLabel = false;
   for (const Quad& q : t.backend().lastFrame()) {
     auto* tex = dynamic_cast<const HeadlessTexture*>(q.texture);
-    if (tex && tex->what() == "OK") {
-      drewLabel = true;
-      EXPECT_EQ(q.color, c.labelColor);
-    }
+    if (tex && tex->what() == "OK") drewLabel = true;
   }
   EXPECT_TRUE(drewLabel);
 }

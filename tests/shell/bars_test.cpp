@@ -2,6 +2,7 @@
 // sound switch.
 #include <gtest/gtest.h>
 
+#include "game/board/board.h"
 #include "game/shell/labels.h"
 #include "scene_fixture.h"
 
@@ -108,6 +109,57 @@ TEST(CreateLabel, ShrinksToItsBoxAndNeverGrows) {
   EXPECT_DOUBLE_EQ(tall->y(), 300);
   EXPECT_EQ(tall->priority(), 5);
   EXPECT_EQ(tall->color(), (Color{1, 0, 0, 1}));
+}
+
+TEST_F(Bars, UpdateLabelReplacesALabelInAnotherLanguage) {
+  MainScene& s = open(2);
+  auto panel = s.layer->newGroup();
+  panel->setPriority(600);
+  auto old = panel->newText("Options", TextStyle{});
+  UpdateLabelArgs args;
+  args.key = "options";
+  args.language = "de";
+  args.width = 200;
+  args.x = 160;
+  args.y = 70;
+  args.fontSize = 27;
+  args.bold = false;
+  auto label = UpdateLabel(old, args, *panel, game().localization);
+  EXPECT_EQ(old->parent(), nullptr);
+  EXPECT_EQ(label->parent(), panel.get());
+  EXPECT_EQ(label->text(), "Optionen");
+  EXPECT_EQ(label->style().font, "assets/proxima_nova.otf");
+  EXPECT_EQ(label->style().size, 27);
+  EXPECT_EQ(label->priority(), 602);
+  EXPECT_DOUBLE_EQ(label->x(), 160);
+  args.language.reset();  // the playing language, English
+  EXPECT_EQ(UpdateLabel(label, args, *panel, game().localization)->text(), "Options");
+}
+
+TEST_F(Bars, CounterAndLevelNumberAcrossALevelChange) {
+  SceneHooks hooks;
+  hooks.CreateWinField = [](MainScene& s) { return WinParts{s.layer->newGroup(), {}}; };
+  MainScene& s = openWith(2, hooks);
+  setBalance(998);
+  te().advance(3);  // the level is dealt; its build placed the counter for 998
+  EXPECT_DOUBLE_EQ(s.moneyButton->left(), 250);
+  // The right answer: the next level saved with the award; 1.2 s later the count-up.
+  game().gameData.setCurrentLevel(3, game().config.MONEY_PER_LEVEL_INCREMENT);
+  s.allButtonsBlocked = true;
+  s.UpdateMoneyLabelByTen(998);
+  te().advance(1);
+  EXPECT_EQ(s.moneyLabel->text(), "1003");
+  EXPECT_DOUBLE_EQ(s.moneyButton->left(), 250);
+  EXPECT_EQ(s.levelLabel->text(), "2");
+  // The next button: the label shows the new level, the new build moves the counter.
+  s.onNextButtonClick();
+  EXPECT_EQ(s.levelLabel->text(), "3");
+  te().advance(3);
+  EXPECT_DOUBLE_EQ(s.moneyButton->left(), 238);
+  EXPECT_EQ(s.moneyLabel->text(), "1003");
+  EXPECT_FALSE(s.allButtonsBlocked);
+  EXPECT_FALSE(s.nextButtonClicked.has_value());
+  EXPECT_EQ(s.board->myKeyboard->answerLettersNumber, 12);  // GUINEA-BISSAU, row 3 of the small content
 }
 
 // The options panel's sound toggle, as the options panel makes it.

@@ -48,6 +48,31 @@ SdlTexture::~SdlTexture() {
   if (texture_) SDL_DestroyTexture(texture_);
 }
 
+void SdlTexture::noteOpacity(SDL_Surface* surface) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return;
+  blocksX_ = (argb->w + kBlock - 1) / kBlock;
+  blocksY_ = (argb->h + kBlock - 1) / kBlock;
+  opaqueBlocks_.assign(static_cast<std::size_t>(blocksX_) * blocksY_, true);
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x)
+      if ((row[x] >> 24) != 0xff) opaqueBlocks_[static_cast<std::size_t>(y / kBlock) * blocksX_ + x / kBlock] = false;
+  }
+  SDL_FreeSurface(argb);
+}
+
+bool SdlTexture::opaque(const SDL_Rect& r) const {
+  if (opaqueBlocks_.empty() || r.w <= 0 || r.h <= 0) return false;
+  const int bx0 = r.x / kBlock, by0 = r.y / kBlock;
+  const int bx1 = (r.x + r.w - 1) / kBlock, by1 = (r.y + r.h - 1) / kBlock;
+  if (r.x < 0 || r.y < 0 || bx1 >= blocksX_ || by1 >= blocksY_) return false;
+  for (int by = by0; by <= by1; ++by)
+    for (int bx = bx0; bx <= bx1; ++bx)
+      if (!opaqueBlocks_[static_cast<std::size_t>(by) * blocksX_ + bx]) return false;
+  return true;
+}
+
 SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)), screen_(options_.size) {
   if (options_.window) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -73,7 +98,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     screen_ = {w, h};
   } else {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.size.width, options_.size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.size.width, options_.size.height, 32, SDL_PIXELFORMAT_RGB888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
       log::error(sdlError("offscreen renderer could not be made"));
@@ -81,11 +106,14 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     }
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   ttfStarted_ = TTF_Init() == 0;
   if (!ttfStarted_) log::error(std::string("text engine could not start: ") + TTF_GetError());
 }
 
 SdlBackend::~SdlBackend() {
+  scaledCopies_.clear();
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
   if (ttfStarted_) TTF_Quit();
   if (offscreen_) SDL_DestroyTexture(offscreen_);
@@ -101,13 +129,16 @@ std::shared_ptr<Texture> SdlBackend::loadImage(const std::string& path) {
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const int w = surface->w, h = surface->h;
-  SDL_FreeSurface(surface);
   if (!texture) {
+    SDL_FreeSurface(surface);
     log::error(sdlError("texture could not be made for " + path));
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return std::make_shared<SdlTexture>(texture, w, h);
+  auto out = std::make_shared<SdlTexture>(texture, w, h, nextTextureId_++);
+  out->noteOpacity(surface);
+  SDL_FreeSurface(surface);
+  return out;
 }
 
 TTF_Font* SdlBackend::font(const std::string& path, int size) {
@@ -156,12 +187,12 @@ RenderedText SdlBackend::renderText(const TextRequest& request) {
   TTF_SetFontWrappedAlign(f, request.align == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                              : request.align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_LEFT);
-  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Color ink{byte(request.color.r), byte(request.color.g), byte(request.color.b), 255};
   const bool multiline = request.wrapWidth > 0 || request.text.find('\n') != std::string::npos;
   SDL_Surface* surface = multiline
-                             ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), white,
+                             ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), ink,
                                                               static_cast<Uint32>(std::max(0, request.wrapWidth)))
-                             : TTF_RenderUTF8_Blended(f, request.text.c_str(), white);
+                             : TTF_RenderUTF8_Blended(f, request.text.c_str(), ink);
   if (!surface) {
     log::error(std::string("text could not be drawn: ") + TTF_GetError());
     return out;
@@ -172,7 +203,7 @@ RenderedText SdlBackend::renderText(const TextRequest& request) {
   SDL_FreeSurface(surface);
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    out.texture = std::make_shared<SdlTexture>(texture, out.width, out.height);
+    out.texture = std::make_shared<SdlTexture>(texture, out.width, out.height, nextTextureId_++);
   }
   return out;
 }
@@ -182,7 +213,7 @@ void SdlBackend::beginFrame(const FrameTarget& target) {
   if (!renderer_) return;
   if (target.offscreen) {
     if (offscreen_) SDL_DestroyTexture(offscreen_);
-    offscreen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, target.size.width,
+    offscreen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, target.size.width,
                                    target.size.height);
     if (!offscreen_ || SDL_SetRenderTarget(renderer_, offscreen_) != 0) {
       log::error(sdlError("offscreen target could not be made"));
@@ -197,14 +228,48 @@ void SdlBackend::beginFrame(const FrameTarget& target) {
 
 void SdlBackend::drawQuad(const Quad& q) {
   if (!renderer_) return;
-  if (q.clipped) {
-    SDL_Rect r{static_cast<int>(std::floor(q.clip.xMin)), static_cast<int>(std::floor(q.clip.yMin)), 0, 0};
-    r.w = static_cast<int>(std::ceil(q.clip.xMax)) - r.x;
-    r.h = static_cast<int>(std::ceil(q.clip.yMax)) - r.y;
-    SDL_RenderSetClipRect(renderer_, &r);
-  }
   if (!drawAsRectangle(q)) drawAsGeometry(q);
+}
+
+void SdlBackend::applyClip(const Quad& q) {
+  if (!q.clipped) return;
+  SDL_Rect r{static_cast<int>(std::floor(q.clip.xMin)), static_cast<int>(std::floor(q.clip.yMin)), 0, 0};
+  r.w = static_cast<int>(std::ceil(q.clip.xMax)) - r.x;
+  r.h = static_cast<int>(std::ceil(q.clip.yMax)) - r.y;
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlBackend::clearClip(const Quad& q) {
   if (q.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Texture* SdlBackend::scaledCopy(const SdlTexture& texture, const SDL_Rect& src, int w, int h) {
+  if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 1024 * 1024) return nullptr;
+  auto& entry = scaledCopies_[{texture.id(), src.x, src.y, src.w, src.h, w, h}];
+  if (!entry.copy) {
+    if (entry.lastUse == 0) entry.firstUse = frameCount_;
+    entry.lastUse = frameCount_;
+    if (entry.firstUse == frameCount_) return nullptr;  // asked for in this frame only, so far
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!made) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, made);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.get(), 255);
+    SDL_RenderCopy(renderer_, texture.get(), &src, nullptr);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    entry.copy = std::make_unique<SdlTexture>(made, w, h, nextTextureId_++);
+  }
+  entry.lastUse = frameCount_;
+  return entry.copy->get();
+}
+
+void SdlBackend::sweepScaledCopies() {
+  // Sizes not drawn for two seconds are dropped.
+  std::erase_if(scaledCopies_, [this](const auto& e) { return e.second.lastUse < frameCount_ - 120; });
 }
 
 // Quads of the display tree are rectangles, turned and maybe mirrored; a rectangle goes through
@@ -227,7 +292,9 @@ bool SdlBackend::drawAsRectangle(const Quad& q) {
     const SDL_FRect r{static_cast<float>(cx - rw / 2), static_cast<float>(cy - rh / 2), static_cast<float>(rw),
                       static_cast<float>(rh)};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    applyClip(q);
     SDL_RenderFillRectF(renderer_, &r);
+    clearClip(q);
     return true;
   }
 
@@ -253,14 +320,30 @@ bool SdlBackend::drawAsRectangle(const Quad& q) {
   if (stored) angle -= 90;
   const SDL_FRect dst{static_cast<float>(cx - dw / 2), static_cast<float>(cy - dh / 2), static_cast<float>(dw),
                       static_cast<float>(dh)};
-  SDL_Texture* texture = static_cast<const SdlTexture*>(q.texture)->get();
+  const auto* sdlTexture = static_cast<const SdlTexture*>(q.texture);
+  SDL_Texture* texture = sdlTexture->get();
+  const bool upright = flip == SDL_FLIP_NONE && std::abs(std::remainder(angle, 360.0)) < 1e-9;
+  const SDL_Rect* part = &src;
+  // The software renderer truncates the target size; a size unlike the part's means scaling.
+  const int iw = static_cast<int>(dst.w), ih = static_cast<int>(dst.h);
+  if (upright && softwareRenderer_ && (iw != src.w || ih != src.h)) {
+    if (SDL_Texture* scaled = scaledCopy(*sdlTexture, src, iw, ih)) {
+      texture = scaled;
+      part = nullptr;
+    }
+  }
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  if (flip == SDL_FLIP_NONE && std::abs(std::remainder(angle, 360.0)) < 1e-9) {
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  const bool copy = c.a == 255 && part && sdlTexture->opaque(src);
+  if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  applyClip(q);
+  if (upright) {
+    SDL_RenderCopyF(renderer_, texture, part, &dst);
   } else {
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture, part, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
+  clearClip(q);
+  if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return true;
 }
 
@@ -278,7 +361,9 @@ void SdlBackend::drawAsGeometry(const Quad& q) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
   }
+  applyClip(q);
   SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+  clearClip(q);
 }
 
 bool SdlBackend::capturePng(const std::string& path) {
@@ -300,6 +385,7 @@ bool SdlBackend::capturePng(const std::string& path) {
 
 void SdlBackend::endFrame() {
   if (!renderer_) return;
+  if (++frameCount_ % 120 == 0) sweepScaledCopies();
   if (target_.offscreen) {
     SDL_SetRenderTarget(renderer_, nullptr);
     if (offscreen_) SDL_DestroyTexture(offscreen_);

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,28 @@ struct SdlBackendOptions {
   std::vector<std::string> fallbackFonts = {
       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/tlwg/Loma.ttf",
       "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+};
+
+// A texture of the SDL back end.
+class SdlTexture : public Texture {
+ public:
+  SdlTexture(SDL_Texture* texture, int w, int h, uint64_t id) : Texture(w, h), texture_(texture), id_(id) {}
+  ~SdlTexture() override;
+  SDL_Texture* get() const { return texture_; }
+  uint64_t id() const { return id_; }
+
+  // Notes which 16 x 16 blocks of the picture are fully opaque (from its pixels at load).
+  void noteOpacity(SDL_Surface* surface);
+  // True when every pixel of the rectangle is known to be opaque; such parts are copied without
+  // blending, which is much cheaper for the software renderer.
+  bool opaque(const SDL_Rect& r) const;
+
+ private:
+  static constexpr int kBlock = 16;
+  SDL_Texture* texture_;
+  uint64_t id_;
+  int blocksX_ = 0, blocksY_ = 0;
+  std::vector<bool> opaqueBlocks_;
 };
 
 class SdlBackend : public Backend {
@@ -60,6 +84,12 @@ class SdlBackend : public Backend {
  private:
   bool drawAsRectangle(const Quad& quad);
   void drawAsGeometry(const Quad& quad);
+  void applyClip(const Quad& quad);
+  void clearClip(const Quad& quad);
+  // A picture part drawn at another size again and again is scaled once and kept (software
+  // renderer only: its scaled blending is several times slower than a plain one).
+  SDL_Texture* scaledCopy(const SdlTexture& texture, const SDL_Rect& src, int w, int h);
+  void sweepScaledCopies();
   TTF_Font* font(const std::string& path, int size);
   TTF_Font* fontFor(const std::string& path, int size, const std::string& text);
   Point toView(Engine& engine, double windowX, double windowY) const;
@@ -75,21 +105,21 @@ class SdlBackend : public Backend {
   std::map<std::string, bool> missingFonts_;
   std::map<int64_t, int> fingerIds_;
   bool mouseDown_ = false;
+  bool softwareRenderer_ = false;
+  uint64_t nextTextureId_ = 1;
+  int64_t frameCount_ = 0;
+  struct ScaledCopy {
+    std::unique_ptr<SdlTexture> copy;  // null until the size has been asked for in two frames
+    int64_t firstUse = 0;
+    int64_t lastUse = 0;
+  };
+  std::map<std::tuple<uint64_t, int, int, int, int, int, int>, ScaledCopy> scaledCopies_;
   bool videoStarted_ = false;
   bool ttfStarted_ = false;
   std::string lastFont_;
   std::function<void(const SDL_Event&)> onOtherEvent_;
 };
 
-// A texture of the SDL back end.
-class SdlTexture : public Texture {
- public:
-  SdlTexture(SDL_Texture* texture, int w, int h) : Texture(w, h), texture_(texture) {}
-  ~SdlTexture() override;
-  SDL_Texture* get() const { return texture_; }
 
- private:
-  SDL_Texture* texture_;
-};
 
 }  // namespace pikto

@@ -38,9 +38,8 @@ struct InGameDialogs::Open {
 
 InGameDialogs::InGameDialogs(Engine& engine, Fonts fonts) : engine_(engine), fonts_(std::move(fonts)) {}
 
-InGameDialogs::~InGameDialogs() {
-  if (current_ && current_->scene == &engine_.scene()) current_->scene->removeLayer(*current_->layer);
-}
+// The dialog's layer belongs to the scene; it goes with the scene (the engine may be gone by now).
+InGameDialogs::~InGameDialogs() = default;
 
 void InGameDialogs::show(AlertDialog dialog, DialogDone done) {
   queue_.push_back({std::move(dialog), std::move(done)});

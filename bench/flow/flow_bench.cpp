@@ -1,0 +1,152 @@
+// The level flow's figures on the real game, SDL software renderer at 640 x 1136 (offscreen):
+// InitLevel of a 16-key level (median), one progress save to a real file (median), CPU time per
+// frame (tick + draw) while a key flies and while the win panel slides in, and the peak memory of
+// the process. Targets: 1 ms, 1 ms, 2 ms per frame, 80 MB. Run from the build directory.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+#include "engine/button.h"
+#include "engine/engine.h"
+#include "engine/sdl/sdl_backend.h"
+#include "game/board/board.h"
+#include "game/flow/level_flow.h"
+#include "game/flow/win_panel.h"
+#include "game/game.h"
+#include "game/scene_wiring.h"
+#include "game/shell/main_scene.h"
+#include "platform/device.h"
+#include "platform/file_storage.h"
+#include "platform/scripted_analytics.h"
+#include "platform/scripted_http.h"
+#include "platform/settings.h"
+
+namespace {
+
+using namespace pikto;
+
+double cpuMillis() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+double wallMillis() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+double worst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+}  // namespace
+
+int main() {
+  const auto dir = std::filesystem::temp_directory_path() / "pikto-flow-bench";
+  std::filesystem::remove_all(dir);
+  Settings settings;
+  settings.set("progress.salt", "ÄÖÜßabcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX");
+  settings.set("progress.key_offset", "20");
+  settings.set("progress.shift_min", "3");
+  settings.set("progress.shift_max", "90");
+  settings.set("storage.data_dir", (dir / "data").string());
+  settings.set("storage.cache_dir", (dir / "cache").string());
+  settings.set("device.screen_resolution", "640x1136");
+  DesktopFileStorage storage(settings);
+  ScriptedHttp http;
+  DesktopDevice device(settings);
+  ScriptedAnalytics analytics;
+  Game game(Services{storage, http, device, settings, analytics});
+  game.localization.init();
+  game.stateStartup.init();
+
+  SdlBackend backend({.size = {640, 1136}, .window = false, .software = true, .vsync = false});
+  if (!backend.ok()) return 1;
+  SilentSoundPlayer sound;
+  Engine engine(backend, sound);
+  game.mainMenu = std::make_unique<shell::MainScene>(game, engine, makeSceneHooks(game, engine));
+  shell::MainScene& scene = *game.mainMenu;
+  scene.onCreate();
+  board::Board& board = *scene.board;
+
+  auto frame = [&] {
+    const double t = cpuMillis();
+    engine.tick();
+    engine.render();
+    return cpuMillis() - t;
+  };
+  auto run = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) frame();
+  };
+  run(3);
+
+  // InitLevel of 16-key levels.
+  std::vector<double> initLevel;
+  for (int level = 2; level < 140 && initLevel.size() < 40; ++level) {
+    game.gameData.setCurrentLevel(level);
+    if (board.myInputField) board.myInputField->DeleteSquares();
+    if (board.myKeyboard) board.myKeyboard->DeleteLetters();
+    const double t = wallMillis();
+    board.InitLevel(level, 0);
+    const double spent = wallMillis() - t;
+    if (board.myKeyboard && board.myKeyboard->lettersNumber == 16) initLevel.push_back(spent);
+    run(0.1);
+  }
+
+  // One progress save (a real file, written through a temporary file and renamed).
+  std::vector<double> saves;
+  for (int i = 0; i < 200; ++i) {
+    const double t = wallMillis();
+    game.gameData.writeProgress();
+    saves.push_back(wallMillis() - t);
+  }
+
+  // A fresh level; frames while one key flies into its slot, then while the win panel slides in.
+  game.gameData.setCurrentLevel(2);
+  board.myInputField->DeleteSquares();
+  board.myKeyboard->DeleteLetters();
+  board.InitLevel(2, 0);
+  run(4);
+  std::vector<double> flight, slide;
+  const auto letters = board::DeleteExtraSymbols(*game.gameData.getLetters());
+  for (const std::string& letter : letters) {
+    for (const board::KeyRef& key : board.myKeyboard->allLetters) {
+      if (key->letter == letter && !key->isMoved && key->displayObject) {
+        const Point p = key->displayObject->toWorld({key->displayObject->width() / 2, key->displayObject->height() / 2});
+        engine.dispatchTouch({TouchPhase::Down, 0, p.x, p.y});
+        engine.dispatchTouch({TouchPhase::Up, 0, p.x, p.y});
+        break;
+      }
+    }
+    for (int i = 0; i < 9; ++i) {
+      const double ms = frame();
+      if (i < 6) flight.push_back(ms);
+    }
+  }
+  // The last letter's check has come; the panel is sliding.
+  for (int i = 0; i < 70; ++i) slide.push_back(frame());
+
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("InitLevel, 16 keys: median %.3f ms, worst %.3f ms (%zu builds)\n", median(initLevel), worst(initLevel),
+              initLevel.size());
+  std::printf("progress save: median %.3f ms, worst %.3f ms (%zu saves)\n", median(saves), worst(saves), saves.size());
+  std::printf("frame CPU during key flights: median %.3f ms, worst %.3f ms (%zu frames)\n", median(flight),
+              worst(flight), flight.size());
+  std::printf("frame CPU during the win slide: median %.3f ms, worst %.3f ms (%zu frames)\n", median(slide),
+              worst(slide), slide.size());
+  std::printf("peak memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+  game.mainMenu.reset();
+  game.levelFlow.reset();
+  std::filesystem::remove_all(dir);
+  return 0;
+}

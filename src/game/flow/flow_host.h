@@ -1,0 +1,66 @@
+#pragma once
+// What the level flow needs of the main scene that hosts it, and of the shop, ads and social
+// subsystems it hands over to. The scene implements it (scene_flow_host.h joins it to the main
+// scene); a hand-over whose subsystem has not landed does nothing. The host outlives the flow.
+#include <optional>
+#include <string>
+
+#include "engine/geometry.h"
+
+namespace pikto::flow {
+
+enum class FlowSound { Win, Error, Coin };
+
+class FlowHost {
+ public:
+  virtual ~FlowHost() = default;
+
+  // --- Scene state.
+  virtual std::string gameMode() const = 0;  // GAME_MODE: "tutorial" while the tutorial runs
+  virtual void setAllButtonsBlocked(bool blocked) = 0;
+  virtual int timesShareClosedWithoutActions() const = 0;
+  virtual void setTimesShareClosedWithoutActions(int count) = 0;
+  // The next button's one-shot guard (`nextButtonClicked`), which a level build clears.
+  virtual void clearNextButtonClicked() = 0;
+
+  // --- Scene operations.
+  virtual void playSound(FlowSound sound) = 0;
+  virtual void ButtonsGoOut() = 0;
+  virtual void UpdateMoneyLabel() = 0;
+  virtual void UpdateMoneyLabelByTen(long long startValue) = 0;
+  // The counter shows the balance; its label jumps to `labelScale` times its rest scale and
+  // eases back in 0.1 s, set exactly 0.1 s later; the counter is not moved.
+  virtual void showBalanceOnCounter(double labelScale) = 0;
+  // Where the coins fly: the coin counter's place in view points.
+  virtual Point coinCounterPlace() const = 0;
+  virtual void ShareGoIn() = 0;
+
+  // --- Tutorial: the page's next button loses its click handler; the page turns.
+  virtual void clearTutorialNextButton() {}
+  virtual void nextTutorialButtonOnClick() {}
+
+  // --- Shop and ads (between-levels interstitial rule).
+  virtual bool ToTurnPromoBetweenLevels() { return false; }
+  virtual void onPromoClick() {}
+
+  // --- Social networks and notifications.
+  virtual void PostScores(bool askForLogin) { (void)askForLogin; }
+  virtual void AskForPushes() {}
+  virtual void SetLocalPushesAndCancelOld() {}
+  // Where the platform has a notification service: badge to 0, every scheduled local
+  // notification cancelled. False (nothing done) where there is none.
+  virtual bool clearBadgeAndCancelLocalNotifications() { return false; }
+
+  // --- Opening pages (http and https only; the host's opener, never a shell).
+  virtual void openUrl(const std::string& url) { (void)url; }
+  // Whether the host can open an app's own address (iOS); false elsewhere.
+  virtual bool canOpenUrl(const std::string& url) const {
+    (void)url;
+    return false;
+  }
+  // The store page the rating dialog opens: ANDROID_LINK on Android, APPLE_URL on iOS; none
+  // elsewhere.
+  virtual std::optional<std::string> ratingPage() const { return std::nullopt; }
+};
+
+}  // namespace pikto::flow

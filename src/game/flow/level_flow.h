@@ -1,0 +1,75 @@
+#pragma once
+// The level flow of a run, joined to the main scene: the win panel, the game-completed overlay,
+// the right- and wrong-answer flows and the alert dialogs. install() gives the scene its
+// CreateWinField and CreateOverScene before the scene is made; attach() joins the flow to the
+// scene and its board when the scene builds the win panel (or later, for a board of its own). The hand-overs to the shop, ads and social subsystems
+// that the scene's hooks do not carry are FlowHooks: an empty one does nothing.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/flow/flow_host.h"
+#include "game/flow/game_over_scene.h"
+#include "game/flow/win_panel.h"
+
+namespace pikto {
+class Dialogs;
+class Engine;
+class Game;
+class InGameDialogs;
+namespace board {
+class Board;
+}
+namespace shell {
+class MainScene;
+struct SceneHooks;
+}  // namespace shell
+}  // namespace pikto
+
+namespace pikto::flow {
+
+class AnswerFlow;
+class SceneFlowHost;
+
+struct FlowHooks {
+  std::function<bool()> ToTurnPromoBetweenLevels;            // default false
+  std::function<void(bool askForLogin)> PostScores;          // default nothing
+  std::function<void()> AskForPushes;                        // default nothing
+  std::function<bool()> clearBadgeAndCancelLocalNotifications;  // default false: no service
+  std::function<void(const std::string&)> openUrl;           // default nothing
+  std::function<bool(const std::string&)> canOpenUrl;        // default false
+  std::function<void()> clearTutorialNextButton;             // default nothing
+  std::function<void()> nextTutorialButtonOnClick;           // default nothing
+};
+
+class LevelFlowModule {
+ public:
+  // With no dialogs given, the game draws its own (InGameDialogs).
+  LevelFlowModule(Game& game, Engine& engine, Dialogs* dialogs = nullptr, FlowHooks hooks = {});
+  ~LevelFlowModule();
+  LevelFlowModule(const LevelFlowModule&) = delete;
+  LevelFlowModule& operator=(const LevelFlowModule&) = delete;
+
+  void install(shell::SceneHooks& hooks);
+  // Joins the flow to the scene and its board (the board's level flow becomes this one).
+  void attach(shell::MainScene& scene, board::Board& board);
+
+  AnswerFlow& answers() { return *answers_; }
+  WinPanel& winPanel() { return *winPanel_; }
+  GameOverScene& gameOverScene() { return gameOverScene_; }
+  Dialogs& dialogs() { return *dialogs_; }
+  FlowHooks hooks;
+
+ private:
+  Game& game_;
+  Engine& engine_;
+  std::unique_ptr<InGameDialogs> ownDialogs_;
+  Dialogs* dialogs_;
+  GameOverScene gameOverScene_;
+  std::unique_ptr<WinPanel> winPanel_;
+  std::unique_ptr<SceneFlowHost> host_;
+  std::shared_ptr<AnswerFlow> answers_;  // made by attach()
+};
+
+}  // namespace pikto::flow

@@ -1,0 +1,87 @@
+#pragma once
+// The level flow's host over the main scene, with the flow's own hooks for the hand-overs the
+// scene's hooks do not carry.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/button.h"
+#include "game/flow/flow_host.h"
+#include "game/flow/level_flow.h"
+#include "game/game.h"
+#include "game/shell/main_scene.h"
+#include "platform/device.h"
+
+namespace pikto::flow {
+
+// The flow's host over the main scene and the flow's own hooks.
+class SceneFlowHost final : public FlowHost {
+ public:
+  SceneFlowHost(shell::MainScene& scene, LevelFlowModule& module) : scene_(scene), module_(module) {}
+
+  std::string gameMode() const override { return scene_.GAME_MODE; }
+  void setAllButtonsBlocked(bool blocked) override { scene_.allButtonsBlocked = blocked; }
+  int timesShareClosedWithoutActions() const override { return scene_.times_share_closed_without_actions; }
+  void setTimesShareClosedWithoutActions(int count) override { scene_.times_share_closed_without_actions = count; }
+  void clearNextButtonClicked() override { scene_.nextButtonClicked = false; }
+
+  void playSound(FlowSound sound) override {
+    auto& sounds = scene_.sounds;
+    scene_.playSound(sound == FlowSound::Win ? sounds.winSound : sound == FlowSound::Error ? sounds.errorSound
+                                                                                          : sounds.coinSound);
+  }
+  void ButtonsGoOut() override { scene_.ButtonsGoOut(); }
+  void UpdateMoneyLabel() override { scene_.UpdateMoneyLabel(); }
+  void UpdateMoneyLabelByTen(long long startValue) override { scene_.UpdateMoneyLabelByTen(startValue); }
+  void showBalanceOnCounter(double) override {
+    scene_.popMoneyLabel(scene_.game().gameData.getMoney(), 0.1);
+  }
+  Point coinCounterPlace() const override {
+    const auto& counter = scene_.moneyButton;
+    if (!counter) return {scene_.vw() - 40, 20};
+    return counter->toWorld({counter->width() / 2, counter->height() / 2});
+  }
+  void ShareGoIn() override { scene_.ShareGoIn(); }
+
+  void clearTutorialNextButton() override { call(module_.hooks.clearTutorialNextButton); }
+  void nextTutorialButtonOnClick() override { call(module_.hooks.nextTutorialButtonOnClick); }
+  bool ToTurnPromoBetweenLevels() override {
+    return module_.hooks.ToTurnPromoBetweenLevels && module_.hooks.ToTurnPromoBetweenLevels();
+  }
+  void onPromoClick() override { call(scene_.hooks.onPromoClick); }
+  void PostScores(bool askForLogin) override {
+    if (module_.hooks.PostScores) module_.hooks.PostScores(askForLogin);
+  }
+  void AskForPushes() override { call(module_.hooks.AskForPushes); }
+  void SetLocalPushesAndCancelOld() override { call(scene_.hooks.SetLocalPushesAndCancelOld); }
+  bool clearBadgeAndCancelLocalNotifications() override {
+    return module_.hooks.clearBadgeAndCancelLocalNotifications && module_.hooks.clearBadgeAndCancelLocalNotifications();
+  }
+  void openUrl(const std::string& url) override {
+    if (module_.hooks.openUrl) module_.hooks.openUrl(url);
+  }
+  bool canOpenUrl(const std::string& url) const override {
+    return module_.hooks.canOpenUrl && module_.hooks.canOpenUrl(url);
+  }
+  std::optional<std::string> ratingPage() const override {
+    Game& game = scene_.game();
+    switch (game.services.device.platform()) {
+      case Platform::Android:
+        return game.config.ANDROID_LINK;
+      case Platform::Ios:
+        return scene_.APPLE_URL;
+      case Platform::Desktop:
+        break;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  static void call(const std::function<void()>& fn) {
+    if (fn) fn();
+  }
+  shell::MainScene& scene_;
+  LevelFlowModule& module_;
+};
+
+}  // namespace pikto::flow

@@ -1,0 +1,99 @@
+#include "play_harness.h"
+
+#include <algorithm>
+
+#include "engine/button.h"
+#include "engine/text.h"
+#include "game/board/answer_model.h"
+
+namespace pikto::test {
+
+namespace {
+
+Settings harnessSettings() {
+  Settings settings;
+  settings.set("progress.salt", "ÄÖÜßabcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX");
+  settings.set("progress.key_offset", "20");
+  settings.set("progress.shift_min", "3");
+  settings.set("progress.shift_max", "90");
+  return settings;
+}
+
+}  // namespace
+
+PlayHarness::PlayHarness() : settings(harnessSettings()) {
+  device.resolutionValue = std::make_pair(640, 1136);
+}
+
+PlayHarness::~PlayHarness() {
+  scene.reset();
+  flow.reset();
+}
+
+std::unique_ptr<Game> PlayHarness::reread() {
+  auto fresh = std::make_unique<Game>(Services{storage, http, device, settings, analytics}, GameOptions{"data"});
+  fresh->localization.init();
+  fresh->gameData.readProgress();
+  return fresh;
+}
+
+void PlayHarness::start(int startLevel) {
+  scene.reset();
+  flow.reset();
+  te.reset();
+  game = std::make_unique<Game>(Services{storage, http, device, settings, analytics}, GameOptions{"data"});
+  game->localization.init();
+  game->stateStartup.init();
+  if (startLevel > 0) game->gameData.setCurrentLevel(startLevel);
+  te = std::make_unique<TestEngine>(TestEngineOptions{.screen = {640, 1136}});
+  te->sound().setCheckFiles(false);
+
+  flow = std::make_unique<flow::LevelFlowModule>(*game, engine(), &dialogs);
+  shell::SceneHooks hooks;
+  flow->install(hooks);
+  scene = std::make_unique<shell::MainScene>(*game, engine(), std::move(hooks));
+  board = scene->board.get();
+  scene->onCreate();
+}
+
+void PlayHarness::tapObject(const DisplayObject& object) {
+  const Point p = object.toWorld({object.width() / 2, object.height() / 2});
+  te->tap(p.x, p.y);
+}
+
+bool PlayHarness::waitForInput(double limit) {
+  for (double waited = 0; waited < limit; waited += 1.0 / 60) {
+    if (board->isLevelLoaded && !scene->allButtonsBlocked) return true;
+    te->advanceTicks(1);
+  }
+  return false;
+}
+
+std::vector<std::string> PlayHarness::answerLetters() {
+  return board::DeleteExtraSymbols(*game->gameData.getLetters());
+}
+
+void PlayHarness::type(const std::vector<std::string>& letters) {
+  for (const std::string& letter : letters) {
+    for (const board::KeyRef& key : board->myKeyboard->allLetters) {
+      if (key->letter == letter && !key->isMoved && !key->isFixed && !key->isMovingNow && key->displayObject) {
+        tapObject(*key->displayObject);
+        break;
+      }
+    }
+    advance(0.15);
+  }
+  advance(0.1);
+}
+
+void PlayHarness::solve() { type(answerLetters()); }
+
+void PlayHarness::next() {
+  advance(1.5);
+  tapObject(*flow->winPanel().nextButton);
+  advance(0.1);  // the next level is built on the next frame
+}
+
+std::string PlayHarness::counterText() const { return scene->moneyLabel ? scene->moneyLabel->text() : ""; }
+
+}  // namespace pikto::test
