@@ -8,10 +8,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/display.h"
 #include "engine/png_writer.h"
@@ -37,12 +36,17 @@ void writeAtlas(const std::filesystem::path& dir) {
     p[0] = r, p[1] = g, p[2] = b, p[3] = a;
   };
   for (int y = 0; y < 1136; ++y)
-    for (int x = 0; x < 640; ++x) put(x, y, static_cast<uint8_t>(200 + x % 40), 180, static_cast<uint8_t>(y % 255), 255);
+    for (int x = 0; x < 640; ++x)
+      put(x, y, static_cast<uint8_t>(200 + x % 40), 180, static_cast<uint8_t>(y % 255), 255);
   nlohmann::json frames = nlohmann::json::array();
   auto frame = [&](const std::string& name, int x, int y, int w, int h) {
     frames.push_back({{"name", name},
                       {"spriteColorRect", {{"x", 0}, {"y", 0}, {"width", w}, {"height", h}}},
-                      {"uvRect", {{"u0", double(x) / W}, {"v0", double(y) / H}, {"u1", double(x + w) / W}, {"v1", double(y + h) / H}}},
+                      {"uvRect",
+                       {{"u0", double(x) / W},
+                        {"v0", double(y) / H},
+                        {"u1", double(x + w) / W},
+                        {"v1", double(y + h) / H}}},
                       {"spriteSourceSize", {{"width", w}, {"height", h}}},
                       {"spriteTrimmed", false},
                       {"textureRotated", false}});
@@ -53,7 +57,8 @@ void writeAtlas(const std::filesystem::path& dir) {
     for (int y = 0; y < 96; ++y)
       for (int x = 0; x < 96; ++x) {
         const bool rim = x < 4 || y < 4 || x >= 92 || y >= 92;
-        put(ox + x, oy + y, static_cast<uint8_t>(i * 15), static_cast<uint8_t>(255 - i * 12), 90, rim ? 0 : 255);
+        put(ox + x, oy + y, static_cast<uint8_t>(i * 15), static_cast<uint8_t>(255 - i * 12), 90,
+            rim ? 0 : 255);
       }
     char name[32];
     std::snprintf(name, sizeof name, "tile%02d.png", i);
@@ -62,7 +67,8 @@ void writeAtlas(const std::filesystem::path& dir) {
   std::sort(frames.begin(), frames.end(), [](const auto& a, const auto& b) { return a["name"] < b["name"]; });
   std::filesystem::create_directories(dir / "interface");
   writePngFile((dir / "interface/bench@2x.png").string(), W, H, rgba);
-  std::ofstream((dir / "interface/bench@2x.json").string()) << nlohmann::json{{"texture", "bench@2x.png"}, {"frames", frames}}.dump();
+  std::ofstream((dir / "interface/bench@2x.json").string())
+      << nlohmann::json{{"texture", "bench@2x.png"}, {"frames", frames}}.dump();
 }
 
 }  // namespace
@@ -75,8 +81,9 @@ int main() {
   SdlBackend backend({.size = {640, 1136}, .window = false, .software = true});
   if (!backend.ok()) return 1;
   SilentSoundPlayer sound;
-  Engine engine(backend, sound,
-                {.resourceRoot = dir.string(), .defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
+  Engine engine(
+      backend, sound,
+      {.resourceRoot = dir.string(), .defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
   Layer& layer = engine.scene().newLayer();
 
   const double w = engine.viewWidth(), h = engine.viewHeight();
@@ -92,8 +99,8 @@ int main() {
     tile->setPriority(i % 3);
     tiles.push_back(tile);
   }
-  const char* words[] = {"LEVEL 12", "1234", "PiktoTerra", "ภาษาไทย", "Next", "Shop", "Options", "Friends",
-                         "Share", "Hint", "Remove", "99%"};
+  const char* words[] = {"LEVEL 12", "1234",    "PiktoTerra", "ภาษาไทย", "Next",   "Shop",
+                         "Options",  "Friends", "Share",      "Hint",    "Remove", "99%"};
   for (int i = 0; i < 12; ++i) {
     auto label = layer.newText(words[i], {.size = 14.0 + i % 4 * 4, .color = {0.1, 0.1, 0.1, 1}});
     label->setLoc(60 + (i % 3) * 100, h - 150 + (i / 3) * 35);
@@ -107,9 +114,12 @@ int main() {
     const double home = tile->x();
     loops[i] = [&engine, &loops, tile, home, i, w] {
       TweenTo to{.time = 0.4 + 0.05 * static_cast<double>(i), .ease = Ease::SoftSmooth};
-      if (i < 10) to.x = tile->x() == home ? w - home : home;
-      else if (i < 15) to.xScale = to.yScale = tile->xScale() < 0.8 ? 0.9 : 0.7;
-      else to.alpha = tile->alpha() > 0.9 ? 0.3 : 1.0;
+      if (i < 10)
+        to.x = tile->x() == home ? w - home : home;
+      else if (i < 15)
+        to.xScale = to.yScale = tile->xScale() < 0.8 ? 0.9 : 0.7;
+      else
+        to.alpha = tile->alpha() > 0.9 ? 0.3 : 1.0;
       engine.animations().to(tile, to, loops[i]);
     };
     loops[i]();

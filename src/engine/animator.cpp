@@ -8,19 +8,30 @@ namespace pikto {
 namespace {
 
 constexpr int kProps = 9;
-uint32_t bit(Property p) { return 1u << static_cast<int>(p); }
+uint32_t bit(Property p) {
+  return 1u << static_cast<int>(p);
+}
 
 double read(const DisplayObject& o, Property p) {
   switch (p) {
-    case Property::X: return o.x();
-    case Property::Y: return o.y();
-    case Property::XScale: return o.xScale();
-    case Property::YScale: return o.yScale();
-    case Property::Rotation: return o.rotation();
-    case Property::Red: return o.color().r;
-    case Property::Green: return o.color().g;
-    case Property::Blue: return o.color().b;
-    case Property::Alpha: return o.color().a;
+    case Property::X:
+      return o.x();
+    case Property::Y:
+      return o.y();
+    case Property::XScale:
+      return o.xScale();
+    case Property::YScale:
+      return o.yScale();
+    case Property::Rotation:
+      return o.rotation();
+    case Property::Red:
+      return o.color().r;
+    case Property::Green:
+      return o.color().g;
+    case Property::Blue:
+      return o.color().b;
+    case Property::Alpha:
+      return o.color().a;
   }
   return 0;
 }
@@ -28,15 +39,33 @@ double read(const DisplayObject& o, Property p) {
 void write(DisplayObject& o, Property p, double v) {
   Color c = o.color();
   switch (p) {
-    case Property::X: o.setX(v); return;
-    case Property::Y: o.setY(v); return;
-    case Property::XScale: o.setScl(v, o.yScale()); return;
-    case Property::YScale: o.setScl(o.xScale(), v); return;
-    case Property::Rotation: o.setRot(v); return;
-    case Property::Red: c.r = v; break;
-    case Property::Green: c.g = v; break;
-    case Property::Blue: c.b = v; break;
-    case Property::Alpha: c.a = v; break;
+    case Property::X:
+      o.setX(v);
+      return;
+    case Property::Y:
+      o.setY(v);
+      return;
+    case Property::XScale:
+      o.setScl(v, o.yScale());
+      return;
+    case Property::YScale:
+      o.setScl(o.xScale(), v);
+      return;
+    case Property::Rotation:
+      o.setRot(v);
+      return;
+    case Property::Red:
+      c.r = v;
+      break;
+    case Property::Green:
+      c.g = v;
+      break;
+    case Property::Blue:
+      c.b = v;
+      break;
+    case Property::Alpha:
+      c.a = v;
+      break;
   }
   o.setColor(c);
 }
@@ -49,7 +78,9 @@ void compoundChildEnded(detail::AnimState& s, std::vector<std::function<void()>>
 
 }  // namespace
 
-bool AnimationHandle::isBusy() const { return state_ && state_->launched && !state_->done; }
+bool AnimationHandle::isBusy() const {
+  return state_ && state_->launched && !state_->done;
+}
 
 void AnimationHandle::setSpeed(double speed) {
   if (!state_ || !state_->isCurve) return;
@@ -67,8 +98,8 @@ void AnimationHandle::stop() {
   state_->onComplete = nullptr;
 }
 
-std::shared_ptr<detail::AnimState> Animator::make(const DisplayRef& target, const TweenTo* to, const KeyCurve* curve,
-                                                  Property property, CurvePlay play,
+std::shared_ptr<detail::AnimState> Animator::make(const DisplayRef& target, const TweenTo* to,
+                                                  const KeyCurve* curve, Property property, CurvePlay play,
                                                   std::function<void()> onComplete) {
   auto s = std::make_shared<detail::AnimState>();
   s->target = target;
@@ -155,9 +186,8 @@ bool Animator::isAnimating(const DisplayObject& target) const {
 }
 
 std::size_t Animator::running() const {
-  return static_cast<std::size_t>(std::count_if(active_.begin(), active_.end(), [](const auto& s) {
-    return !s->done && !s->target.expired();
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      active_.begin(), active_.end(), [](const auto& s) { return !s->done && !s->target.expired(); }));
 }
 
 void Animator::update() {
@@ -193,11 +223,13 @@ void Animator::update() {
       }
       if (s->props) write(*target, s->curveProperty, s->curve.valueAt(s->curve.startTime() + t));
     } else {
-      const double p = s->duration > 0 ? static_cast<double>(elapsed) / static_cast<double>(s->duration) : 1.0;
+      const double p =
+          s->duration > 0 ? static_cast<double>(elapsed) / static_cast<double>(s->duration) : 1.0;
       finished = p >= 1;
       const double e = finished ? 1.0 : applyEase(s->ease, p);
       for (int k = 0; k < kProps; ++k) {
-        if (s->props & (1u << k)) write(*target, static_cast<Property>(k), s->from[k] + (s->to[k] - s->from[k]) * e);
+        if (s->props & (1u << k))
+          write(*target, static_cast<Property>(k), s->from[k] + (s->to[k] - s->from[k]) * e);
       }
     }
     if (finished) {
@@ -215,7 +247,9 @@ void Animator::update() {
 CompoundAnimation::CompoundAnimation(Animator& animator)
     : animator_(animator), run_(std::make_shared<detail::CompoundState>()) {}
 
-CompoundAnimation::~CompoundAnimation() { stop(); }
+CompoundAnimation::~CompoundAnimation() {
+  stop();
+}
 
 AnimationHandle CompoundAnimation::add(const DisplayRef& target, const TweenTo& to) {
   auto s = animator_.make(target, &to, nullptr, Property::X, {}, {});
@@ -223,7 +257,8 @@ AnimationHandle CompoundAnimation::add(const DisplayRef& target, const TweenTo& 
   return AnimationHandle(s);
 }
 
-AnimationHandle CompoundAnimation::add(const DisplayRef& target, Property property, KeyCurve curve, CurvePlay play) {
+AnimationHandle CompoundAnimation::add(const DisplayRef& target, Property property, KeyCurve curve,
+                                       CurvePlay play) {
   auto s = animator_.make(target, nullptr, &curve, property, play, {});
   pending_.push_back(s);
   return AnimationHandle(s);

@@ -29,8 +29,8 @@ struct TweenTo {
   std::optional<double> rotation = {};
   std::optional<double> alpha = {};
   std::optional<Color> color = {};
-  double time = 0.5;   // seconds of engine time
-  double delay = 0;    // seconds before it starts
+  double time = 0.5;  // seconds of engine time
+  double delay = 0;   // seconds before it starts
   Ease ease = Ease::Default;
 };
 
@@ -87,7 +87,8 @@ class Animator {
  private:
   friend class CompoundAnimation;
   std::shared_ptr<detail::AnimState> make(const DisplayRef& target, const TweenTo* to, const KeyCurve* curve,
-                                          Property property, CurvePlay play, std::function<void()> onComplete);
+                                          Property property, CurvePlay play,
+                                          std::function<void()> onComplete);
   void launch(const std::shared_ptr<detail::AnimState>& state);
   void begin(detail::AnimState& state, DisplayObject& target);
 
@@ -122,7 +123,7 @@ class CompoundAnimation {
 
  private:
   Animator& animator_;
-  std::shared_ptr<detail::CompoundState> run_;      // the run being prepared or running
+  std::shared_ptr<detail::CompoundState> run_;  // the run being prepared or running
   std::vector<std::shared_ptr<detail::AnimState>> pending_;
   AnimationHandle main_;
 };

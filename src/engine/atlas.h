@@ -18,8 +18,8 @@ namespace pikto {
 struct AtlasFrame {
   std::string name;
   int colorX = 0, colorY = 0, colorWidth = 0, colorHeight = 0;  // spriteColorRect, pixels
-  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;                          // uvRect
-  int sourceWidth = 0, sourceHeight = 0;                          // spriteSourceSize, pixels
+  double u0 = 0, v0 = 0, u1 = 0, v1 = 0;                        // uvRect
+  int sourceWidth = 0, sourceHeight = 0;                        // spriteSourceSize, pixels
   bool trimmed = false;
   bool rotated = false;  // stored a quarter turn clockwise
 };

@@ -37,9 +37,9 @@ enum class VAlign { Top, Center, Bottom };
 // drawing, so fades need no new picture).
 struct TextRequest {
   std::string text;
-  std::string font;      // font file path as given (resolved by the back end)
-  int pixelSize = 16;    // font size in pixels
-  int wrapWidth = 0;     // wrap lines at this many pixels; 0 = no wrapping
+  std::string font;             // font file path as given (resolved by the back end)
+  int pixelSize = 16;           // font size in pixels
+  int wrapWidth = 0;            // wrap lines at this many pixels; 0 = no wrapping
   HAlign align = HAlign::Left;  // alignment of wrapped lines
   Color color{1, 1, 1, 1};      // alpha unused
 };

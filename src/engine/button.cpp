@@ -32,11 +32,17 @@ Button::Button(Engine& engine, const ButtonOptions& options)
   addTouchListener([this](const TouchEvent& e) { return onTouch(e); });
 }
 
-Size Button::size() const { return background_->size(); }
+Size Button::size() const {
+  return background_->size();
+}
 
-const std::string& Button::text() const { return label_->text(); }
+const std::string& Button::text() const {
+  return label_->text();
+}
 
-void Button::setText(const std::string& text) { label_->setText(text); }
+void Button::setText(const std::string& text) {
+  label_->setText(text);
+}
 
 void Button::setSelected(bool selected) {
   selected_ = selected;

@@ -11,6 +11,8 @@ bool Clock::advance() {
   return true;
 }
 
-int64_t Clock::micros(double seconds) { return std::llround(seconds * 1e6); }
+int64_t Clock::micros(double seconds) {
+  return std::llround(seconds * 1e6);
+}
 
 }  // namespace pikto

@@ -21,7 +21,9 @@ void DisplayObject::setScl(double sx, double sy) {
   yScale_ = sy;
 }
 
-void DisplayObject::setRot(double degrees) { rotation_ = degrees; }
+void DisplayObject::setRot(double degrees) {
+  rotation_ = degrees;
+}
 
 Point DisplayObject::pivot() const {
   if (pivot_) return *pivot_;
@@ -29,7 +31,9 @@ Point DisplayObject::pivot() const {
   return {s.width / 2, s.height / 2};
 }
 
-void DisplayObject::setPivot(double px, double py) { pivot_ = Point{px, py}; }
+void DisplayObject::setPivot(double px, double py) {
+  pivot_ = Point{px, py};
+}
 
 void DisplayObject::setPriority(int p) {
   priorityGiven_ = true;

@@ -5,18 +5,19 @@
 
 namespace pikto {
 
-void DrawContext::drawPicture(const DisplayObject& object, const Texture* texture, Box local, const Point uv[4]) {
+void DrawContext::drawPicture(const DisplayObject& object, const Texture* texture, Box local,
+                              const Point uv[4]) {
   drawPicture(object, texture, local, uv, object.worldColor());
 }
 
-void DrawContext::drawPicture(const DisplayObject& object, const Texture* texture, Box local, const Point uv[4],
-                              Color color) {
+void DrawContext::drawPicture(const DisplayObject& object, const Texture* texture, Box local,
+                              const Point uv[4], Color color) {
   if (color.a <= 0 || local.empty()) return;
   const Affine world = object.worldTransform();
   Quad q;
   q.texture = texture;
-  const Point corners[4] = {{local.xMin, local.yMin}, {local.xMax, local.yMin}, {local.xMax, local.yMax},
-                            {local.xMin, local.yMax}};
+  const Point corners[4] = {
+      {local.xMin, local.yMin}, {local.xMax, local.yMin}, {local.xMax, local.yMax}, {local.xMin, local.yMax}};
   for (int i = 0; i < 4; ++i) {
     const Point p = world.apply(corners[i]);
     q.corner[i] = {p.x * sx_, p.y * sy_};
@@ -33,6 +34,8 @@ void DrawContext::drawPicture(const DisplayObject& object, const Texture* textur
   ++quads_;
 }
 
-void DrawContext::drawFill(const DisplayObject& object, Box local) { drawPicture(object, nullptr, local, nullptr); }
+void DrawContext::drawFill(const DisplayObject& object, Box local) {
+  drawPicture(object, nullptr, local, nullptr);
+}
 
 }  // namespace pikto

@@ -17,7 +17,8 @@ class DrawContext {
   // top-right, bottom-right, bottom-left).
   void drawPicture(const DisplayObject& object, const Texture* texture, Box local, const Point uv[4]);
   // The same with a colour of its own instead of the object's world colour.
-  void drawPicture(const DisplayObject& object, const Texture* texture, Box local, const Point uv[4], Color color);
+  void drawPicture(const DisplayObject& object, const Texture* texture, Box local, const Point uv[4],
+                   Color color);
   // Fills `local` with the object's colour.
   void drawFill(const DisplayObject& object, Box local);
 

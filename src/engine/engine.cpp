@@ -6,9 +6,14 @@
 namespace pikto {
 
 Engine::Engine(Backend& backend, SoundPlayer& sound, EngineOptions options)
-    : backend_(backend), sound_(sound), options_(std::move(options)), view_(fitView(backend.screenPixels())),
-      scheduler_(clock_), animator_(clock_),
-      resources_(backend, options_.resourceRoot, view_.contentScale), scene_(std::make_unique<Scene>(*this)) {}
+    : backend_(backend),
+      sound_(sound),
+      options_(std::move(options)),
+      view_(fitView(backend.screenPixels())),
+      scheduler_(clock_),
+      animator_(clock_),
+      resources_(backend, options_.resourceRoot, view_.contentScale),
+      scene_(std::make_unique<Scene>(*this)) {}
 
 Engine::~Engine() {
   // Callbacks may hold display objects; drop them before the scene.
@@ -21,7 +26,9 @@ Scene& Engine::newScene() {
   return *scene_;
 }
 
-std::shared_ptr<Group> Engine::newGroup() { return std::make_shared<Group>(*this); }
+std::shared_ptr<Group> Engine::newGroup() {
+  return std::make_shared<Group>(*this);
+}
 
 std::unique_ptr<LoopTimer> Engine::newLoopTimer(double spanSeconds, std::function<void()> onLoop) {
   return std::make_unique<LoopTimer>(scheduler_, clock_, spanSeconds, std::move(onLoop));

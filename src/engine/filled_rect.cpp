@@ -4,6 +4,8 @@
 
 namespace pikto {
 
-void FilledRect::draw(DrawContext& context) const { context.drawFill(*this, {0, 0, size_.width, size_.height}); }
+void FilledRect::draw(DrawContext& context) const {
+  context.drawFill(*this, {0, 0, size_.width, size_.height});
+}
 
 }  // namespace pikto

@@ -23,7 +23,8 @@ void Group::add(const DisplayRef& child) {
 }
 
 void Group::remove(const DisplayObject& child) {
-  auto it = std::find_if(children_.begin(), children_.end(), [&](const DisplayRef& c) { return c.get() == &child; });
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [&](const DisplayRef& c) { return c.get() == &child; });
   if (it == children_.end()) return;
   DisplayRef keep = *it;
   children_.erase(it);
@@ -48,9 +49,13 @@ void Group::attach(Group* parent, Layer* layer) {
   for (auto& c : children_) c->attach(this, layer);
 }
 
-std::shared_ptr<Group> Group::newGroup() { return make<Group>(); }
+std::shared_ptr<Group> Group::newGroup() {
+  return make<Group>();
+}
 
-std::shared_ptr<Image> Group::newImage(const std::string& path) { return make<Image>(path); }
+std::shared_ptr<Image> Group::newImage(const std::string& path) {
+  return make<Image>(path);
+}
 
 std::shared_ptr<Image> Group::newImage(const std::string& atlasPath, const std::string& frame) {
   return make<Image>(atlasPath, frame);
@@ -66,6 +71,8 @@ std::shared_ptr<FilledRect> Group::newRect(double width, double height, Color co
   return r;
 }
 
-std::shared_ptr<Button> Group::newButton(const ButtonOptions& options) { return make<Button>(options); }
+std::shared_ptr<Button> Group::newButton(const ButtonOptions& options) {
+  return make<Button>(options);
+}
 
 }  // namespace pikto

@@ -66,9 +66,11 @@ RenderedText HeadlessBackend::renderText(const TextRequest& request) {
   flushWord();
   const double widest = *std::max_element(lines.begin(), lines.end());
   RenderedText out;
-  out.width = static_cast<int>(std::ceil(request.wrapWidth > 0 ? std::min<double>(widest, request.wrapWidth) : widest));
+  out.width = static_cast<int>(
+      std::ceil(request.wrapWidth > 0 ? std::min<double>(widest, request.wrapWidth) : widest));
   out.height = lineHeight * static_cast<int>(lines.size());
-  out.texture = std::make_shared<HeadlessTexture>(std::max(1, out.width), std::max(1, out.height), request.text);
+  out.texture =
+      std::make_shared<HeadlessTexture>(std::max(1, out.width), std::max(1, out.height), request.text);
   return out;
 }
 

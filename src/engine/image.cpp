@@ -6,7 +6,9 @@
 
 namespace pikto {
 
-Image::Image(Engine& engine, const std::string& path) : DisplayObject(engine) { setFile(path); }
+Image::Image(Engine& engine, const std::string& path) : DisplayObject(engine) {
+  setFile(path);
+}
 
 Image::Image(Engine& engine, const std::string& atlasPath, const std::string& frame)
     : DisplayObject(engine), source_(atlasPath), atlas_(engine.resources().atlas(atlasPath)) {
@@ -46,9 +48,13 @@ void Image::setFrame(const std::string& name) {
   geometry_ = frameGeometry(*frame, atlas_->scale());
 }
 
-Size Image::size() const { return size_ ? *size_ : geometry_.box; }
+Size Image::size() const {
+  return size_ ? *size_ : geometry_.box;
+}
 
-void Image::setSize(double width, double height) { size_ = Size{width, height}; }
+void Image::setSize(double width, double height) {
+  size_ = Size{width, height};
+}
 
 void Image::draw(DrawContext& context) const {
   if (!texture_ || geometry_.box.width <= 0 || geometry_.box.height <= 0) return;

@@ -8,7 +8,9 @@ Layer::Layer(Engine& engine) : engine_(&engine), root_(std::make_shared<Group>(e
   root_->attach(nullptr, this);
 }
 
-Layer::~Layer() { root_->attach(nullptr, nullptr); }
+Layer::~Layer() {
+  root_->attach(nullptr, nullptr);
+}
 
 int Layer::addTouchListener(TouchListener listener) {
   listeners_.emplace_back(nextListenerId_, std::move(listener));

@@ -4,11 +4,16 @@
 
 namespace pikto {
 
-LoopTimer::LoopTimer(Scheduler& scheduler, const Clock& clock, double spanSeconds, std::function<void()> onLoop)
-    : scheduler_(scheduler), clock_(clock), span_(std::max<int64_t>(1, Clock::micros(spanSeconds))),
+LoopTimer::LoopTimer(Scheduler& scheduler, const Clock& clock, double spanSeconds,
+                     std::function<void()> onLoop)
+    : scheduler_(scheduler),
+      clock_(clock),
+      span_(std::max<int64_t>(1, Clock::micros(spanSeconds))),
       onLoop_(std::move(onLoop)) {}
 
-LoopTimer::~LoopTimer() { pending_.cancel(); }
+LoopTimer::~LoopTimer() {
+  pending_.cancel();
+}
 
 int64_t LoopTimer::elapsedMicros() const {
   if (!running_) return keptCount_;
@@ -56,7 +61,8 @@ void LoopTimer::setSpan(double seconds) {
 
 void LoopTimer::schedule() {
   pending_.cancel();
-  pending_ = scheduler_.at(anchor_ + span_, [this] { fire(); }, life_);
+  pending_ = scheduler_.at(
+      anchor_ + span_, [this] { fire(); }, life_);
 }
 
 void LoopTimer::fire() {

@@ -11,9 +11,12 @@ void CallHandle::cancel() {
   }
 }
 
-bool CallHandle::active() const { return state_ && !state_->done && state_->owner.alive(); }
+bool CallHandle::active() const {
+  return state_ && !state_->done && state_->owner.alive();
+}
 
-CallHandle Scheduler::addTimed(int64_t due, int64_t period, int count, std::function<void()> fn, Owner owner) {
+CallHandle Scheduler::addTimed(int64_t due, int64_t period, int count, std::function<void()> fn,
+                               Owner owner) {
   auto state = std::make_shared<detail::CallState>();
   state->fn = std::move(fn);
   state->owner = std::move(owner);

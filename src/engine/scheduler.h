@@ -75,8 +75,8 @@ struct CallState {
   std::function<void()> fn;
   Owner owner;
   int64_t due = 0;
-  int64_t period = 0;   // microseconds between runs; 0 = once
-  int remaining = 0;    // runs left for a repeating call; 0 = unlimited
+  int64_t period = 0;  // microseconds between runs; 0 = once
+  int remaining = 0;   // runs left for a repeating call; 0 = unlimited
   int64_t madeInFrame = 0;
   int64_t targetFrame = 0;
   bool repeatEachFrame = false;

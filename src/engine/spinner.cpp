@@ -24,7 +24,9 @@ Spinner::Spinner(Engine& engine) : Group(engine) {
   addTouchListener([this](const TouchEvent& e) { return e.phase == TouchPhase::Down && active_; });
 }
 
-std::shared_ptr<Spinner> Spinner::create(Layer& layer) { return layer.make<Spinner>(); }
+std::shared_ptr<Spinner> Spinner::create(Layer& layer) {
+  return layer.make<Spinner>();
+}
 
 void Spinner::show() {
   setVisible(true);

@@ -12,11 +12,11 @@
 namespace pikto {
 
 struct TextStyle {
-  std::string font = {};     // font file path; empty = the engine's default font
-  double size = 20;          // points
-  Color color{1, 1, 1, 1};   // initial colour of the label
-  double width = 0;          // box width and wrapping width, points; 0 = the text's own width
-  double height = 0;         // box height, points; 0 = the text's own height
+  std::string font = {};    // font file path; empty = the engine's default font
+  double size = 20;         // points
+  Color color{1, 1, 1, 1};  // initial colour of the label
+  double width = 0;         // box width and wrapping width, points; 0 = the text's own width
+  double height = 0;        // box height, points; 0 = the text's own height
   HAlign align = HAlign::Center;
   VAlign valign = VAlign::Center;
 };

@@ -5,7 +5,9 @@
 namespace pikto {
 
 Timer::Timer(Engine& engine, double loopTime, std::string name, std::function<void()> callback)
-    : loopTime_(loopTime), name_(std::move(name)), callback_(std::move(callback)),
+    : loopTime_(loopTime),
+      name_(std::move(name)),
+      callback_(std::move(callback)),
       loop_(engine.timers(), engine.clock(), loopTime, [this] { onLoop(); }) {}
 
 void Timer::start() {
@@ -32,13 +34,18 @@ void Timer::setLoopTime(double loopTime) {
   state_ = State::Stopped;
 }
 
-double Timer::getTimeLeft() const { return loopTime_ - loop_.elapsed(); }
+double Timer::getTimeLeft() const {
+  return loopTime_ - loop_.elapsed();
+}
 
 const char* Timer::stateName() const {
   switch (state_) {
-    case State::Elapsed: return "ELAPSED";
-    case State::Running: return "RUNNING";
-    case State::Stopped: return "STOPPED";
+    case State::Elapsed:
+      return "ELAPSED";
+    case State::Running:
+      return "RUNNING";
+    case State::Stopped:
+      return "STOPPED";
   }
   return "ELAPSED";
 }

@@ -3,8 +3,9 @@
 // engine clock (it stands still while the clock is paused).
 //   state      start               stop             resume           setLoopTime(t)       count reaches span
 //   ELAPSED    from 0, RUNNING     stays ELAPSED    nothing          span t, STOPPED      -
-//   RUNNING    from 0, RUNNING     keeps, STOPPED   nothing          span t, keeps, STOPPED  count 0, ELAPSED, callback
-//   STOPPED    from 0, RUNNING     stays STOPPED    goes on, RUNNING span t, keeps, STOPPED  -
+//   RUNNING    from 0, RUNNING     keeps, STOPPED   nothing          span t, keeps, STOPPED  count 0,
+//   ELAPSED, callback STOPPED    from 0, RUNNING     stays STOPPED    goes on, RUNNING span t, keeps, STOPPED
+//   -
 // A timer is ELAPSED at creation; an elapsed timer's count is 0, so setLoopTime then resume counts
 // the whole new span.
 #include <functional>

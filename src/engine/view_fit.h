@@ -9,10 +9,10 @@ namespace pikto {
 
 struct ViewFit {
   PixelSize screen;
-  double width = 320;          // view size in points
+  double width = 320;  // view size in points
   double height = 480;
-  double contentScale = 1;     // max(screen width / 320, screen height / 480)
-  double pixelsPerPoint = 1;   // screen pixels per view point (the same along both axes)
+  double contentScale = 1;    // max(screen width / 320, screen height / 480)
+  double pixelsPerPoint = 1;  // screen pixels per view point (the same along both axes)
   bool wantsDouble() const { return contentScale > 1.5; }
 };
 

@@ -8,7 +8,8 @@ namespace pikto {
 namespace {
 
 TEST(Ease, EveryCurveRunsFromZeroToOneAndTheNamedOnesHaveTheirShape) {
-  for (Ease e : {Ease::Linear, Ease::In, Ease::Out, Ease::Smooth, Ease::SharpOut, Ease::SoftSmooth, Ease::SoftIn}) {
+  for (Ease e :
+       {Ease::Linear, Ease::In, Ease::Out, Ease::Smooth, Ease::SharpOut, Ease::SoftSmooth, Ease::SoftIn}) {
     EXPECT_NEAR(applyEase(e, 0), 0, 1e-12);
     EXPECT_NEAR(applyEase(e, 1), 1, 1e-12);
     double last = 0;
@@ -28,7 +29,8 @@ TEST(Animation, MovesFromTheCurrentValueAndEndsOnceExactlyAtItsTime) {
   auto box = t.layer().newRect(10, 10, {});
   box->setLoc(10, 20);
   int ends = 0;
-  auto h = t.engine().animations().to(box, {.x = 70, .alpha = 0.5, .time = 1, .ease = Ease::Linear}, [&] { ++ends; });
+  auto h = t.engine().animations().to(box, {.x = 70, .alpha = 0.5, .time = 1, .ease = Ease::Linear},
+                                      [&] { ++ends; });
   EXPECT_TRUE(h.isBusy());
   t.advance(0.5);
   EXPECT_NEAR(box->x(), 40, 1e-9);
@@ -63,9 +65,11 @@ TEST(Animation, TheLaterOfTwoAnimationsOnOnePropertyWins) {
   test::TestEngine t;
   auto box = t.layer().newRect(10, 10, {});
   std::vector<std::string> ends;
-  t.engine().animations().to(box, {.x = 100, .y = 100, .time = 1, .ease = Ease::Linear}, [&] { ends.push_back("first"); });
+  t.engine().animations().to(box, {.x = 100, .y = 100, .time = 1, .ease = Ease::Linear},
+                             [&] { ends.push_back("first"); });
   t.advance(0.5);
-  t.engine().animations().to(box, {.x = 0, .time = 1, .ease = Ease::Linear}, [&] { ends.push_back("second"); });
+  t.engine().animations().to(box, {.x = 0, .time = 1, .ease = Ease::Linear},
+                             [&] { ends.push_back("second"); });
   t.advance(0.5);
   // x follows the second from 50 back towards 0; y still follows the first, which ends on time.
   EXPECT_NEAR(box->x(), 25, 1e-9);

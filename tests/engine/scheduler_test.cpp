@@ -55,8 +55,10 @@ TEST(Scheduler, CallsDieWithTheirOwner) {
   int runs = 0;
   auto owner = std::make_shared<int>(0);
   Lifetime life;
-  t.engine().timers().after(0.1, [&] { ++runs; }, owner);
-  t.engine().timers().every(0.1, [&] { ++runs; }, owner);
+  t.engine().timers().after(
+      0.1, [&] { ++runs; }, owner);
+  t.engine().timers().every(
+      0.1, [&] { ++runs; }, owner);
   t.engine().timers().eachFrame([&] { ++runs; }, life);
   owner.reset();
   life.reset();
@@ -68,7 +70,8 @@ TEST(Scheduler, CallsDieWithTheirOwner) {
 TEST(Scheduler, RepeatingCallRunsItsCountAndCanBeCancelled) {
   test::TestEngine t;
   int a = 0, b = 0;
-  t.engine().timers().every(0.5, [&] { ++a; }, {}, 3);
+  t.engine().timers().every(
+      0.5, [&] { ++a; }, {}, 3);
   CallHandle h = t.engine().timers().every(0.5, [&] { ++b; });
   t.advance(1.0);
   h.cancel();

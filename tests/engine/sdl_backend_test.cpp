@@ -1,5 +1,7 @@
 // The SDL2 back end: atlas frames drawn pixel-exact by the software renderer, the smoke frame with
 // an image, Latin and Thai text and a rectangle, and sound without an audio device.
+#include "engine/sdl/sdl_backend.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -9,7 +11,6 @@
 #include <fstream>
 
 #include "engine/display.h"
-#include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_sound_player.h"
 #include "support/fixtures.h"
 
@@ -81,7 +82,8 @@ TEST(SdlBackend, TrimmedAndRotatedFramesDrawUprightIntoTheirBoxExactly) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 10; ++x) {
       const bool visible = x >= 5 && x < 9 && y >= 2 && y < 5;
-      EXPECT_EQ(frame.at(50 + x, 50 + y), visible ? patternAt(x - 5, y - 2) : black) << "trimmed " << x << "," << y;
+      EXPECT_EQ(frame.at(50 + x, 50 + y), visible ? patternAt(x - 5, y - 2) : black)
+          << "trimmed " << x << "," << y;
     }
 }
 
@@ -95,7 +97,9 @@ TEST(SdlBackend, SmokeFrameWithImageLatinAndThaiTextAndRectangle) {
   SdlBackend backend({.title = "smoke", .size = {640, 960}, .window = true, .software = true});
   ASSERT_TRUE(backend.ok());
   SilentSoundPlayer sound;
-  Engine engine(backend, sound, {.resourceRoot = dir.path(), .defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+  Engine engine(
+      backend, sound,
+      {.resourceRoot = dir.path(), .defaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
   Layer& layer = engine.scene().newLayer();
   auto bg = layer.newRect(320, 480, {0.95, 0.92, 0.85, 1});
   bg->setPos(0, 0);

@@ -15,8 +15,9 @@ struct ThemeCase {
   std::string font;
   double fontSize;
 };
-void PrintTo(const ThemeCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const ThemeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ThemeFallback : public ::testing::TestWithParam<ThemeCase> {};
 
@@ -48,15 +49,29 @@ TEST_P(ThemeFallback, OwnValueElseKindElseCommon) {
 const Color kBlack{0, 0, 0, 1};
 const Color kWhite{1, 1, 1, 1};
 
-INSTANTIATE_TEST_SUITE_P(
-    Theme, ThemeFallback,
-    ::testing::Values(
-        ThemeCase{"frame_button_gives_nothing", {.normalFrame = "btn_next.png"}, kBlack, "assets/proxima_nova_bold.otf", 20},
-        ThemeCase{"frame_button_gives_colour", {.normalFrame = "btn_next.png", .labelColor = Color{1, 0, 0, 1}},
-                  Color{1, 0, 0, 1}, "assets/proxima_nova_bold.otf", 20},
-        ThemeCase{"frame_button_gives_font", {.font = "assets/other.ttf", .fontSize = 12}, kBlack, "assets/other.ttf", 12},
-        ThemeCase{"image_button_gives_nothing", {.normalImage = "assets/button.png"}, kWhite, "assets/proxima_nova_bold.otf", 20}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Theme, ThemeFallback,
+                         ::testing::Values(ThemeCase{"frame_button_gives_nothing",
+                                                     {.normalFrame = "btn_next.png"},
+                                                     kBlack,
+                                                     "assets/proxima_nova_bold.otf",
+                                                     20},
+                                           ThemeCase{"frame_button_gives_colour",
+                                                     {.normalFrame = "btn_next.png",
+                                                      .labelColor = Color{1, 0, 0, 1}},
+                                                     Color{1, 0, 0, 1},
+                                                     "assets/proxima_nova_bold.otf",
+                                                     20},
+                                           ThemeCase{"frame_button_gives_font",
+                                                     {.font = "assets/other.ttf", .fontSize = 12},
+                                                     kBlack,
+                                                     "assets/other.ttf",
+                                                     12},
+                                           ThemeCase{"image_button_gives_nothing",
+                                                     {.normalImage = "assets/button.png"},
+                                                     kWhite,
+                                                     "assets/proxima_nova_bold.otf",
+                                                     20}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Theme, NormalThemeValues) {
   const Theme theme = Theme::normal();
@@ -81,8 +96,9 @@ TEST(Theme, NormalThemeValues) {
 TEST(Theme, PressingSwitchesTheFrameNotTheTint) {
   test::TempDir dir;
   test::Picture(64, 64).writePng(dir.file("interface/interface.png"));
-  test::writeAtlasDescriptor(dir.file("interface/interface.json"), "interface.png",
-                             {{"btn_buy_active.png", 0, 0, 40, 20, 64, 64}, {"btn_next.png", 0, 20, 40, 20, 64, 64}});
+  test::writeAtlasDescriptor(
+      dir.file("interface/interface.json"), "interface.png",
+      {{"btn_buy_active.png", 0, 0, 40, 20, 64, 64}, {"btn_next.png", 0, 20, 40, 20, 64, 64}});
   test::TestEngine t({.resourceRoot = dir.path()});
   auto button = t.layer().newButton({.look = {.normalFrame = "btn_next.png"}});
   button->setLoc(100, 100);

@@ -1,7 +1,8 @@
 // The kit's countdown Timer, the engine's loop timer and the paused clock.
+#include "engine/timer.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/timer.h"
 #include "support/test_engine.h"
 
 namespace pikto {
@@ -19,8 +20,9 @@ struct TimerCase {
   double span;
   std::vector<Step> steps;
 };
-void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const TimerCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TimerTable : public ::testing::TestWithParam<TimerCase> {};
 
@@ -44,60 +46,68 @@ TEST_P(TimerTable, FollowsTheStateTable) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timer, TimerTable,
-    ::testing::Values(
-        TimerCase{"never_started", 10, {{"stop", 0, "ELAPSED", 10}, {"resume", 0, "ELAPSED", 10}, {"wait", 20, "ELAPSED", 10}}},
-        TimerCase{"stop_keeps_count_resume_goes_on",
-                  10,
-                  {{"start", 0, "RUNNING", 10},
-                   {"wait", 3, "RUNNING", 7},
-                   {"stop", 0, "STOPPED", 7},
-                   {"wait", 5, "STOPPED", 7},
-                   {"stop", 0, "STOPPED", 7},
-                   {"resume", 0, "RUNNING", 7},
-                   {"resume", 0, "RUNNING", 7},
-                   {"wait", 6.9, "RUNNING", 0.1},
-                   {"wait", 0.1, "ELAPSED", 10}}},
-        TimerCase{"start_after_stop_counts_from_zero",
-                  10,
-                  {{"start", 0, "RUNNING", 10}, {"wait", 4, "RUNNING", 6}, {"stop", 0, "STOPPED", 6}, {"start", 0, "RUNNING", 10}}},
-        TimerCase{"start_on_running_restarts",
-                  10,
-                  {{"start", 0, "RUNNING", 10},
-                   {"wait", 4, "RUNNING", 6},
-                   {"start", 0, "RUNNING", 10},
-                   {"wait", 9.9, "RUNNING", 0.1},
-                   {"wait", 0.1, "ELAPSED", 10}}},
-        TimerCase{"elapsed_stays_elapsed",
-                  2,
-                  {{"start", 0, "RUNNING", 2},
-                   {"wait", 2, "ELAPSED", 2},
-                   {"wait", 5, "ELAPSED", 2},
-                   {"resume", 0, "ELAPSED", 2},
-                   {"stop", 0, "ELAPSED", 2},
-                   {"wait", 5, "ELAPSED", 2}}},
-        TimerCase{"new_span_after_elapsing_counts_afresh",
-                  10,
-                  {{"start", 0, "RUNNING", 10},
-                   {"wait", 10, "ELAPSED", 10},
-                   {"set", 20, "STOPPED", 20},
-                   {"wait", 3, "STOPPED", 20},
-                   {"resume", 0, "RUNNING", 20},
-                   {"wait", 19.9, "RUNNING", 0.1},
-                   {"wait", 0.1, "ELAPSED", 20}}},
-        TimerCase{"longer_span_keeps_count",
-                  120,
-                  {{"start", 0, "RUNNING", 120},
-                   {"wait", 100, "RUNNING", 20},
-                   {"set", 300, "STOPPED", 200},
-                   {"resume", 0, "RUNNING", 200},
-                   {"wait", 199.9, "RUNNING", 0.1},
-                   {"wait", 0.1, "ELAPSED", 300}}},
-        TimerCase{"set_on_stopped_keeps_count",
-                  10,
-                  {{"start", 0, "RUNNING", 10}, {"wait", 3, "RUNNING", 7}, {"stop", 0, "STOPPED", 7}, {"set", 5, "STOPPED", 2}}}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Timer, TimerTable,
+                         ::testing::Values(TimerCase{"never_started",
+                                                     10,
+                                                     {{"stop", 0, "ELAPSED", 10},
+                                                      {"resume", 0, "ELAPSED", 10},
+                                                      {"wait", 20, "ELAPSED", 10}}},
+                                           TimerCase{"stop_keeps_count_resume_goes_on",
+                                                     10,
+                                                     {{"start", 0, "RUNNING", 10},
+                                                      {"wait", 3, "RUNNING", 7},
+                                                      {"stop", 0, "STOPPED", 7},
+                                                      {"wait", 5, "STOPPED", 7},
+                                                      {"stop", 0, "STOPPED", 7},
+                                                      {"resume", 0, "RUNNING", 7},
+                                                      {"resume", 0, "RUNNING", 7},
+                                                      {"wait", 6.9, "RUNNING", 0.1},
+                                                      {"wait", 0.1, "ELAPSED", 10}}},
+                                           TimerCase{"start_after_stop_counts_from_zero",
+                                                     10,
+                                                     {{"start", 0, "RUNNING", 10},
+                                                      {"wait", 4, "RUNNING", 6},
+                                                      {"stop", 0, "STOPPED", 6},
+                                                      {"start", 0, "RUNNING", 10}}},
+                                           TimerCase{"start_on_running_restarts",
+                                                     10,
+                                                     {{"start", 0, "RUNNING", 10},
+                                                      {"wait", 4, "RUNNING", 6},
+                                                      {"start", 0, "RUNNING", 10},
+                                                      {"wait", 9.9, "RUNNING", 0.1},
+                                                      {"wait", 0.1, "ELAPSED", 10}}},
+                                           TimerCase{"elapsed_stays_elapsed",
+                                                     2,
+                                                     {{"start", 0, "RUNNING", 2},
+                                                      {"wait", 2, "ELAPSED", 2},
+                                                      {"wait", 5, "ELAPSED", 2},
+                                                      {"resume", 0, "ELAPSED", 2},
+                                                      {"stop", 0, "ELAPSED", 2},
+                                                      {"wait", 5, "ELAPSED", 2}}},
+                                           TimerCase{"new_span_after_elapsing_counts_afresh",
+                                                     10,
+                                                     {{"start", 0, "RUNNING", 10},
+                                                      {"wait", 10, "ELAPSED", 10},
+                                                      {"set", 20, "STOPPED", 20},
+                                                      {"wait", 3, "STOPPED", 20},
+                                                      {"resume", 0, "RUNNING", 20},
+                                                      {"wait", 19.9, "RUNNING", 0.1},
+                                                      {"wait", 0.1, "ELAPSED", 20}}},
+                                           TimerCase{"longer_span_keeps_count",
+                                                     120,
+                                                     {{"start", 0, "RUNNING", 120},
+                                                      {"wait", 100, "RUNNING", 20},
+                                                      {"set", 300, "STOPPED", 200},
+                                                      {"resume", 0, "RUNNING", 200},
+                                                      {"wait", 199.9, "RUNNING", 0.1},
+                                                      {"wait", 0.1, "ELAPSED", 300}}},
+                                           TimerCase{"set_on_stopped_keeps_count",
+                                                     10,
+                                                     {{"start", 0, "RUNNING", 10},
+                                                      {"wait", 3, "RUNNING", 7},
+                                                      {"stop", 0, "STOPPED", 7},
+                                                      {"set", 5, "STOPPED", 2}}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Timer, CallbackRunsOnceAfterTheStateHasBecomeElapsed) {
   test::TestEngine t;

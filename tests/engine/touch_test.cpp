@@ -12,10 +12,14 @@ using Log = std::vector<std::string>;
 
 const char* phaseName(TouchPhase p) {
   switch (p) {
-    case TouchPhase::Down: return "down";
-    case TouchPhase::Move: return "move";
-    case TouchPhase::Up: return "up";
-    case TouchPhase::Cancel: return "cancel";
+    case TouchPhase::Down:
+      return "down";
+    case TouchPhase::Move:
+      return "move";
+    case TouchPhase::Up:
+      return "up";
+    case TouchPhase::Cancel:
+      return "cancel";
   }
   return "?";
 }
@@ -38,8 +42,9 @@ struct StopCase {
   const char* stopper;  // which object stops the touch-down ("" for none)
   Log expected;
 };
-void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const StopCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FrontToBack : public ::testing::TestWithParam<StopCase> {};
 
@@ -59,11 +64,12 @@ TEST_P(FrontToBack, OfferedFrontToBackUntilStopped) {
   EXPECT_EQ(log, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Touch, FrontToBack,
-                         ::testing::Values(StopCase{"none", "", {"front down", "middle down", "back down", "layer down"}},
-                                           StopCase{"front", "front", {"front down"}},
-                                           StopCase{"middle", "middle", {"front down", "middle down"}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Touch, FrontToBack,
+    ::testing::Values(StopCase{"none", "", {"front down", "middle down", "back down", "layer down"}},
+                      StopCase{"front", "front", {"front down"}},
+                      StopCase{"middle", "middle", {"front down", "middle down"}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Touch, TiesInPriorityGoToTheLaterAddedFirst) {
   test::TestEngine t;
@@ -134,7 +140,8 @@ TEST(Touch, AHolderCanCancelTheOtherHoldersOfItsFinger) {
   int clicks = 0;
   // A button, and in front of it an invisible drag area that lets touch-downs through.
   test::TempDir dir;
-  auto button = t.layer().newButton({.look = {.normalImage = dir.file("none.png")}, .onClick = [&] { ++clicks; }});
+  auto button =
+      t.layer().newButton({.look = {.normalImage = dir.file("none.png")}, .onClick = [&] { ++clicks; }});
   button->background()->setSize(100, 100);
   button->setPos(0, 0);
   auto area = t.layer().newRect(100, 100, {0, 0, 0, 0});
@@ -202,8 +209,9 @@ struct ButtonCase {
   std::vector<std::pair<TouchPhase, Point>> touches;
   int clicks;
 };
-void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
-
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ButtonClicks : public ::testing::TestWithParam<ButtonCase> {};
 
@@ -211,7 +219,8 @@ TEST_P(ButtonClicks, ClickOnReleaseInsideOnly) {
   test::TestEngine t;
   int clicks = 0;
   test::TempDir dir;
-  auto button = t.layer().newButton({.look = {.normalImage = dir.file("x.png")}, .onClick = [&] { ++clicks; }});
+  auto button =
+      t.layer().newButton({.look = {.normalImage = dir.file("x.png")}, .onClick = [&] { ++clicks; }});
   button->background()->setSize(100, 40);
   button->setPos(0, 0);
   for (const auto& [phase, p] : GetParam().touches) t.engine().dispatchTouch({phase, 0, p.x, p.y});
@@ -223,18 +232,30 @@ INSTANTIATE_TEST_SUITE_P(
     Touch, ButtonClicks,
     ::testing::Values(
         ButtonCase{"tap", {{TouchPhase::Down, {10, 10}}, {TouchPhase::Up, {12, 12}}}, 1},
-        ButtonCase{"release_outside", {{TouchPhase::Down, {10, 10}}, {TouchPhase::Move, {150, 10}}, {TouchPhase::Up, {150, 10}}}, 0},
-        ButtonCase{"out_and_back", {{TouchPhase::Down, {10, 10}}, {TouchPhase::Move, {150, 10}}, {TouchPhase::Move, {50, 20}}, {TouchPhase::Up, {50, 20}}}, 1},
-        ButtonCase{"cancelled", {{TouchPhase::Down, {10, 10}}, {TouchPhase::Cancel, {10, 10}}, {TouchPhase::Up, {10, 10}}}, 0},
-        ButtonCase{"down_elsewhere", {{TouchPhase::Down, {150, 10}}, {TouchPhase::Move, {10, 10}}, {TouchPhase::Up, {10, 10}}}, 0}),
+        ButtonCase{"release_outside",
+                   {{TouchPhase::Down, {10, 10}}, {TouchPhase::Move, {150, 10}}, {TouchPhase::Up, {150, 10}}},
+                   0},
+        ButtonCase{"out_and_back",
+                   {{TouchPhase::Down, {10, 10}},
+                    {TouchPhase::Move, {150, 10}},
+                    {TouchPhase::Move, {50, 20}},
+                    {TouchPhase::Up, {50, 20}}},
+                   1},
+        ButtonCase{"cancelled",
+                   {{TouchPhase::Down, {10, 10}}, {TouchPhase::Cancel, {10, 10}}, {TouchPhase::Up, {10, 10}}},
+                   0},
+        ButtonCase{"down_elsewhere",
+                   {{TouchPhase::Down, {150, 10}}, {TouchPhase::Move, {10, 10}}, {TouchPhase::Up, {10, 10}}},
+                   0}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Touch, ToggleButtonFlipsOnEachClickAndReportsIt) {
   test::TestEngine t;
   test::TempDir dir;
   std::vector<bool> changes;
-  auto button = t.layer().newButton(
-      {.look = {.normalImage = dir.file("x.png")}, .toggle = true, .onSelectionChange = [&](bool s) { changes.push_back(s); }});
+  auto button = t.layer().newButton({.look = {.normalImage = dir.file("x.png")},
+                                     .toggle = true,
+                                     .onSelectionChange = [&](bool s) { changes.push_back(s); }});
   button->background()->setSize(100, 40);
   button->setPos(0, 0);
   t.tap(10, 10);

@@ -14,8 +14,9 @@ struct FitCase {
   double width, height;
   bool doubleFiles;
 };
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.screen.width << "x" << c.screen.height; }
-
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << c.screen.width << "x" << c.screen.height;
+}
 
 class ViewFitTable : public ::testing::TestWithParam<FitCase> {};
 
@@ -30,8 +31,8 @@ TEST_P(ViewFitTable, FitsTheViewAndChoosesTheFiles) {
   auto frame = [](int side) {
     const std::string n = std::to_string(side);
     return R"({"name":"strip.png","spriteColorRect":{"x":0,"y":0,"width":)" + n + R"(,"height":)" + n +
-           R"(},"uvRect":{"u0":0,"v0":0,"u1":0.5,"v1":0.5},"spriteSourceSize":{"width":)" + n + R"(,"height":)" + n +
-           R"(},"spriteTrimmed":false,"textureRotated":false})";
+           R"(},"uvRect":{"u0":0,"v0":0,"u1":0.5,"v1":0.5},"spriteSourceSize":{"width":)" + n +
+           R"(,"height":)" + n + R"(},"spriteTrimmed":false,"textureRotated":false})";
   };
   const std::string normal = frame(8), twice = frame(15);
   dir.write("interface/a.json", std::string(R"({"texture":"a.png","frames":[)") + normal + "]}");
@@ -53,9 +54,9 @@ TEST_P(ViewFitTable, FitsTheViewAndChoosesTheFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(View, ViewFitTable,
-                         ::testing::Values(FitCase{{640, 1136}, 320, 568, true},   // taller: width kept
-                                           FitCase{{768, 1024}, 360, 480, true},   // wider: height kept
-                                           FitCase{{480, 720}, 320, 480, false},   // content scale exactly 1.5
+                         ::testing::Values(FitCase{{640, 1136}, 320, 568, true},  // taller: width kept
+                                           FitCase{{768, 1024}, 360, 480, true},  // wider: height kept
+                                           FitCase{{480, 720}, 320, 480, false},  // content scale exactly 1.5
                                            FitCase{{320, 480}, 320, 480, false},
                                            FitCase{{640, 960}, 320, 480, true}),
                          [](const auto& param) {

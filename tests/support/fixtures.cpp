@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/png_writer.h"
@@ -31,7 +30,8 @@ void TempDir::write(const std::string& name, const std::string& content) const {
   out << content;
 }
 
-Picture::Picture(int w, int h, Rgba fill) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+Picture::Picture(int w, int h, Rgba fill)
+    : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
 
 void Picture::fillRect(int x, int y, int w, int h, Rgba c) {
   for (int j = y; j < y + h; ++j)
@@ -45,7 +45,8 @@ bool Picture::writePng(const std::string& path) const {
   return writePngFile(path, width, height, rgba);
 }
 
-void writeAtlasDescriptor(const std::string& path, const std::string& texture, const std::vector<FixtureFrame>& frames) {
+void writeAtlasDescriptor(const std::string& path, const std::string& texture,
+                          const std::vector<FixtureFrame>& frames) {
   nlohmann::json doc{{"texture", texture}, {"frames", nlohmann::json::array()}};
   for (const FixtureFrame& f : frames) {
     doc["frames"].push_back({{"name", f.name},

@@ -44,6 +44,7 @@ struct FixtureFrame {
   int texW, texH;
 };
 // Writes an atlas descriptor for the given frames (names must be in ascending order).
-void writeAtlasDescriptor(const std::string& path, const std::string& texture, const std::vector<FixtureFrame>& frames);
+void writeAtlasDescriptor(const std::string& path, const std::string& texture,
+                          const std::vector<FixtureFrame>& frames);
 
 }  // namespace pikto::test

@@ -29,7 +29,9 @@ void TestEngine::touchDown(double x, double y, int finger) {
 void TestEngine::touchMove(double x, double y, int finger) {
   engine_->dispatchTouch({TouchPhase::Move, finger, x, y});
 }
-void TestEngine::touchUp(double x, double y, int finger) { engine_->dispatchTouch({TouchPhase::Up, finger, x, y}); }
+void TestEngine::touchUp(double x, double y, int finger) {
+  engine_->dispatchTouch({TouchPhase::Up, finger, x, y});
+}
 void TestEngine::touchCancel(double x, double y, int finger) {
   engine_->dispatchTouch({TouchPhase::Cancel, finger, x, y});
 }

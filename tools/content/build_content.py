@@ -58,8 +58,8 @@ ADMIN_WORDS = [
     r"^provincia de ", r"^provincia di ", r"^città metropolitana di ", r"^provincie ",
     r"^prefectuur ", r"^provinsen ", r"^provinsi ", r"^prefektur ", r"^wilayah ",
     r"^daerah istimewa ", r"^negeri ", r"^región de ", r"^région ", r"^regione ",
-    r"^jangwat ", r"^จังหวัด", r"^รัฐ", r"^แคว้นปกครองตนเอง", r"^แคว้น", r"^เขตปกครองพิเศษ",
-    r" 주$", r" prefecture$", r" province$", r" region$", r"-provinsen$", r" provins$", r"s län$",
+    r"^jangwat ", r"^changwat ", r"^prefettura di ", r"^จังหวัด", r"^รัฐ", r"^แคว้นปกครองตนเอง", r"^แคว้น", r"^เขตปกครองพิเศษ",
+    r" 주$", r" prefecture$", r" prefektur$", r" province$", r" region$", r"-provinsen$", r" provins$", r"s län$",
 ]
 
 
@@ -158,8 +158,12 @@ class Cldr:
         return None
 
 
+# Names of pictographs newer than both the CLDR annotations and Python's Unicode data.
+NEWER_NAMES = {0x1FACE: "moose"}
+
+
 def emoji_names(cldr_base):
-    names = {}
+    names = {chr(cp): name for cp, name in NEWER_NAMES.items()}
     tree = ET.parse(os.path.join(cldr_base, "common", "annotations", "en.xml"))
     for a in tree.iter("annotation"):
         if a.get("type") == "tts":

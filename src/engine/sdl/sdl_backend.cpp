@@ -14,9 +14,13 @@ namespace pikto {
 
 namespace {
 
-std::string sdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+std::string sdlError(const std::string& what) {
+  return what + ": " + SDL_GetError();
+}
 
-Uint8 byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+Uint8 byte(double v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
 
 // Code points of a text, for the glyph checks and the script choice.
 std::vector<char32_t> codePoints(const std::string& text) {
@@ -26,14 +30,17 @@ std::vector<char32_t> codePoints(const std::string& text) {
     int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
     if (i + static_cast<std::size_t>(n) > text.size()) n = 1;
     char32_t cp = n == 1 ? c : c & (0x3f >> (n - 1));
-    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3f);
+    for (int k = 1; k < n; ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3f);
     out.push_back(cp);
     i += static_cast<std::size_t>(n);
   }
   return out;
 }
 
-bool isThai(char32_t cp) { return cp >= 0x0E00 && cp <= 0x0E7F; }
+bool isThai(char32_t cp) {
+  return cp >= 0x0E00 && cp <= 0x0E7F;
+}
 
 int missingGlyphs(TTF_Font* font, const std::vector<char32_t>& cps) {
   int missing = 0;
@@ -55,9 +62,11 @@ void SdlTexture::noteOpacity(SDL_Surface* surface) {
   blocksY_ = (argb->h + kBlock - 1) / kBlock;
   opaqueBlocks_.assign(static_cast<std::size_t>(blocksX_) * blocksY_, true);
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
     for (int x = 0; x < argb->w; ++x)
-      if ((row[x] >> 24) != 0xff) opaqueBlocks_[static_cast<std::size_t>(y / kBlock) * blocksX_ + x / kBlock] = false;
+      if ((row[x] >> 24) != 0xff)
+        opaqueBlocks_[static_cast<std::size_t>(y / kBlock) * blocksX_ + x / kBlock] = false;
   }
   SDL_FreeSurface(argb);
 }
@@ -98,7 +107,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     screen_ = {w, h};
   } else {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.size.width, options_.size.height, 32, SDL_PIXELFORMAT_RGB888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.size.width, options_.size.height, 32,
+                                              SDL_PIXELFORMAT_RGB888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
       log::error(sdlError("offscreen renderer could not be made"));
@@ -189,10 +199,10 @@ RenderedText SdlBackend::renderText(const TextRequest& request) {
                                                               : TTF_WRAPPED_ALIGN_LEFT);
   const SDL_Color ink{byte(request.color.r), byte(request.color.g), byte(request.color.b), 255};
   const bool multiline = request.wrapWidth > 0 || request.text.find('\n') != std::string::npos;
-  SDL_Surface* surface = multiline
-                             ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), ink,
-                                                              static_cast<Uint32>(std::max(0, request.wrapWidth)))
-                             : TTF_RenderUTF8_Blended(f, request.text.c_str(), ink);
+  SDL_Surface* surface =
+      multiline ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), ink,
+                                                 static_cast<Uint32>(std::max(0, request.wrapWidth)))
+                : TTF_RenderUTF8_Blended(f, request.text.c_str(), ink);
   if (!surface) {
     log::error(std::string("text could not be drawn: ") + TTF_GetError());
     return out;
@@ -213,8 +223,8 @@ void SdlBackend::beginFrame(const FrameTarget& target) {
   if (!renderer_) return;
   if (target.offscreen) {
     if (offscreen_) SDL_DestroyTexture(offscreen_);
-    offscreen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, target.size.width,
-                                   target.size.height);
+    offscreen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                   target.size.width, target.size.height);
     if (!offscreen_ || SDL_SetRenderTarget(renderer_, offscreen_) != 0) {
       log::error(sdlError("offscreen target could not be made"));
       return;
@@ -250,7 +260,8 @@ SDL_Texture* SdlBackend::scaledCopy(const SdlTexture& texture, const SDL_Rect& s
     if (entry.lastUse == 0) entry.firstUse = frameCount_;
     entry.lastUse = frameCount_;
     if (entry.firstUse == frameCount_) return nullptr;  // asked for in this frame only, so far
-    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!made) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, made);
@@ -289,8 +300,8 @@ bool SdlBackend::drawAsRectangle(const Quad& q) {
     if (std::abs(std::remainder(angle, 90.0)) > 1e-9) return false;
     const bool across = std::abs(std::remainder(angle, 180.0)) > 1e-9;
     const double rw = across ? h : w, rh = across ? w : h;
-    const SDL_FRect r{static_cast<float>(cx - rw / 2), static_cast<float>(cy - rh / 2), static_cast<float>(rw),
-                      static_cast<float>(rh)};
+    const SDL_FRect r{static_cast<float>(cx - rw / 2), static_cast<float>(cy - rh / 2),
+                      static_cast<float>(rw), static_cast<float>(rh)};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     applyClip(q);
     SDL_RenderFillRectF(renderer_, &r);
@@ -313,13 +324,14 @@ bool SdlBackend::drawAsRectangle(const Quad& q) {
   if (mirrored) flip ^= SDL_FLIP_HORIZONTAL;
   const int tw = q.texture->width(), th = q.texture->height();
   const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                     static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+                     static_cast<int>(std::lround((u1 - u0) * tw)),
+                     static_cast<int>(std::lround((v1 - v0) * th))};
   if (src.w <= 0 || src.h <= 0) return true;
   // A stored frame is drawn as the stored rectangle turned back a quarter.
   const double dw = stored ? h : w, dh = stored ? w : h;
   if (stored) angle -= 90;
-  const SDL_FRect dst{static_cast<float>(cx - dw / 2), static_cast<float>(cy - dh / 2), static_cast<float>(dw),
-                      static_cast<float>(dh)};
+  const SDL_FRect dst{static_cast<float>(cx - dw / 2), static_cast<float>(cy - dh / 2),
+                      static_cast<float>(dw), static_cast<float>(dh)};
   const auto* sdlTexture = static_cast<const SdlTexture*>(q.texture);
   SDL_Texture* texture = sdlTexture->get();
   const bool upright = flip == SDL_FLIP_NONE && std::abs(std::remainder(angle, 360.0)) < 1e-9;
@@ -371,7 +383,8 @@ bool SdlBackend::capturePng(const std::string& path) {
   const int w = target_.size.width, h = target_.size.height;
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  bool ok =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
   if (ok) {
     std::error_code ec;
     const auto parent = std::filesystem::path(path).parent_path();
@@ -438,10 +451,12 @@ bool SdlBackend::pumpEvents(Engine& engine) {
         if (added) {
           // The smallest free id from 1 (0 is the mouse).
           int id = 1;
-          while (std::any_of(fingerIds_.begin(), fingerIds_.end(), [id](const auto& f) { return f.second == id; })) ++id;
+          while (std::any_of(fingerIds_.begin(), fingerIds_.end(),
+                             [id](const auto& f) { return f.second == id; }))
+            ++id;
           it->second = id;
         }
-        const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Down
+        const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Down
                                  : e.type == SDL_FINGERUP ? TouchPhase::Up
                                                           : TouchPhase::Move;
         engine.dispatchTouch({phase, it->second, p.x, p.y});

@@ -9,8 +9,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/backend.h"
@@ -26,9 +26,9 @@ struct SdlBackendOptions {
   bool software = false;  // use SDL's software renderer
   bool vsync = true;
   // Tried in order for characters the text's font lacks (and for a font file that is missing).
-  std::vector<std::string> fallbackFonts = {
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/tlwg/Loma.ttf",
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+  std::vector<std::string> fallbackFonts = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                            "/usr/share/fonts/truetype/tlwg/Loma.ttf",
+                                            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
 };
 
 // A texture of the SDL back end.
@@ -119,7 +119,5 @@ class SdlBackend : public Backend {
   std::string lastFont_;
   std::function<void(const SDL_Event&)> onOtherEvent_;
 };
-
-
 
 }  // namespace pikto
