@@ -1,0 +1,84 @@
+#pragma once
+// The developer screenshot mode (`SCREEN_SHOTS` "facebook", "translators" or "appstore"): the
+// game walks every level of every language of its walk list by itself, renders the main layer
+// of each into an offscreen picture at the device class's window size and writes it as a PNG
+// file, then ends the program after the last language. It runs on fixed time steps with every
+// animation, timer and delayed call 100 times as fast. It rewrites saved progress: each
+// language's current level, and 1234 coins.
+//
+// Wiring (the app): before the Game is built, applyScreenShotsSwitch (screenshot_rules.h) puts
+// the command line's or the environment's value where start-up reads it; once the scene and
+// its board exist,
+//   ScreenshotMode mode(game, {&winPanel, useFixedSteps, endProgram});
+//   hooks.GoThroughAllLevels = mode.hook();
+// It works on the scene of the run (game.mainMenu).
+// The scene's play start sets `langIndex` to 1 and calls the hook.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/owner.h"
+#include "game/screenshots/screenshot_rules.h"
+
+namespace pikto {
+class Game;
+namespace flow {
+class WinPanel;
+}
+namespace shell {
+class MainScene;
+}
+}  // namespace pikto
+
+namespace pikto::screenshots {
+
+struct ScreenshotDeps {
+  flow::WinPanel* winPanel = nullptr;  // its message and, on the fifth store screenshot, its bar
+  // The app's frame loop steps one fixed tick per frame from now on.
+  std::function<void()> useFixedSteps;
+  // Ends the program after the last language (the app leaves its frame loop).
+  std::function<void()> endProgram;
+  // Folder the output paths start from; empty: the working directory.
+  std::string baseDir;
+};
+
+class ScreenshotMode {
+ public:
+  // Builds the walk list (and, in "appstore" mode, takes the store table).
+  ScreenshotMode(Game& game, ScreenshotDeps deps);
+  ~ScreenshotMode();
+  ScreenshotMode(const ScreenshotMode&) = delete;
+  ScreenshotMode& operator=(const ScreenshotMode&) = delete;
+
+  std::function<void()> hook();
+
+  // Starts the walk of the language at the scene's `langIndex` (from 1).
+  void GoThroughAllLevels();
+  // Sets up one level and captures it on the next frame.
+  void grabNextLevel(int levelNumber);
+
+  const std::vector<std::string>& walkList() const { return walk_; }
+  // The files written, in order (as the paths were given, before baseDir).
+  const std::vector<std::string>& written() const { return written_; }
+  bool finished() const { return finished_; }
+
+  // May be filled in any order before the walk starts.
+  ScreenshotDeps deps;
+
+ private:
+  void capture(const std::string& path);
+  void nextLanguageOrEnd();
+  CaptureName captureName(int screenshotNumber) const;
+  const std::string& mode() const;
+  shell::MainScene& scene() const;
+
+  Game& game_;
+  ScreensForAppstore screensForAppstore_;
+  std::vector<std::string> walk_;
+  std::vector<std::string> written_;
+  bool finished_ = false;
+  Lifetime lifetime_;
+};
+
+}  // namespace pikto::screenshots
