@@ -25,9 +25,10 @@ Button::Button(Engine& engine, const ButtonOptions& options)
   style.align = look_.labelAlign.value_or(HAlign::Center);
   style.valign = look_.labelVAlign.value_or(VAlign::Center);
   label_ = make<Text>(options.label, style);
-  // Both sit at the button's top-left corner whatever sizes they take later.
+  // The background sits at the button's top-left corner whatever size it takes later; the label
+  // keeps its pivot at the centre of its box, so scaling it (a letter shrinking into a slot)
+  // keeps it centred where it stands.
   background_->setPivot(0, 0);
-  label_->setPivot(0, 0);
   refresh();
   addTouchListener([this](const TouchEvent& e) { return onTouch(e); });
 }
@@ -79,7 +80,7 @@ void Button::refresh() {
   style.width = std::max(0.0, box.width - in.left - in.right);
   style.height = std::max(0.0, box.height - in.top - in.bottom);
   if (style.width != label_->style().width || style.height != label_->style().height) label_->setStyle(style);
-  label_->setLoc(in.left, in.top);
+  label_->setLoc(in.left + style.width / 2, in.top + style.height / 2);
   // The label's colour follows the enabled state only, so a colour the game gives it stays.
   if (labelEnabledLook_ != enabled_) {
     labelEnabledLook_ = enabled_;
