@@ -26,6 +26,7 @@ class ScreenshotWalk : public testing::Test, public SceneHarness {
     bool solved;
     int openSlots;
     bool winPanelShown;
+    bool pictureTaken;  // written before the board was cleared
   };
   std::vector<Capture> captures;
 
@@ -48,14 +49,15 @@ class ScreenshotWalk : public testing::Test, public SceneHarness {
       deps.baseDir = base.string();
     };
     open(savedLevel, "en", true);
-    // What each capture shows, seen as the board is cleared for it.
+    // What each picture shows, seen as the board is cleared after it.
     auto clear = scene().hooks.DeleteLetters;
     scene().hooks.DeleteLetters = [this, clear] {
       int open = 0;
       for (const auto& word : board().myInputField->lettersPlaced)
         for (const auto& key : word) open += key == nullptr;
+      const bool taken = mode().written().size() == captures.size() + 1;
       captures.push_back({game().gameData.getCurrentLevel(), game().localization.curLanguage, open == 0, open,
-                          winPanel().GroupOfWinObjects->visible()});
+                          winPanel().GroupOfWinObjects->visible(), taken});
       clear();
     };
     for (int i = 0; i < 20000 && !mode().finished(); ++i) te().advanceTicks(1);
@@ -91,6 +93,7 @@ TEST_F(ScreenshotWalk, TranslatorsWritesEveryLevelOfALanguageSolved) {
   for (int i = 0; i < levels; ++i) {
     EXPECT_EQ(captures[static_cast<std::size_t>(i)].level, i + 1);
     EXPECT_TRUE(captures[static_cast<std::size_t>(i)].solved) << "level " << i + 1;
+    EXPECT_TRUE(captures[static_cast<std::size_t>(i)].pictureTaken) << "level " << i + 1;
   }
   EXPECT_EQ(scene().moneyLabel->text(), "1234");
   EXPECT_EQ(g.gameData.getMoney(), 1234);

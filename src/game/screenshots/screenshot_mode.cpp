@@ -144,8 +144,7 @@ CaptureName ScreenshotMode::captureName(int screenshotNumber) const {
 }
 
 void ScreenshotMode::capture(const std::string& path) {
-  scene().hooks.DeleteLetters();
-  scene().hooks.DeleteSquares();
+  // The picture is the level as built; its keys and slots go once it is written.
   if (!path.empty()) {
     const std::filesystem::path file =
         deps.baseDir.empty() ? std::filesystem::path(path) : std::filesystem::path(deps.baseDir) / path;
@@ -160,6 +159,8 @@ void ScreenshotMode::capture(const std::string& path) {
       log::error("screenshot mode: a picture could not be written");
     }
   }
+  scene().hooks.DeleteLetters();
+  scene().hooks.DeleteSquares();
   GameData& data = game_.gameData;
   if (data.getCurrentLevel() >= data.getTotalLevels() - 1) {
     nextLanguageOrEnd();
