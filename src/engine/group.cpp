@@ -10,6 +10,10 @@
 
 namespace pikto {
 
+Group::~Group() {
+  for (auto& c : children_) c->attach(nullptr, nullptr);
+}
+
 void Group::add(const DisplayRef& child) {
   if (!child || child.get() == this) return;
   DisplayRef keep = child;  // the old parent may hold the last reference

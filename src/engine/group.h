@@ -20,6 +20,8 @@ struct ButtonOptions;
 class Group : public DisplayObject {
  public:
   explicit Group(Engine& engine) : DisplayObject(engine) {}
+  // Children that outlive the group (held elsewhere) are left without a parent.
+  ~Group() override;
 
   // Adds a child (taking it from its former parent) as the front-most of the group.
   void add(const DisplayRef& child);

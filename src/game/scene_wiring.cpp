@@ -9,7 +9,18 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   // Level flow: the win panel and the game-completed overlay.
   game.levelFlow = std::make_unique<flow::LevelFlowModule>(game, engine);
   game.levelFlow->install(hooks);
+  // Tutorial, options panel, developer screenshot walk.
+  tutorial::installTutorial(game, hooks, game.levelFlow->hooks);
+  options::installOptions(game, hooks);
+  screenshots::installScreenshots(game, hooks);
   return hooks;
+}
+
+void dropScene(Game& game) {
+  game.screenShots.reset();
+  game.optionsPanel.reset();
+  game.tutorial.reset();
+  game.mainMenu.reset();
 }
 
 }  // namespace pikto

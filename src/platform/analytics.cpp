@@ -1,5 +1,7 @@
 #include "platform/analytics.h"
 
+#include <cctype>
+
 #include "base/log.h"
 #include "platform/scripted_analytics.h"
 
@@ -19,6 +21,21 @@ void line(std::string_view operation, std::initializer_list<std::string_view> ar
 
 }  // namespace
 
+bool isSecretParam(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find("token") != std::string::npos || lower.find("secret") != std::string::npos ||
+         lower.find("password") != std::string::npos || lower.ends_with("key");
+}
+
+AnalyticsParams loggableParams(const AnalyticsParams& params) {
+  AnalyticsParams shown = params;
+  for (auto& [name, value] : shown) {
+    if (isSecretParam(name)) value = "<hidden>";
+  }
+  return shown;
+}
+
 Analytics::~Analytics() = default;
 
 void LoggingAnalytics::setAppVersion(const std::string& version) {
@@ -31,7 +48,7 @@ void LoggingAnalytics::startSession(const std::string&) {
 
 void LoggingAnalytics::logEvent(const std::string& name, const AnalyticsParams& params) {
   std::string text;
-  for (const auto& [key, value] : params) {
+  for (const auto& [key, value] : loggableParams(params)) {
     if (!text.empty()) text += ' ';
     text += key + "=" + value;
   }

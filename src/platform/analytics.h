@@ -2,14 +2,22 @@
 // The analytics service, and the logging substitute that stands in where the platform has
 // none (every desktop build): each call writes one line "analytics.<operation>" followed by its
 // arguments, separated by tabs. The session's API key is never written; the line shows
-// "<key hidden>" in its place.
+// "<key hidden>" in its place, and so is the value of an event parameter that names a token, a
+// key, a secret or a password.
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace pikto {
 
 using AnalyticsParams = std::map<std::string, std::string>;
+
+// True when a parameter of that name carries a value no log line may show: the name holds
+// "token", "secret" or "password", or ends in "key" (any case).
+bool isSecretParam(std::string_view name);
+// The parameters as a log line may show them: every secret value replaced by "<hidden>".
+AnalyticsParams loggableParams(const AnalyticsParams& params);
 
 class Analytics {
  public:

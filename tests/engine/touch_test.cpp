@@ -268,3 +268,25 @@ TEST(Touch, ToggleButtonFlipsOnEachClickAndReportsIt) {
 
 }  // namespace
 }  // namespace pikto
+
+namespace pikto {
+namespace {
+
+// A child held elsewhere outlives its group (a key kept by the game while its board goes): it is
+// left without a parent and can still be removed and re-added safely.
+TEST(DisplayTree, ChildrenOutliveTheirGroup) {
+  test::TestEngine t;
+  std::shared_ptr<FilledRect> kept;
+  {
+    auto group = t.engine().newGroup();
+    kept = group->newRect(10, 10, {1, 1, 1, 1});
+    ASSERT_EQ(kept->parent(), group.get());
+  }
+  EXPECT_EQ(kept->parent(), nullptr);
+  kept->removeSelf();
+  t.layer().root().add(kept);
+  EXPECT_EQ(kept->parent(), &t.layer().root());
+}
+
+}  // namespace
+}  // namespace pikto

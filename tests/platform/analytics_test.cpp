@@ -20,6 +20,7 @@ TEST(Analytics, SubstituteLogsEveryCallButNeverTheKey) {
   analytics->setAppVersion("en.1.6");
   analytics->startSession("ABCDEFGHIJ0123456789");
   analytics->logEvent("level complete", {{"level", "PARIS"}, {"money", "205"}});
+  analytics->logEvent("share", {{"token", "PUSH-TOKEN-1"}, {"apiKey", "K-1"}, {"network", "fb"}});
   analytics->logError("boom", "stack");
   analytics->setCrashTracking(true);
   log::setLevel(previous);
@@ -29,6 +30,7 @@ TEST(Analytics, SubstituteLogsEveryCallButNeverTheKey) {
       "analytics.setAppVersion\ten.1.6",
       "analytics.startSession\t<key hidden>",
       "analytics.logEvent\tlevel complete\tlevel=PARIS money=205",
+      "analytics.logEvent\tshare\tapiKey=<hidden> network=fb token=<hidden>",
       "analytics.logError\tboom\tstack",
       "analytics.setCrashTracking\ttrue",
   };

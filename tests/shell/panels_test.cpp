@@ -164,6 +164,24 @@ TEST_F(Panels, ShareSheetCoversTheTopBarAndRestartsTheShareTime) {
   EXPECT_NEAR(s.stupidnessPromoTimer->getTimeLeft(), 45 - 1.4 - 0.75, 0.02);  // resumed, not restarted
 }
 
+TEST_F(Panels, ShareSheetBackInWhileItsSlideOutStillMovesStaysIn) {
+  MainScene& s = play();
+  s.ShareGoIn();
+  te().advance(0.4);
+  s.ShareGoOut();
+  te().advance(0.2);
+  s.ShareGoIn();  // the dimmer's fade still runs: refused
+  EXPECT_EQ(count("sharing closed"), 1);
+  te().advance(0.2);
+  s.ShareGoIn();  // the sheet still moves down; its end step must not run any more
+  te().advance(0.8);
+  EXPECT_EQ(s.GroupOfShare.isIn, true);
+  EXPECT_TRUE(s.isMainScreenBisy());
+  EXPECT_TRUE(s.emptyBg->visible());
+  EXPECT_EQ(s.emptyBg->priority(), 895);
+  EXPECT_NEAR(s.GroupOfShare.group->y(), 353.5, 1e-9);
+}
+
 TEST_F(Panels, ASlideOutOfAnotherPanelLeavesTheDimmerUnderThePanelThatIsIn) {
   MainScene& s = play();
   s.ShopGoIn();

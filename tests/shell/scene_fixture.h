@@ -109,7 +109,7 @@ struct SceneFixture {
   // Tap points of the top bar's enlarged tap areas and the share button (a 568-high view).
   static constexpr double kCoinX = 300, kCoinY = 50;
   static constexpr double kOptionsX = 20, kOptionsY = 40;
-  static constexpr double kFriendsX = 130, kFriendsY = 40;
+  static constexpr double kFriendsX = 100, kFriendsY = 30;
 };
 
 }  // namespace pikto::shell::test

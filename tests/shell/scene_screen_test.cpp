@@ -99,6 +99,62 @@ TEST_F(SceneScreen, PlacesOfTheBarsAndTheParkedPanels) {
   EXPECT_EQ(s.levelLabel->text(), "2");
 }
 
+// True when `object` is `area` or lies inside it.
+bool within(const DisplayObject* object, const DisplayObject& area) {
+  for (; object; object = object->parent())
+    if (object == &area) return true;
+  return false;
+}
+
+TEST_F(SceneScreen, ATapOnOrAroundATopBarIconIsTakenByItsTapArea) {
+  for (PixelSize screen : {PixelSize{640, 1136}, PixelSize{640, 960}, PixelSize{768, 1024}}) {
+    tg.game->mainMenu.reset();
+    board.key.reset();  // it goes with the old engine's layer
+    useScreen(screen);
+    MainScene& s = open(2);
+    struct Row {
+      const char* icon;
+      const DisplayObject* display;
+      const DisplayObject* area;
+    };
+    const std::vector<Row> table = {
+        {"coin counter", s.moneyButton.get(), s.moneyButtonBgForClick.get()},
+        {"options icon", s.optionsButton.get(), s.optionsButtonBgForClick.get()},
+        {"friends icon", s.facebookFriendsButton.get(), s.facebookFriendsButtonBgForClick.get()},
+    };
+    for (const Row& row : table) {
+      const double w = row.display->width(), h = row.display->height();
+      // The middle, the four corners of the icon and a point a little beside it.
+      for (Point local : {Point{w / 2, h / 2}, Point{0.5, 0.5}, Point{w - 0.5, 0.5}, Point{0.5, h - 0.5},
+                          Point{w - 0.5, h - 0.5}, Point{w / 2, h + 4}}) {
+        const Point at = row.display->toWorld(local);
+        const auto hits = s.layer->hitTest(at);
+        ASSERT_FALSE(hits.empty()) << row.icon;
+        EXPECT_TRUE(within(hits.front().get(), *row.area))
+            << row.icon << " at (" << local.x << ", " << local.y << ") on " << s.vw() << " x " << s.vh();
+      }
+    }
+    // The middle of the coin icon opens the shop.
+    const Point coin = s.moneyButton->toWorld({s.moneyButton->width() / 2, s.moneyButton->height() / 2});
+    te().tap(coin.x, coin.y);
+    EXPECT_EQ(s.GroupOfShop.isIn, true);
+  }
+}
+
+TEST_F(SceneScreen, ADroppedSceneTakesItsScreenWithIt) {
+  MainScene& first = open(2);
+  first.ButtonsReturn();
+  te().advance(0.4);
+  const Point share = first.shareButton->toWorld({15, 20});
+  const size_t layers = te().engine().scene().layers().size();
+  MainScene& second = reopen();
+  EXPECT_EQ(te().engine().scene().layers().size(), layers);
+  // Where the first scene's share button stood, nothing of it answers any more.
+  te().tap(share.x, share.y);
+  EXPECT_EQ(second.times_share_closed_without_actions, 0);
+  EXPECT_FALSE(second.GroupOfShare.in());
+}
+
 TEST_F(SceneScreen, TopBarOnAShorterView) {
   useScreen({640, 960});
   MainScene& s = open(2);

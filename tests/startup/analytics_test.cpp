@@ -2,6 +2,7 @@
 // notes and the session start.
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "game/state/analytics_entry.h"
 #include "startup_game.h"
 
@@ -58,6 +59,23 @@ TEST(SendFlurryEvent, WithoutTheFullSetOnlyTheCallersParameters) {
   g.start();
   g->analytics.SendFlurryEvent("share", {{"count", 3}}, false);
   EXPECT_EQ(g.analytics.events.back().params, (AnalyticsParams{{"count", "3"}}));
+}
+
+TEST(SendFlurryEvent, ATokenReachesTheServiceButNoLogLine) {
+  StartupGame g;
+  g.start();
+  std::vector<std::string> lines;
+  log::setSink([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+  const auto previous = log::level();
+  log::setLevel(log::Level::Debug);
+  g->analytics.SendFlurryEvent("Facebook share", {{"token", "PUSH-TOKEN-1"}});
+  log::setLevel(previous);
+  log::setSink({});
+  EXPECT_EQ(g.analytics.events.back().params.at("token"), "PUSH-TOKEN-1");
+  ASSERT_FALSE(lines.empty()) << "the event's diagnostic line";
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("PUSH-TOKEN-1"), std::string::npos) << line;
+  }
 }
 
 TEST(SendFlurryEvent, PurchaseEventOnIosAlsoLogsTheSocialPurchase) {

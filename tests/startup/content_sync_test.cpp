@@ -47,6 +47,11 @@ TEST(Versions, AcceptanceTestOfAPack) {
       {R"({"build": "2", "locales": {"en": {"levels": [{"answer": "A", "images": ["1"]}]}}})", true},
       {R"({"experiment": 4, "locales": {"en": {"levels": [{"answer": "A", "images": ["1"]}, 5]}}})", true},
       {R"({"locales": {"en": {"levels": [{"answer": "A", "images": ["1"]}]}}})", false},
+      {R"({"build": null, "locales": {"en": {"levels": [{"answer": "A", "images": ["1"]}]}}})", false},
+      {R"({"build": false, "experiment": null, "locales": {"en": {"levels": [{"answer": "A", "images": [1]}]}}})",
+       false},
+      {R"({"build": false, "experiment": "e", "locales": {"en": {"levels": [{"answer": "A", "images": [1]}]}}})",
+       true},
       {R"({"build": "2", "locales": {"es": {"levels": [{"answer": "A", "images": ["1"]}]}}})", false},
       {R"({"build": "2", "locales": {"en": {"levels": []}}})", false},
       {R"({"build": "2", "locales": {"en": {"levels": [{"answer": "A"}]}}})", false},
@@ -214,6 +219,16 @@ TEST_F(ContentServer, RefusedAnswerLeavesTheCachedPackByteForByte) {
   EXPECT_EQ(nlohmann::json::parse(versionsFile(g))["en"], "1.7.3");
 }
 
+TEST_F(ContentServer, UpdateRequestSendsTheStoredVersionPartAsItStands) {
+  g.storage.put(g.doc("contentVersions.json"), R"({"en": "1.7.03"})");
+  g.storage.put(g.doc("en.json"), R"({"build": "1.7", "locales": {"en": {"version": "03", "levels": [
+      {"answer": "LIMA", "images": ["1", "2"]}, {"answer": "AAA", "images": ["123.png"]}]}}})");
+  server.respond(200, "{}");
+  startUmbrella();
+  ASSERT_EQ(server.requestsTo("/builds").size(), 1u);
+  EXPECT_EQ(server.requestsTo("/builds")[0].param("version"), "03");
+}
+
 TEST_F(ContentServer, NoConnectionSendsNothing) {
   server.respond(200, kPack);
   g.device.connectedValue = false;
@@ -255,6 +270,17 @@ TEST(FormerProgressName, TwoFilesAreMerged) {
   EXPECT_EQ(merged["version"], 2);
   EXPECT_EQ(merged["pushHints"], 0);
   EXPECT_EQ(merged["pushTimestamp"], g.device.utcSecondsValue);
+}
+
+TEST(FormerProgressName, ANumberTooLargeForAWholeNumberCountsAsNone) {
+  StartupGame g;
+  const nlohmann::json current = {{"version", 2}, {"level", 4}, {"addUsed", 0}, {"removeUsed", 0}};
+  const nlohmann::json former = {{"level", 3}, {"money", 1e19}, {"addUsed", 0}};
+  g.storage.put(g.doc("piktoen"), progressFile(current, 7));
+  g.storage.put(g.doc("piktopiktoterraen"), progressFile(former, 7));
+  Game& game = g.start();
+  EXPECT_EQ(game.gameData.getMoney(), game.config.STARTING_MONEY);
+  EXPECT_EQ(game.gameData.getCurrentLevel(), 4);
 }
 
 TEST(FormerProgressName, OnlyTheFormerFileIsMoved) {

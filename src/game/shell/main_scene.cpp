@@ -21,7 +21,11 @@ constexpr Color kWhite{1, 1, 1, 1};
 }  // namespace
 
 MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
-    : hooks(std::move(sceneHooks)), sounds(engine.sound(), game.gameData), game_(game), engine_(engine) {
+    : layerRelease_{&engine},
+      hooks(std::move(sceneHooks)),
+      sounds(engine.sound(), game.gameData),
+      game_(game),
+      engine_(engine) {
   if (!hooks.InitLevel) makeBoard();
   fillDefaultHooks();
   for (Panel* p : {&GroupOfShop, &GroupOfOptions, &GroupOfFacebookFriends, &GroupOfPromo, &GroupOfShare}) {
@@ -35,6 +39,13 @@ MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
 }
 
 MainScene::~MainScene() = default;
+
+MainScene::LayerRelease::~LayerRelease() {
+  if (!layer) return;
+  // Its objects leave the layer first, so that one still held elsewhere keeps no parent.
+  layer->root().removeAll();
+  engine->scene().removeLayer(*layer);
+}
 
 void MainScene::makeBoard() {
   boardHost = std::make_unique<SceneBoardHost>(*this);
@@ -130,6 +141,7 @@ bool MainScene::overlayVisible() const {
 
 void MainScene::onCreate() {
   layer = &engine_.scene().newLayer();
+  layerRelease_.layer = layer;
   layer->setTouchEnabled(true);
   InitializeScene();
   if (game_.gameData.getCurrentLevel() == 1 && !screenShotMode() && hooks.initTutorial) {
@@ -249,8 +261,9 @@ std::shared_ptr<Button> MainScene::tapArea(Group& parent, double left, double to
   options.look.pressedColor = kTransparent;
   options.onClick = std::move(onClick);
   auto area = parent.newButton(options);
-  area->setPivot(0, 0);
-  area->setLoc(left, top);
+  // The pixel's own box has its top-left corner at (left, top) and the area grows about the
+  // pixel's middle, so that it lies over the whole icon: a tap on or around the icon is its.
+  area->setPos(left, top);
   area->setScl(xScale, yScale);
   return area;
 }

@@ -53,6 +53,15 @@ struct Panel {
 };
 
 class MainScene {
+  // Takes the scene's layer off the engine when the scene goes. Declared first, so it goes last:
+  // the board and the panels still take their own objects off a live layer, and nothing of a
+  // dropped scene is drawn or answers a touch afterwards (its buttons call into the scene).
+  struct LayerRelease {
+    Engine* engine = nullptr;
+    Layer* layer = nullptr;
+    ~LayerRelease();
+  } layerRelease_;
+
  public:
   // Module load: the store links, the VK client's init, the scene-wide values at their first
   // values. Builds nothing.

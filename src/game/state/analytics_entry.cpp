@@ -43,7 +43,7 @@ void AnalyticsEntry::SendFlurryEvent(const std::string& name, const EventParams&
     return;
   }
   service.logEvent(name, params);
-  log::info("analytics event " + name + MakeStringForServer(params));
+  log::info("analytics event " + name + MakeStringForServer(loggableParams(params)));
 
   if (name == "in-app done" && game_.services.device.platform() == Platform::Ios && logFacebookPurchase) {
     const auto size = additionalParamsTable.find("purchaseSize");

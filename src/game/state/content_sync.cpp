@@ -34,7 +34,7 @@ bool versionNumberIsNumeric(std::string_view version) {
 }
 
 bool CheckFileWithDataFormat(const nlohmann::json& pack, std::string_view language) {
-  if (!pack.is_object() || !(pack.contains("build") || pack.contains("experiment"))) {
+  if (!pack.is_object() || !(isSet(pack, "build") || isSet(pack, "experiment"))) {
     return false;
   }
   const auto locales = pack.find("locales");

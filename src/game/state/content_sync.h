@@ -31,7 +31,7 @@ bool versionNumberIsNumeric(std::string_view version);
 
 // The acceptance test of a content pack for a language: an object holding `build` or
 // `experiment`, whose `locales` holds the language with a `levels` list whose first row has
-// `answer` and `images` (present, neither false nor null). Nothing else is checked.
+// `answer` and `images` (each present, neither false nor null). Nothing else is checked.
 bool CheckFileWithDataFormat(const nlohmann::json& pack, std::string_view language);
 
 // The content-server queries (form encoded, no "?").

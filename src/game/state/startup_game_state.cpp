@@ -1,6 +1,7 @@
 #include "game/state/startup_game_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "base/log.h"
@@ -32,15 +33,17 @@ std::optional<nlohmann::json> unverifiedRecord(const GameData& gameData,
   return file["data"];
 }
 
-// The larger of the members' values as whole numbers; the fallback when neither has one.
+// The larger of the members' values as whole numbers; the fallback when neither has one. The
+// files are read without their check, so a value too large for a whole number counts as none.
 std::int64_t largerMember(const nlohmann::json& a, const nlohmann::json& b, const char* name,
                           std::int64_t fallback) {
+  constexpr double kLargestWhole = 9.2e18;  // below the largest 64-bit whole number
   std::optional<std::int64_t> best;
   for (const nlohmann::json* record : {&a, &b}) {
     if (!record->contains(name)) {
       continue;
     }
-    if (const auto value = readNumber((*record)[name])) {
+    if (const auto value = readNumber((*record)[name]); value && std::fabs(*value) < kLargestWhole) {
       const auto whole = static_cast<std::int64_t>(*value);
       best = best ? std::max(*best, whole) : whole;
     }
@@ -255,12 +258,10 @@ void GameStateStartup::contentUpdateRequest() {
   if (!versionNumberIsNumeric(stored) || !game_.analytics.CheckInternet() || config.DATA_URL.empty()) {
     return;
   }
-  const std::string number =
-      jsonText(nlohmann::json(*readNumber(std::string_view(getVersionNumber(stored)))));
-  const HttpResponse response =
-      game_.services.http.getBlocking(config.DATA_URL + buildsQuery(config.CONTENT_VERSION, language,
-                                                                    game_.gameData.getCurrentLevel(), number),
-                                      kStartupRequestTimeoutSeconds);
+  const HttpResponse response = game_.services.http.getBlocking(
+      config.DATA_URL + buildsQuery(config.CONTENT_VERSION, language, game_.gameData.getCurrentLevel(),
+                                    getVersionNumber(stored)),
+      kStartupRequestTimeoutSeconds);
   const nlohmann::json pack = nlohmann::json::parse(response.body, nullptr, false);
   if (pack.is_discarded() || !CheckFileWithDataFormat(pack, language)) {
     return;
