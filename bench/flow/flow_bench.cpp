@@ -1,7 +1,8 @@
 // The level flow's figures on the real game, SDL software renderer at 640 x 1136 (offscreen):
-// InitLevel of a 16-key level (median), one progress save to a real file (median), CPU time per
-// frame (tick + draw) while a key flies and while the win panel slides in, and the peak memory of
-// the process. Targets: 1 ms, 1 ms, 2 ms per frame, 80 MB. Run from the build directory.
+// InitLevel of a 16-key level (median; its pictures read ahead, as after a right answer), one
+// progress save to a real file (median), CPU time per frame (tick + draw) while a key flies and
+// while the win panel slides in, and the peak memory of the process. Targets: 1 ms, 1 ms, 2 ms per
+// frame, 80 MB. Run from the build directory.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/sdl/sdl_backend.h"
 #include "game/board/board.h"
+#include "game/board/images.h"
 #include "game/flow/level_flow.h"
 #include "game/flow/win_panel.h"
 #include "game/game.h"
@@ -68,6 +70,7 @@ int main() {
   Game game(Services{storage, http, device, settings, analytics});
   game.localization.init();
   game.stateStartup.init();
+  game.gameData.setCurrentLevel(2);  // past the tutorial, which level 1 starts with
 
   SdlBackend backend({.size = {640, 1136}, .window = false, .software = true, .vsync = false});
   if (!backend.ok()) return 1;
@@ -89,10 +92,13 @@ int main() {
   };
   run(3);
 
-  // InitLevel of 16-key levels.
+  // InitLevel of 16-key levels, the level's pictures read ahead as after a right answer (while
+  // the win panel shows).
   std::vector<double> initLevel;
   for (int level = 2; level < 140 && initLevel.size() < 40; ++level) {
     game.gameData.setCurrentLevel(level);
+    board::preloadPictures(engine, game.gameData.getImages());
+    run(0.05);
     if (board.myInputField) board.myInputField->DeleteSquares();
     if (board.myKeyboard) board.myKeyboard->DeleteLetters();
     const double t = wallMillis();

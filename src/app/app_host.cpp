@@ -2,8 +2,11 @@
 
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "base/log.h"
+#include "engine/resources.h"
+#include "engine/view_fit.h"
 #include "game/game.h"
 #include "game/scene_wiring.h"
 #include "game/shell/main_scene.h"
@@ -24,12 +27,30 @@ void applyCommandLine(Settings& settings, int argc, char** argv) {
   }
 }
 
+namespace {
+
+// The atlases the main scene draws from its first frame on, read on worker threads while the
+// window opens (the background follows the device class as the scene picks it).
+std::vector<std::string> firstFrameImages(const std::string& device, PixelSize size) {
+  const char* background = device == "iphone4" ? "interface/bg4"
+                           : device == "ipad"  ? "interface/bg_ipad"
+                                               : "interface/bg";
+  const bool wantsDouble = fitView(size).wantsDouble();
+  std::vector<std::string> files;
+  for (const char* atlas : {background, "interface/dialog_bg", "interface/interface"})
+    files.push_back(atlasImageFile(EngineOptions{}.resourceRoot, atlas, wantsDouble));
+  return files;
+}
+
+}  // namespace
+
 AppHost::AppHost(Game& game) : game_(game) {}
 
 AppHost::~AppHost() { closeScene(); }
 
 void AppHost::openWindow(const std::string& title, PixelSize size) {
-  backend_ = std::make_unique<SdlBackend>(SdlBackendOptions{.title = title, .size = size});
+  backend_ = std::make_unique<SdlBackend>(SdlBackendOptions{
+      .title = title, .size = size, .preload = firstFrameImages(game_.startup.DEVICE, size)});
   if (!backend_->ok()) {
     backend_.reset();
     return;

@@ -4,6 +4,7 @@
 // exist: the SDL2 one (src/engine/sdl) and a headless one for tests (headless_backend.h).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -76,6 +77,10 @@ class Backend {
 
   // Reads an image file; null when it cannot be read (the caller logs it).
   virtual std::shared_ptr<Texture> loadImage(const std::string& path) = 0;
+
+  // Starts reading image files ahead of their loadImage, where the back end can do so without
+  // holding up the caller (worker threads); by default it does nothing.
+  virtual void preloadImages(const std::vector<std::string>& files) { (void)files; }
 
   // Lays out and draws a text (see TextRequest).
   virtual RenderedText renderText(const TextRequest& request) = 0;

@@ -19,7 +19,7 @@ void Image::setFile(const std::string& path) {
   source_ = path;
   atlas_.reset();
   frame_.clear();
-  const ImageResource& res = engine().resources().image(path);
+  const ImageResource res = engine().resources().image(path);
   textureHold_ = res.texture;
   texture_ = res.texture.get();
   geometry_ = {};

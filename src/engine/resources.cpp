@@ -1,5 +1,6 @@
 #include "engine/resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,10 +21,36 @@ std::string doubleVariant(const std::string& path) {
   return path.substr(0, dot) + "@2x" + path.substr(dot);
 }
 
-Resources::Resources(Backend& backend, std::string root, double contentScale)
-    : backend_(backend), root_(std::move(root)), contentScale_(contentScale) {
-  if (!root_.empty() && root_.back() != '/') root_ += '/';
+namespace {
+
+std::string withSlash(std::string root) {
+  if (!root.empty() && root.back() != '/') root += '/';
+  return root;
 }
+
+bool isFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+// The atlas files' base path relative to the root, and their pixels per point.
+std::pair<std::string, double> atlasBase(const std::string& root, const std::string& atlasPath,
+                                         bool wantsDouble) {
+  const bool doubled = wantsDouble && !atlasPath.empty() &&
+                       isFile((atlasPath.front() == '/' ? "" : root) + atlasPath + "@2x.json");
+  return {doubled ? atlasPath + "@2x" : atlasPath, doubled ? 2 : 1};
+}
+
+}  // namespace
+
+std::string atlasImageFile(const std::string& root, const std::string& atlasPath, bool wantsDouble) {
+  const std::string r = withSlash(root);
+  const std::string base = atlasBase(r, atlasPath, wantsDouble).first + ".png";
+  return !base.empty() && base.front() == '/' ? base : r + base;
+}
+
+Resources::Resources(Backend& backend, std::string root, double contentScale)
+    : backend_(backend), root_(withSlash(std::move(root))), contentScale_(contentScale) {}
 
 std::string Resources::resolve(const std::string& path) const {
   if (!path.empty() && path.front() == '/') return path;
@@ -31,33 +58,63 @@ std::string Resources::resolve(const std::string& path) const {
 }
 
 bool Resources::exists(const std::string& path) const {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(resolve(path), ec);
+  return isFile(resolve(path));
 }
 
-const ImageResource& Resources::image(const std::string& path) {
+std::pair<std::string, double> Resources::imageFile(const std::string& path) const {
+  if (wantsDouble() && exists(doubleVariant(path))) return {doubleVariant(path), 2};
+  return {path, 1};
+}
+
+ImageResource Resources::image(const std::string& path) {
   auto it = images_.find(path);
-  if (it != images_.end()) return it->second;
-  ImageResource res;
-  std::string file = path;
-  if (wantsDouble() && exists(doubleVariant(path))) {
-    file = doubleVariant(path);
-    res.scale = 2;
+  if (it != images_.end()) {
+    if (it->second.missing) return {nullptr, it->second.scale};
+    if (auto held = it->second.texture.lock()) {
+      keepRecent(path, held);
+      return {std::move(held), it->second.scale};
+    }
   }
+  ImageResource res;
+  const auto [file, scale] = imageFile(path);
+  res.scale = scale;
   res.texture = backend_.loadImage(resolve(file));
   if (!res.texture) log::error("image missing or unreadable: " + resolve(file));
-  return images_.emplace(path, std::move(res)).first->second;
+  images_[path] = {res.texture, res.scale, res.texture == nullptr};
+  if (res.texture) keepRecent(path, res.texture);
+  return res;
+}
+
+void Resources::preload(const std::vector<std::string>& paths) {
+  std::vector<std::string> files;
+  for (const std::string& path : paths) {
+    const auto it = images_.find(path);
+    if (it != images_.end() && (it->second.missing || !it->second.texture.expired())) continue;
+    files.push_back(resolve(imageFile(path).first));
+  }
+  if (!files.empty()) backend_.preloadImages(files);
+}
+
+void Resources::keepRecent(const std::string& path, const std::shared_ptr<Texture>& texture) {
+  auto bytes = [](const Texture& t) { return static_cast<std::size_t>(t.width()) * t.height() * 4; };
+  const auto it =
+      std::find_if(recent_.begin(), recent_.end(), [&](const auto& e) { return e.first == path; });
+  if (it != recent_.end()) {
+    recent_.splice(recent_.begin(), recent_, it);
+    return;
+  }
+  recent_.emplace_front(path, texture);
+  recentBytes_ += bytes(*texture);
+  while (recentBytes_ > kRecentBytes && recent_.size() > 1) {
+    recentBytes_ -= bytes(*recent_.back().second);
+    recent_.pop_back();
+  }
 }
 
 std::shared_ptr<const Atlas> Resources::atlas(const std::string& atlasPath) {
   auto it = atlases_.find(atlasPath);
   if (it != atlases_.end()) return it->second;
-  std::string base = atlasPath;
-  double scale = 1;
-  if (wantsDouble() && exists(atlasPath + "@2x.json")) {
-    base = atlasPath + "@2x";
-    scale = 2;
-  }
+  const auto [base, scale] = atlasBase(root_, atlasPath, wantsDouble());
   AtlasDescriptor descriptor;
   std::shared_ptr<Texture> texture;
   std::ifstream in(resolve(base + ".json"), std::ios::binary);

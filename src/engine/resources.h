@@ -1,11 +1,18 @@
 #pragma once
 // The resource loader: images and atlases by path relative to the resource root, each loaded
-// once and shared for the run. The "@2x" variant ("name@2x.png", "atlas@2x.json") is used with
-// scale 2 when the content scale is above 1.5 and that file exists; else the normal file with
-// scale 1. A missing file gives one clear log line and an empty picture, never a crash.
+// once and shared: an atlas for the run, a single image while a display object holds it or while
+// it is among the last ones asked for (up to kRecentBytes of pixels), so that the pictures of
+// levels long passed are let go and read again only should they be shown again. The "@2x"
+// variant ("name@2x.png", "atlas@2x.json") is used with scale 2 when the content scale is above
+// 1.5 and that file exists; else the normal file with scale 1. A missing file gives one clear log
+// line and an empty picture, never a crash.
+#include <cstddef>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/atlas.h"
 #include "engine/backend.h"
@@ -25,9 +32,11 @@ class Resources {
   Resources& operator=(const Resources&) = delete;
 
   // A single image, e.g. "pikto/12.png".
-  const ImageResource& image(const std::string& path);
+  ImageResource image(const std::string& path);
   // An atlas by its path without extension, e.g. "interface/interface". Never null.
   std::shared_ptr<const Atlas> atlas(const std::string& atlasPath);
+  // Has the back end start reading single images that are about to be shown (and not held).
+  void preload(const std::vector<std::string>& paths);
 
   // The file path for a resource path (root + path).
   std::string resolve(const std::string& path) const;
@@ -36,15 +45,32 @@ class Resources {
   double contentScale() const { return contentScale_; }
   bool wantsDouble() const { return contentScale_ > 1.5; }
 
+  static constexpr std::size_t kRecentBytes = 8u << 20;
+
  private:
+  void keepRecent(const std::string& path, const std::shared_ptr<Texture>& texture);
+  // The file of a single image and its pixels per point.
+  std::pair<std::string, double> imageFile(const std::string& path) const;
+
   Backend& backend_;
   std::string root_;
   double contentScale_;
-  std::map<std::string, ImageResource> images_;
+  struct HeldImage {
+    std::weak_ptr<Texture> texture;
+    double scale = 1;
+    bool missing = false;  // logged once, not tried again
+  };
+  std::map<std::string, HeldImage> images_;
+  std::list<std::pair<std::string, std::shared_ptr<Texture>>> recent_;  // the last asked for first
+  std::size_t recentBytes_ = 0;
   std::map<std::string, std::shared_ptr<const Atlas>> atlases_;
 };
 
 // "dir/name.png" -> "dir/name@2x.png" (the suffix goes before the last extension, if any).
 std::string doubleVariant(const std::string& path);
+
+// The image file of an atlas as Resources reads it: root + atlasPath + ("@2x" when wanted and
+// its descriptor exists) + ".png".
+std::string atlasImageFile(const std::string& root, const std::string& atlasPath, bool wantsDouble);
 
 }  // namespace pikto

@@ -1,5 +1,6 @@
-// The SDL2 back end: atlas frames drawn pixel-exact by the software renderer, the smoke frame with
-// an image, Latin and Thai text and a rectangle, and sound without an audio device.
+// The SDL2 back end: atlas frames drawn pixel-exact by the software renderer, pictures split by
+// their opacity drawn as SDL draws them whole, preloaded images, the smoke frame with an image,
+// Latin and Thai text and a rectangle, and sound without an audio device.
 #include "engine/sdl/sdl_backend.h"
 
 #include <SDL.h>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "engine/display.h"
 #include "engine/sdl/sdl_sound_player.h"
@@ -185,6 +188,158 @@ TEST(SdlBackend, AScaledPictureLooksTheSameWhenItsScaledCopyIsReused) {
   }
   EXPECT_TRUE(frames[0].pixels == frames[1].pixels);
   EXPECT_TRUE(frames[0].pixels == frames[2].pixels);
+}
+
+// A picture with a clear rim, an opaque body, a half-transparent band and stray see-through
+// pixels, so that a draw is split into rectangles to copy, to blend and to leave out.
+test::Picture splitPicture(int w, int h) {
+  test::Picture p(w, h, {0, 0, 0, 0});
+  for (int y = 3; y < h - 3; ++y)
+    for (int x = 3; x < w - 3; ++x) p.at(x, y) = patternAt(x % 7, y % 5);
+  for (int y = 10; y < 14 && y < h - 3; ++y)
+    for (int x = 3; x < w - 3; ++x) p.at(x, y).a = 128;
+  p.at(w / 2, h - 5).a = 0;
+  p.at(w / 3, 6).a = 40;
+  return p;
+}
+
+struct SplitDraw {
+  SDL_FRect dst;
+  SDL_Rect src;  // in the picture
+  Color color;
+  std::optional<Box> clip;
+};
+
+// The draws through the back end (split by opacity) against one whole SDL_RenderCopyF each on a
+// plain software renderer.
+void expectSameAsWholeDraws(const std::string& file, const std::vector<SplitDraw>& draws) {
+  test::TempDir dir;
+  const PixelSize size{200, 150};
+  SdlBackend backend({.size = size, .window = false, .software = true});
+  ASSERT_TRUE(backend.ok());
+  const auto texture = backend.loadImage(file);
+  ASSERT_NE(texture, nullptr);
+  backend.beginFrame({size, false, {0, 0, 0, 1}});
+  for (const SplitDraw& d : draws) {
+    Quad q;
+    q.texture = texture.get();
+    q.corner[0] = {d.dst.x, d.dst.y};
+    q.corner[1] = {d.dst.x + d.dst.w, d.dst.y};
+    q.corner[2] = {d.dst.x + d.dst.w, d.dst.y + d.dst.h};
+    q.corner[3] = {d.dst.x, d.dst.y + d.dst.h};
+    const double tw = texture->width(), th = texture->height();
+    const double u0 = d.src.x / tw, u1 = (d.src.x + d.src.w) / tw, v0 = d.src.y / th,
+                 v1 = (d.src.y + d.src.h) / th;
+    q.uv[0] = {u0, v0};
+    q.uv[1] = {u1, v0};
+    q.uv[2] = {u1, v1};
+    q.uv[3] = {u0, v1};
+    q.color = d.color;
+    q.clipped = d.clip.has_value();
+    if (d.clip) q.clip = *d.clip;
+    backend.drawQuad(q);
+  }
+  ASSERT_TRUE(backend.capturePng(dir.file("split.png")));
+  backend.endFrame();
+
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  SDL_Surface* picture = IMG_Load(file.c_str());
+  SDL_Texture* whole = SDL_CreateTextureFromSurface(renderer, picture);
+  SDL_FreeSurface(picture);
+  SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  auto byte = [](double v) { return static_cast<Uint8>(std::lround(v * 255)); };
+  for (const SplitDraw& d : draws) {
+    SDL_SetTextureColorMod(whole, byte(d.color.r), byte(d.color.g), byte(d.color.b));
+    SDL_SetTextureAlphaMod(whole, byte(d.color.a));
+    if (d.clip) {
+      const SDL_Rect r{static_cast<int>(d.clip->xMin), static_cast<int>(d.clip->yMin),
+                       static_cast<int>(d.clip->xMax - d.clip->xMin),
+                       static_cast<int>(d.clip->yMax - d.clip->yMin)};
+      SDL_RenderSetClipRect(renderer, &r);
+    }
+    SDL_RenderCopyF(renderer, whole, &d.src, &d.dst);
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
+  SDL_RenderFlush(renderer);
+  ASSERT_EQ(IMG_SavePNG(target, dir.file("whole.png").c_str()), 0);
+  SDL_DestroyTexture(whole);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+
+  const test::Picture split = readPng(dir.file("split.png")), reference = readPng(dir.file("whole.png"));
+  ASSERT_EQ(split.width, reference.width);
+  int differing = 0;
+  for (int y = 0; y < size.height; ++y)
+    for (int x = 0; x < size.width; ++x)
+      if (!(split.at(x, y) == reference.at(x, y)) && differing++ < 5)
+        ADD_FAILURE() << "pixel " << x << "," << y;
+  EXPECT_EQ(differing, 0);
+}
+
+TEST(SdlBackend, PicturesDrawnByTheirOpacitySplitMatchWholeDraws) {
+  test::TempDir dir;
+  ASSERT_TRUE(splitPicture(48, 40).writePng(dir.file("p.png")));
+  const SDL_Rect all{0, 0, 48, 40};
+  const Color white{1, 1, 1, 1};
+  expectSameAsWholeDraws(dir.file("p.png"),
+                         {{{10.25f, 20.75f, 48, 40}, all, white, {}},
+                          {{-5.5f, -3.25f, 48, 40}, all, white, {}},               // partly off the target
+                          {{70, 10, 48, 40}, all, {1, 1, 1, 0.5}, {}},             // faded
+                          {{130.5f, 10, 48, 40}, all, {0.5, 0.8, 1, 1}, {}},       // tinted
+                          {{10, 80, 48, 40}, all, white, Box{20, 90, 41, 111}},    // clipped
+                          {{80, 80, 30, 21}, {3, 5, 30, 21}, white, {}},           // a part, off the blocks
+                          {{170.75f, 130.5f, 48, 40}, all, {1, 1, 1, 0.8}, {}}});  // off the far corner
+}
+
+TEST(SdlBackend, AnOpaqueFullScreenPictureFirstDrawsTheSameAsAfterTheClear) {
+  test::TempDir dir;
+  test::Picture back = splitPicture(260, 200);
+  for (Rgba& px : back.pixels) px.a = 255;  // wholly opaque and bigger than the target
+  ASSERT_TRUE(back.writePng(dir.file("back.png")));
+  const Color white{1, 1, 1, 1};
+  expectSameAsWholeDraws(dir.file("back.png"), {{{-20, -10, 260, 200}, {0, 0, 260, 200}, white, {}},
+                                                {{30.5f, 40, 20, 20}, {50, 60, 20, 20}, {1, 1, 1, 0.5}, {}}});
+  // Not covering the target: the clear still happens.
+  expectSameAsWholeDraws(dir.file("back.png"), {{{30, 10, 260, 200}, {0, 0, 260, 200}, white, {}}});
+}
+
+TEST(SdlBackend, APreloadedImageIsTheImageReadLater) {
+  test::TempDir dir;
+  ASSERT_TRUE(splitPicture(48, 40).writePng(dir.file("p.png")));
+  const PixelSize size{64, 48};
+  auto frameOf = [&](SdlBackend& backend, const char* name) {
+    const auto texture = backend.loadImage(dir.file("p.png"));
+    EXPECT_NE(texture, nullptr);
+    if (!texture) return test::Picture(0, 0);
+    backend.beginFrame({size, false, {0, 0, 0, 1}});
+    Quad q;
+    q.texture = texture.get();
+    q.corner[0] = {8, 4};
+    q.corner[1] = {56, 4};
+    q.corner[2] = {56, 44};
+    q.corner[3] = {8, 44};
+    q.uv[0] = {0, 0};
+    q.uv[1] = {1, 0};
+    q.uv[2] = {1, 1};
+    q.uv[3] = {0, 1};
+    q.color = {1, 1, 1, 1};
+    backend.drawQuad(q);
+    EXPECT_TRUE(backend.capturePng(dir.file(name)));
+    backend.endFrame();
+    return readPng(dir.file(name));
+  };
+  SdlBackend read({.size = size, .window = false, .software = true});
+  SdlBackend preloaded({.size = size, .window = false, .software = true, .preload = {dir.file("p.png")}});
+  SdlBackend later({.size = size, .window = false, .software = true});
+  later.preloadImages({dir.file("p.png"), dir.file("missing.png")});
+  const test::Picture expected = frameOf(read, "read.png");
+  EXPECT_TRUE(frameOf(preloaded, "preloaded.png").pixels == expected.pixels);
+  EXPECT_TRUE(frameOf(later, "later.png").pixels == expected.pixels);
+  EXPECT_EQ(later.loadImage(dir.file("missing.png")), nullptr);
 }
 
 TEST(SdlBackend, MouseAndFingersBecomeTouchesInViewPoints) {

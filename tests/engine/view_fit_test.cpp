@@ -1,6 +1,8 @@
 // The logical view fitted to the screen, and the "@2x" choice that goes with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/display.h"
 #include "support/fixtures.h"
@@ -93,6 +95,36 @@ TEST(Resources, EachFileIsLoadedOnceAndMissingOnesGiveEmptyImages) {
   EXPECT_NE(errors[0].find("nothing.png"), std::string::npos);
   EXPECT_NE(errors[1].find("interface/none"), std::string::npos);
   EXPECT_GE(t.engine().render(), 0);  // drawing empty images is harmless
+}
+
+TEST(Resources, AnImageNoLongerShownIsReadAgainOnlyOnceNewerOnesFillTheKeptBytes) {
+  test::TempDir dir;
+  test::Picture(4, 4).writePng(dir.file("a.png"));
+  test::Picture(4, 4).writePng(dir.file("held.png"));
+  // Two pictures that together hold more than the bytes kept for images no longer shown.
+  const int side = 1100;
+  ASSERT_GT(2u * side * side * 4, Resources::kRecentBytes);
+  test::Picture(side, side).writePng(dir.file("big1.png"));
+  test::Picture(side, side).writePng(dir.file("big2.png"));
+  test::TestEngine t({.resourceRoot = dir.path()});
+  auto count = [&](const std::string& name) {
+    const auto loaded = t.backend().imagesLoaded();
+    return std::count_if(loaded.begin(), loaded.end(),
+                         [&](const std::string& f) { return f.ends_with(name); });
+  };
+  auto show = [&](const std::string& name) { return t.layer().newImage(name); };
+  auto showAndDrop = [&](const std::string& name) { show(name)->removeSelf(); };
+
+  auto held = show("held.png");
+  showAndDrop("a.png");
+  showAndDrop("a.png");
+  EXPECT_EQ(count("a.png"), 1);  // kept after its image was dropped
+  showAndDrop("big1.png");
+  showAndDrop("big2.png");
+  showAndDrop("a.png");
+  EXPECT_EQ(count("a.png"), 2);  // pushed out by the newer ones, read again
+  showAndDrop("held.png");
+  EXPECT_EQ(count("held.png"), 1);  // still shown, never read again
 }
 
 }  // namespace

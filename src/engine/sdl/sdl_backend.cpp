@@ -55,34 +55,8 @@ SdlTexture::~SdlTexture() {
   if (texture_) SDL_DestroyTexture(texture_);
 }
 
-void SdlTexture::noteOpacity(SDL_Surface* surface) {
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return;
-  blocksX_ = (argb->w + kBlock - 1) / kBlock;
-  blocksY_ = (argb->h + kBlock - 1) / kBlock;
-  opaqueBlocks_.assign(static_cast<std::size_t>(blocksX_) * blocksY_, true);
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x)
-      if ((row[x] >> 24) != 0xff)
-        opaqueBlocks_[static_cast<std::size_t>(y / kBlock) * blocksX_ + x / kBlock] = false;
-  }
-  SDL_FreeSurface(argb);
-}
-
-bool SdlTexture::opaque(const SDL_Rect& r) const {
-  if (opaqueBlocks_.empty() || r.w <= 0 || r.h <= 0) return false;
-  const int bx0 = r.x / kBlock, by0 = r.y / kBlock;
-  const int bx1 = (r.x + r.w - 1) / kBlock, by1 = (r.y + r.h - 1) / kBlock;
-  if (r.x < 0 || r.y < 0 || bx1 >= blocksX_ || by1 >= blocksY_) return false;
-  for (int by = by0; by <= by1; ++by)
-    for (int bx = bx0; bx <= bx1; ++bx)
-      if (!opaqueBlocks_[static_cast<std::size_t>(by) * blocksX_ + bx]) return false;
-  return true;
-}
-
 SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)), screen_(options_.size) {
+  preloader_.start(options_.preload, true);  // the renderer, software or not, is not known yet
   if (options_.window) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       log::error(sdlError("video could not start"));
@@ -116,6 +90,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     }
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  targetFormat_ = window_ ? SDL_GetWindowPixelFormat(window_) : surface_->format->format;
   SDL_RendererInfo info{};
   softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   ttfStarted_ = TTF_Init() == 0;
@@ -124,6 +99,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
 
 SdlBackend::~SdlBackend() {
   scaledCopies_.clear();
+  splitParts_.clear();
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
   if (ttfStarted_) TTF_Quit();
   if (offscreen_) SDL_DestroyTexture(offscreen_);
@@ -135,20 +111,31 @@ SdlBackend::~SdlBackend() {
 
 std::shared_ptr<Texture> SdlBackend::loadImage(const std::string& path) {
   if (!renderer_) return nullptr;
-  SDL_Surface* surface = IMG_Load(path.c_str());
-  if (!surface) return nullptr;
+  std::unique_ptr<DecodedImage> decoded = preloader_.take(path);
+  if (!decoded) {
+    SDL_Surface* read = IMG_Load(path.c_str());
+    if (!read) return nullptr;
+    decoded = std::make_unique<DecodedImage>(read, OpacityMap{});
+  }
+  SDL_Surface* surface = decoded->surface;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const int w = surface->w, h = surface->h;
   if (!texture) {
-    SDL_FreeSurface(surface);
     log::error(sdlError("texture could not be made for " + path));
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   auto out = std::make_shared<SdlTexture>(texture, w, h, nextTextureId_++);
-  out->noteOpacity(surface);
-  SDL_FreeSurface(surface);
+  if (softwareRenderer_) {
+    out->setOpacity(decoded->opacity.empty() ? OpacityMap::of(surface) : std::move(decoded->opacity));
+  }
   return out;
+}
+
+void SdlBackend::preloadImages(const std::vector<std::string>& files) {
+  if (!renderer_) return;
+  preloader_.setStamp(frameCount_);
+  preloader_.start(files, softwareRenderer_);
 }
 
 TTF_Font* SdlBackend::font(const std::string& path, int size) {
@@ -210,11 +197,13 @@ RenderedText SdlBackend::renderText(const TextRequest& request) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   out.width = surface->w;
   out.height = surface->h;
-  SDL_FreeSurface(surface);
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    out.texture = std::make_shared<SdlTexture>(texture, out.width, out.height, nextTextureId_++);
+    auto made = std::make_shared<SdlTexture>(texture, out.width, out.height, nextTextureId_++);
+    if (softwareRenderer_) made->setOpacity(OpacityMap::of(surface));
+    out.texture = std::move(made);
   }
+  SDL_FreeSurface(surface);
   return out;
 }
 
@@ -231,14 +220,23 @@ void SdlBackend::beginFrame(const FrameTarget& target) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, byte(target.clear.r), byte(target.clear.g), byte(target.clear.b),
-                         byte(target.clear.a));
+  clearPending_ = true;
+}
+
+void SdlBackend::flushClear() {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  SDL_SetRenderDrawColor(renderer_, byte(target_.clear.r), byte(target_.clear.g), byte(target_.clear.b),
+                         byte(target_.clear.a));
   SDL_RenderClear(renderer_);
 }
 
 void SdlBackend::drawQuad(const Quad& q) {
   if (!renderer_) return;
-  if (!drawAsRectangle(q)) drawAsGeometry(q);
+  if (!drawAsRectangle(q)) {
+    flushClear();
+    drawAsGeometry(q);
+  }
 }
 
 void SdlBackend::applyClip(const Quad& q) {
@@ -253,34 +251,103 @@ void SdlBackend::clearClip(const Quad& q) {
   if (q.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-SDL_Texture* SdlBackend::scaledCopy(const SdlTexture& texture, const SDL_Rect& src, int w, int h) {
+std::unique_ptr<SdlTexture> SdlBackend::renderPart(const SdlTexture& from, const SDL_Rect& src, int w, int h,
+                                                   Uint32 format, bool noteOpacity) {
+  SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!made) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, made);
+  SDL_SetTextureBlendMode(from.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(from.get(), 255, 255, 255);
+  SDL_SetTextureAlphaMod(from.get(), 255);
+  SDL_RenderCopy(renderer_, from.get(), &src, nullptr);
+  SDL_SetTextureBlendMode(from.get(), SDL_BLENDMODE_BLEND);
+  auto out = std::make_unique<SdlTexture>(made, w, h, nextTextureId_++);
+  if (noteOpacity) {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0)
+      out->setOpacity(OpacityMap::ofArgb(pixels.data(), w, h, w * 4));
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  return out;
+}
+
+const SdlTexture* SdlBackend::scaledCopy(const SdlTexture& texture, const SDL_Rect& src, int w, int h) {
   if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 1024 * 1024) return nullptr;
   auto& entry = scaledCopies_[{texture.id(), src.x, src.y, src.w, src.h, w, h}];
   if (!entry.copy) {
     if (entry.lastUse == 0) entry.firstUse = frameCount_;
     entry.lastUse = frameCount_;
     if (entry.firstUse == frameCount_) return nullptr;  // asked for in this frame only, so far
-    SDL_Texture* made =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!made) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, made);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture.get(), 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture.get(), 255);
-    SDL_RenderCopy(renderer_, texture.get(), &src, nullptr);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, previous);
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    entry.copy = std::make_unique<SdlTexture>(made, w, h, nextTextureId_++);
+    entry.copy = renderPart(texture, src, w, h, SDL_PIXELFORMAT_ARGB8888, true);
+    if (!entry.copy) return nullptr;
   }
   entry.lastUse = frameCount_;
-  return entry.copy->get();
+  return entry.copy.get();
 }
 
-void SdlBackend::sweepScaledCopies() {
-  // Sizes not drawn for two seconds are dropped.
+void SdlBackend::sweepCopies() {
+  // Sizes and parts not drawn for two seconds are dropped.
   std::erase_if(scaledCopies_, [this](const auto& e) { return e.second.lastUse < frameCount_ - 120; });
+  std::erase_if(splitParts_, [this](const auto& e) { return e.second.lastUse < frameCount_ - 120; });
+}
+
+void SdlBackend::drawSplit(const SdlTexture& texture, const SDL_Rect& part, const SDL_FRect& dst, SDL_Color c,
+                           const Quad& q) {
+  // A copy in the target's format pays for its memory from this many opaque pixels on.
+  constexpr int kSameFormatFrom = 256 * 256;
+  SplitPart& split = splitParts_[{texture.id(), part.x, part.y, part.w, part.h}];
+  if (!split.planned) {
+    split.planned = true;
+    split.rects = texture.opacity().split(part);
+    int opaquePixels = 0;
+    for (const CoverageRect& r : split.rects)
+      if (r.opaque) opaquePixels += r.rect.w * r.rect.h;
+    Uint32 format = 0;
+    SDL_QueryTexture(texture.get(), &format, nullptr, nullptr, nullptr);
+    if (opaquePixels >= kSameFormatFrom && format != targetFormat_)
+      split.sameFormat = renderPart(texture, part, part.w, part.h, targetFormat_, false);
+  }
+  split.lastUse = frameCount_;
+
+  // Where the renderer puts the whole part (it truncates); the rectangles keep their offsets.
+  const int left = static_cast<int>(dst.x), top = static_cast<int>(dst.y);
+  const bool copyOpaque = c.a == 255;
+  if (clearPending_) {
+    const bool covers = copyOpaque && !q.clipped && split.rects.size() == 1 && split.rects[0].opaque &&
+                        split.rects[0].rect.w == part.w && split.rects[0].rect.h == part.h && left <= 0 &&
+                        top <= 0 && left + part.w >= target_.size.width &&
+                        top + part.h >= target_.size.height;
+    if (covers) {
+      clearPending_ = false;
+    } else {
+      flushClear();
+    }
+  }
+  SDL_Texture* blended = texture.get();
+  SDL_Texture* copied = copyOpaque && split.sameFormat ? split.sameFormat->get() : blended;
+  const int copiedX = copied == blended ? 0 : part.x, copiedY = copied == blended ? 0 : part.y;
+  SDL_SetTextureColorMod(blended, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(blended, c.a);
+  if (copied != blended) SDL_SetTextureColorMod(copied, c.r, c.g, c.b);
+  applyClip(q);
+  if (copyOpaque) {
+    SDL_SetTextureBlendMode(copied, SDL_BLENDMODE_NONE);
+    for (const CoverageRect& r : split.rects) {
+      if (!r.opaque) continue;
+      const SDL_Rect from{r.rect.x - copiedX, r.rect.y - copiedY, r.rect.w, r.rect.h};
+      const SDL_Rect to{left + r.rect.x - part.x, top + r.rect.y - part.y, r.rect.w, r.rect.h};
+      SDL_RenderCopy(renderer_, copied, &from, &to);
+    }
+    SDL_SetTextureBlendMode(copied, copied == blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  }
+  for (const CoverageRect& r : split.rects) {
+    if (r.opaque && copyOpaque) continue;
+    const SDL_Rect to{left + r.rect.x - part.x, top + r.rect.y - part.y, r.rect.w, r.rect.h};
+    SDL_RenderCopy(renderer_, blended, &r.rect, &to);
+  }
+  clearClip(q);
 }
 
 // Quads of the display tree are rectangles, turned and maybe mirrored; a rectangle goes through
@@ -302,6 +369,7 @@ bool SdlBackend::drawAsRectangle(const Quad& q) {
     const double rw = across ? h : w, rh = across ? w : h;
     const SDL_FRect r{static_cast<float>(cx - rw / 2), static_cast<float>(cy - rh / 2),
                       static_cast<float>(rw), static_cast<float>(rh)};
+    flushClear();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     applyClip(q);
     SDL_RenderFillRectF(renderer_, &r);
@@ -333,26 +401,30 @@ bool SdlBackend::drawAsRectangle(const Quad& q) {
   const SDL_FRect dst{static_cast<float>(cx - dw / 2), static_cast<float>(cy - dh / 2),
                       static_cast<float>(dw), static_cast<float>(dh)};
   const auto* sdlTexture = static_cast<const SdlTexture*>(q.texture);
-  SDL_Texture* texture = sdlTexture->get();
   const bool upright = flip == SDL_FLIP_NONE && std::abs(std::remainder(angle, 360.0)) < 1e-9;
-  const SDL_Rect* part = &src;
   // The software renderer truncates the target size; a size unlike the part's means scaling.
   const int iw = static_cast<int>(dst.w), ih = static_cast<int>(dst.h);
-  if (upright && softwareRenderer_ && (iw != src.w || ih != src.h)) {
-    if (SDL_Texture* scaled = scaledCopy(*sdlTexture, src, iw, ih)) {
-      texture = scaled;
-      part = nullptr;
+  if (upright && softwareRenderer_) {
+    if (iw == src.w && ih == src.h) {
+      drawSplit(*sdlTexture, src, dst, c, q);
+      return true;
+    }
+    if (const SdlTexture* scaled = scaledCopy(*sdlTexture, src, iw, ih)) {
+      drawSplit(*scaled, {0, 0, iw, ih}, dst, c, q);
+      return true;
     }
   }
+  flushClear();
+  SDL_Texture* texture = sdlTexture->get();
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  const bool copy = c.a == 255 && part && sdlTexture->opaque(src);
+  const bool copy = softwareRenderer_ && c.a == 255 && sdlTexture->opacity().opaque(src);
   if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   applyClip(q);
   if (upright) {
-    SDL_RenderCopyF(renderer_, texture, part, &dst);
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
   } else {
-    SDL_RenderCopyExF(renderer_, texture, part, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
   clearClip(q);
   if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -380,6 +452,7 @@ void SdlBackend::drawAsGeometry(const Quad& q) {
 
 bool SdlBackend::capturePng(const std::string& path) {
   if (!renderer_) return false;
+  flushClear();
   const int w = target_.size.width, h = target_.size.height;
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!shot) return false;
@@ -398,7 +471,11 @@ bool SdlBackend::capturePng(const std::string& path) {
 
 void SdlBackend::endFrame() {
   if (!renderer_) return;
-  if (++frameCount_ % 120 == 0) sweepScaledCopies();
+  flushClear();
+  if (++frameCount_ % 120 == 0) {
+    sweepCopies();
+    preloader_.dropUnused(frameCount_ - 120);
+  }
   if (target_.offscreen) {
     SDL_SetRenderTarget(renderer_, nullptr);
     if (offscreen_) SDL_DestroyTexture(offscreen_);

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "engine/backend.h"
+#include "engine/sdl/image_preloader.h"
+#include "engine/sdl/opacity_map.h"
 
 namespace pikto {
 
@@ -29,6 +31,8 @@ struct SdlBackendOptions {
   std::vector<std::string> fallbackFonts = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                             "/usr/share/fonts/truetype/tlwg/Loma.ttf",
                                             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+  // Image files read on worker threads while the window opens (paths as loadImage is given them).
+  std::vector<std::string> preload = {};
 };
 
 // A texture of the SDL back end.
@@ -39,18 +43,14 @@ class SdlTexture : public Texture {
   SDL_Texture* get() const { return texture_; }
   uint64_t id() const { return id_; }
 
-  // Notes which 16 x 16 blocks of the picture are fully opaque (from its pixels at load).
-  void noteOpacity(SDL_Surface* surface);
-  // True when every pixel of the rectangle is known to be opaque; such parts are copied without
-  // blending, which is much cheaper for the software renderer.
-  bool opaque(const SDL_Rect& r) const;
+  // Where the picture is clear, opaque or in between (from its pixels when it was made).
+  const OpacityMap& opacity() const { return opacity_; }
+  void setOpacity(OpacityMap map) { opacity_ = std::move(map); }
 
  private:
-  static constexpr int kBlock = 16;
   SDL_Texture* texture_;
   uint64_t id_;
-  int blocksX_ = 0, blocksY_ = 0;
-  std::vector<bool> opaqueBlocks_;
+  OpacityMap opacity_;
 };
 
 class SdlBackend : public Backend {
@@ -65,6 +65,7 @@ class SdlBackend : public Backend {
 
   PixelSize screenPixels() const override { return screen_; }
   std::shared_ptr<Texture> loadImage(const std::string& path) override;
+  void preloadImages(const std::vector<std::string>& files) override;
   RenderedText renderText(const TextRequest& request) override;
   void beginFrame(const FrameTarget& target) override;
   void drawQuad(const Quad& quad) override;
@@ -84,12 +85,22 @@ class SdlBackend : public Backend {
  private:
   bool drawAsRectangle(const Quad& quad);
   void drawAsGeometry(const Quad& quad);
+  // Software renderer: a picture part drawn at its own size, upright, as the rectangles of its
+  // opacity split: opaque ones copied, the rest blended, clear ones left out.
+  void drawSplit(const SdlTexture& texture, const SDL_Rect& part, const SDL_FRect& dst, SDL_Color color,
+                 const Quad& quad);
   void applyClip(const Quad& quad);
   void clearClip(const Quad& quad);
+  // The frame's clear waits for the first drawing: a first picture that covers the whole target
+  // opaquely makes it needless.
+  void flushClear();
+  // `src` of `from` drawn without blending into a new target texture of `w` x `h` in `format`.
+  std::unique_ptr<SdlTexture> renderPart(const SdlTexture& from, const SDL_Rect& src, int w, int h,
+                                         Uint32 format, bool noteOpacity);
   // A picture part drawn at another size again and again is scaled once and kept (software
   // renderer only: its scaled blending is several times slower than a plain one).
-  SDL_Texture* scaledCopy(const SdlTexture& texture, const SDL_Rect& src, int w, int h);
-  void sweepScaledCopies();
+  const SdlTexture* scaledCopy(const SdlTexture& texture, const SDL_Rect& src, int w, int h);
+  void sweepCopies();
   TTF_Font* font(const std::string& path, int size);
   TTF_Font* fontFor(const std::string& path, int size, const std::string& text);
   Point toView(Engine& engine, double windowX, double windowY) const;
@@ -114,6 +125,19 @@ class SdlBackend : public Backend {
     int64_t lastUse = 0;
   };
   std::map<std::tuple<uint64_t, int, int, int, int, int, int>, ScaledCopy> scaledCopies_;
+  // The opacity split of each picture part the software renderer draws at its own size; a part
+  // with a large opaque area keeps a copy in the target's pixel format, so that copying it is a
+  // plain memory copy rather than a conversion of every pixel.
+  struct SplitPart {
+    std::vector<CoverageRect> rects;
+    std::unique_ptr<SdlTexture> sameFormat;
+    bool planned = false;
+    int64_t lastUse = 0;
+  };
+  std::map<std::tuple<uint64_t, int, int, int, int>, SplitPart> splitParts_;
+  Uint32 targetFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+  bool clearPending_ = false;
+  ImagePreloader preloader_;
   bool videoStarted_ = false;
   bool ttfStarted_ = false;
   std::string lastFont_;

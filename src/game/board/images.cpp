@@ -1,11 +1,22 @@
 #include "game/board/images.h"
 
+#include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/layer.h"
 #include "game/board/board.h"
 #include "game/game.h"
 
 namespace pikto::board {
+
+std::string picturePath(const std::string& id) {
+  return "pikto/" + id + ".png";
+}
+
+void preloadPictures(Engine& engine, const std::vector<std::string>& ids) {
+  std::vector<std::string> paths;
+  for (const std::string& id : ids) paths.push_back(picturePath(id));
+  engine.resources().preload(paths);
+}
 
 Images::Images(Board& board, double contentWidth, std::optional<double> startPositionY,
                std::optional<int> tutorial_number)
@@ -26,7 +37,7 @@ void Images::initForPikto(double contentWidth, std::optional<double> startPositi
   const auto ids = board_.game.gameData.getImages(tutorial_number);
   const auto row = pictureRow(board_.space(), contentWidth, static_cast<int>(ids.size()), startPositionY);
   for (size_t k = 0; k < ids.size(); ++k) {
-    auto picture = group->newImage("pikto/" + ids[k] + ".png");
+    auto picture = group->newImage(picturePath(ids[k]));
     picture->setSize(row.size, row.size);
     picture->setLoc(row.centres[k].x, row.centres[k].y);
     picture->keepPriority(150);

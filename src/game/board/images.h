@@ -4,9 +4,11 @@
 // The four-photo grid and the scratch picture of the other game types are not built here.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace pikto {
+class Engine;
 class Group;
 class Image;
 }  // namespace pikto
@@ -14,6 +16,12 @@ class Image;
 namespace pikto::board {
 
 class Board;
+
+// The image path of a pictograph.
+std::string picturePath(const std::string& id);
+// Has the engine read the pictographs of a level ahead (while the win panel shows, before the
+// next level is built).
+void preloadPictures(Engine& engine, const std::vector<std::string>& ids);
 
 class Images {
  public:

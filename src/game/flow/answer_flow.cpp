@@ -10,6 +10,7 @@
 #include "engine/key_curve.h"
 #include "engine/text.h"
 #include "game/board/board.h"
+#include "game/board/images.h"
 #include "game/flow/flow_rules.h"
 #include "game/flow/win_panel.h"
 #include "game/game.h"
@@ -63,6 +64,7 @@ void AnswerFlow::RightAnswer(board::InputField& field) {
   host_.playSound(FlowSound::Win);
   winPanel_->UpdateProgressBar(solved, data.getTotalLevels());
   data.setCurrentLevel(solved + 1, award);
+  if (solved + 1 <= data.getTotalLevels()) board::preloadPictures(engine_, data.getImages());
   host_.setAllButtonsBlocked(true);
   winPanel_->slideIn();
   host_.ButtonsGoOut();

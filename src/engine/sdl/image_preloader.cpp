@@ -1,0 +1,53 @@
+#include "engine/sdl/image_preloader.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+
+namespace pikto {
+
+ImagePreloader::ImagePreloader() {
+  // The PNG reader is set up here, on the calling thread: the workers' reads then find it ready
+  // (SDL_image sets it up lazily, on the first read, and not in a thread-safe way).
+  IMG_Init(IMG_INIT_PNG);
+}
+
+ImagePreloader::~ImagePreloader() {
+  for (auto& [file, pending] : pending_) {
+    if (pending.result.valid()) pending.result.wait();
+  }
+}
+
+void ImagePreloader::start(const std::vector<std::string>& files, bool noteOpacity) {
+  for (const std::string& file : files) {
+    if (pending_.contains(file)) continue;
+    Pending pending;
+    pending.stamp = stamp_;
+    pending.result = std::async(std::launch::async, [file, noteOpacity]() -> std::unique_ptr<DecodedImage> {
+      SDL_Surface* surface = IMG_Load(file.c_str());
+      std::unique_ptr<DecodedImage> out;
+      if (surface)
+        out = std::make_unique<DecodedImage>(surface, noteOpacity ? OpacityMap::of(surface) : OpacityMap{});
+      SDL_TLSCleanup();  // the error text SDL keeps for this thread (a thread not made by SDL)
+      return out;
+    });
+    pending_.emplace(file, std::move(pending));
+  }
+}
+
+std::unique_ptr<DecodedImage> ImagePreloader::take(const std::string& file) {
+  auto it = pending_.find(file);
+  if (it == pending_.end()) return nullptr;
+  std::unique_ptr<DecodedImage> out = it->second.result.get();
+  pending_.erase(it);
+  return out;
+}
+
+void ImagePreloader::dropUnused(std::int64_t startedBefore) {
+  std::erase_if(pending_, [startedBefore](const auto& entry) {
+    const Pending& p = entry.second;
+    return p.stamp < startedBefore && p.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+}
+
+}  // namespace pikto

@@ -1,0 +1,129 @@
+#include "engine/sdl/opacity_map.h"
+
+#include <algorithm>
+
+namespace pikto {
+namespace {
+
+// Marks each block from the alpha byte of its pixels: `alphaAt(row, x)` for a row pointer.
+template <typename AlphaAt>
+void scan(std::vector<Coverage>& blocks, int blocksX, const Uint8* pixels, int width, int height, int pitch,
+          AlphaAt alphaAt) {
+  constexpr std::uint8_t kSawClear = 1, kSawOpaque = 2, kSawPartial = 4;
+  std::vector<std::uint8_t> seen(blocks.size(), 0);
+  for (int y = 0; y < height; ++y) {
+    const Uint8* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    std::uint8_t* line = seen.data() + static_cast<std::size_t>(y / OpacityMap::kBlock) * blocksX;
+    for (int x = 0; x < width; ++x) {
+      const Uint8 a = alphaAt(row, x);
+      line[x / OpacityMap::kBlock] |= a == 0 ? kSawClear : a == 255 ? kSawOpaque : kSawPartial;
+    }
+  }
+  for (std::size_t i = 0; i < blocks.size(); ++i)
+    blocks[i] = seen[i] == kSawClear    ? Coverage::Clear
+                : seen[i] == kSawOpaque ? Coverage::Opaque
+                                        : Coverage::Mixed;
+}
+
+}  // namespace
+
+OpacityMap OpacityMap::ofArgb(const void* pixels, int width, int height, int pitch) {
+  OpacityMap map;
+  if (width <= 0 || height <= 0) return map;
+  map.blocksX_ = (width + kBlock - 1) / kBlock;
+  map.blocksY_ = (height + kBlock - 1) / kBlock;
+  map.blocks_.assign(static_cast<std::size_t>(map.blocksX_) * map.blocksY_, Coverage::Mixed);
+  scan(map.blocks_, map.blocksX_, static_cast<const Uint8*>(pixels), width, height, pitch,
+       [](const Uint8* row, int x) {
+         Uint32 p;
+         SDL_memcpy(&p, row + 4 * x, 4);
+         return static_cast<Uint8>(p >> 24);
+       });
+  return map;
+}
+
+OpacityMap OpacityMap::of(SDL_Surface* surface) {
+  OpacityMap map;
+  if (!surface || surface->w <= 0 || surface->h <= 0) return map;
+  const SDL_PixelFormat* f = surface->format;
+  if (f->BytesPerPixel == 4 && f->Amask == (0xffu << f->Ashift) && f->Ashift % 8 == 0 &&
+      !SDL_MUSTLOCK(surface)) {
+    map.blocksX_ = (surface->w + kBlock - 1) / kBlock;
+    map.blocksY_ = (surface->h + kBlock - 1) / kBlock;
+    map.blocks_.assign(static_cast<std::size_t>(map.blocksX_) * map.blocksY_, Coverage::Mixed);
+    const int shift = f->Ashift;
+    scan(map.blocks_, map.blocksX_, static_cast<const Uint8*>(surface->pixels), surface->w, surface->h,
+         surface->pitch, [shift](const Uint8* row, int x) {
+           Uint32 p;
+           SDL_memcpy(&p, row + 4 * x, 4);
+           return static_cast<Uint8>(p >> shift);
+         });
+    return map;
+  }
+  if (f->Amask == 0 && !f->palette && !SDL_HasColorKey(surface)) {
+    map.blocksX_ = (surface->w + kBlock - 1) / kBlock;
+    map.blocksY_ = (surface->h + kBlock - 1) / kBlock;
+    map.blocks_.assign(static_cast<std::size_t>(map.blocksX_) * map.blocksY_, Coverage::Opaque);
+    return map;
+  }
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return map;
+  map = ofArgb(argb->pixels, argb->w, argb->h, argb->pitch);
+  SDL_FreeSurface(argb);
+  return map;
+}
+
+Coverage OpacityMap::at(int bx, int by) const {
+  if (bx < 0 || by < 0 || bx >= blocksX_ || by >= blocksY_) return Coverage::Mixed;
+  return blocks_[static_cast<std::size_t>(by) * blocksX_ + bx];
+}
+
+bool OpacityMap::opaque(const SDL_Rect& part) const {
+  if (blocks_.empty() || part.w <= 0 || part.h <= 0) return false;
+  for (int by = part.y / kBlock; by <= (part.y + part.h - 1) / kBlock; ++by)
+    for (int bx = part.x / kBlock; bx <= (part.x + part.w - 1) / kBlock; ++bx)
+      if (at(bx, by) != Coverage::Opaque) return false;
+  return true;
+}
+
+std::vector<CoverageRect> OpacityMap::split(const SDL_Rect& part) const {
+  if (part.w <= 0 || part.h <= 0) return {};
+  if (blocks_.empty()) return {{part, false}};
+  struct Run {
+    int x0, x1;
+    Coverage kind;
+    bool operator==(const Run&) const = default;
+  };
+  std::vector<CoverageRect> out;
+  std::vector<Run> previous;
+  std::vector<std::size_t> open;  // out[] entries the previous band's runs became
+  const int right = part.x + part.w, bottom = part.y + part.h;
+  const int bx0 = part.x / kBlock, bx1 = (right - 1) / kBlock;
+  for (int by = part.y / kBlock; by * kBlock < bottom; ++by) {
+    const int y0 = std::max(part.y, by * kBlock), y1 = std::min(bottom, (by + 1) * kBlock);
+    std::vector<Run> runs;
+    for (int bx = bx0; bx <= bx1; ++bx) {
+      const Coverage kind = at(bx, by);
+      const int x0 = std::max(part.x, bx * kBlock), x1 = std::min(right, (bx + 1) * kBlock);
+      if (!runs.empty() && runs.back().kind == kind) {
+        runs.back().x1 = x1;
+      } else {
+        runs.push_back({x0, x1, kind});
+      }
+    }
+    if (runs == previous) {
+      for (std::size_t i : open) out[i].rect.h += y1 - y0;
+      continue;
+    }
+    open.clear();
+    for (const Run& r : runs) {
+      if (r.kind == Coverage::Clear) continue;
+      open.push_back(out.size());
+      out.push_back({{r.x0, y0, r.x1 - r.x0, y1 - y0}, r.kind == Coverage::Opaque});
+    }
+    previous = std::move(runs);
+  }
+  return out;
+}
+
+}  // namespace pikto
