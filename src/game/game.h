@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "game/flow/level_flow.h"
 #include "game/shell/main_scene.h"
+#include "game/shop/coin_shop.h"
 #include "game/state/analytics_crash_report.h"
 #include "game/state/analytics_entry.h"
 #include "game/state/built_in_content.h"
@@ -75,6 +76,9 @@ class Game {
   // Subsystem 3, level flow (src/game/flow): the win panel, the game-completed overlay, the
   // answer flows and the alert dialogs; made with the scene's hooks (scene_wiring.cpp).
   std::unique_ptr<flow::LevelFlowModule> levelFlow;
+
+  // Shop (src/game/shop): the coin shop and its store wrapper; made with the scene's hooks.
+  std::unique_ptr<shop::CoinShop> shop;
 };
 
 }  // namespace pikto

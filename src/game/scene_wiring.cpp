@@ -9,6 +9,9 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   // Level flow: the win panel and the game-completed overlay.
   game.levelFlow = std::make_unique<flow::LevelFlowModule>(game, engine);
   game.levelFlow->install(hooks);
+  // The coin shop, on the desktop's store stand-in.
+  game.shop = std::make_unique<shop::CoinShop>(game, engine);
+  game.shop->install(hooks);
   return hooks;
 }
 
