@@ -9,10 +9,22 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   // Level flow: the win panel and the game-completed overlay.
   game.levelFlow = std::make_unique<flow::LevelFlowModule>(game, engine);
   game.levelFlow->install(hooks);
+  // Tutorial, options panel, developer screenshot walk.
+  tutorial::installTutorial(game, hooks, game.levelFlow->hooks);
+  options::installOptions(game, hooks);
+  screenshots::installScreenshots(game, hooks);
   // The coin shop, on the desktop's store stand-in.
   game.shop = std::make_unique<shop::CoinShop>(game, engine);
   game.shop->install(hooks);
   return hooks;
+}
+
+void dropScene(Game& game) {
+  game.screenShots.reset();
+  game.optionsPanel.reset();
+  game.tutorial.reset();
+  game.mainMenu.reset();
+  game.shop.reset();
 }
 
 }  // namespace pikto
