@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "game/flow/level_flow.h"
 #include "game/shell/main_scene.h"
+#include "game/social/share_sheet.h"
 #include "game/state/analytics_crash_report.h"
 #include "game/state/analytics_entry.h"
 #include "game/state/built_in_content.h"
@@ -75,6 +76,10 @@ class Game {
   // Subsystem 3, level flow (src/game/flow): the win panel, the game-completed overlay, the
   // answer flows and the alert dialogs; made with the scene's hooks (scene_wiring.cpp).
   std::unique_ptr<flow::LevelFlowModule> levelFlow;
+
+  // Subsystem 5, sharing (src/game/social): the share sheet, its cloud hint and the share
+  // actions; made with the scene's hooks (scene_wiring.cpp).
+  std::unique_ptr<social::ShareSheet> share;
 };
 
 }  // namespace pikto

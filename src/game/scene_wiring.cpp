@@ -9,6 +9,10 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   // Level flow: the win panel and the game-completed overlay.
   game.levelFlow = std::make_unique<flow::LevelFlowModule>(game, engine);
   game.levelFlow->install(hooks);
+  // Sharing: the share sheet and its cloud hint.
+  game.share = std::make_unique<social::ShareSheet>(game);
+  game.share->dialogs = &game.levelFlow->dialogs();
+  game.share->install(hooks);
   return hooks;
 }
 
