@@ -43,10 +43,10 @@ void AppHost::openScene(const std::string& /*name*/) {
   game_.mainMenu->onCreate();
 }
 
-bool AppHost::fixedStep() const { return false; }
+bool AppHost::fixedStep() const { return game_.screenShots && game_.screenShots->fixedSteps(); }
 
-bool AppHost::finished() const { return false; }
+bool AppHost::finished() const { return game_.screenShots && game_.screenShots->finished(); }
 
-void AppHost::closeScene() { game_.mainMenu.reset(); }
+void AppHost::closeScene() { dropScene(game_); }
 
 }  // namespace pikto

@@ -7,6 +7,8 @@
 
 #include "base/random.h"
 #include "game/flow/level_flow.h"
+#include "game/options/options_panel.h"
+#include "game/screenshots/screenshot_mode.h"
 #include "game/shell/main_scene.h"
 #include "game/social/share_sheet.h"
 #include "game/state/analytics_crash_report.h"
@@ -19,6 +21,7 @@
 #include "game/state/localization.h"
 #include "game/state/startup_constants.h"
 #include "game/state/startup_game_state.h"
+#include "game/tutorial/game_tutorial.h"
 
 namespace pikto {
 
@@ -77,8 +80,15 @@ class Game {
   // answer flows and the alert dialogs; made with the scene's hooks (scene_wiring.cpp).
   std::unique_ptr<flow::LevelFlowModule> levelFlow;
 
+  // The tutorial, the options panel and the developer screenshot walk (src/game/tutorial,
+  // options, screenshots); made with the scene's hooks (scene_wiring.cpp) and dropped with the
+  // scene (dropScene), before the engine goes.
+  std::unique_ptr<tutorial::GameTutorial> tutorial;
+  std::unique_ptr<options::Options> optionsPanel;
+  std::unique_ptr<screenshots::ScreenshotMode> screenShots;
+
   // Subsystem 5, sharing (src/game/social): the share sheet, its cloud hint and the share
-  // actions; made with the scene's hooks (scene_wiring.cpp).
+  // actions; made with the scene's hooks and dropped with the scene.
   std::unique_ptr<social::ShareSheet> share;
 };
 

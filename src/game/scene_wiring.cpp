@@ -13,7 +13,20 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   game.share = std::make_unique<social::ShareSheet>(game);
   game.share->dialogs = &game.levelFlow->dialogs();
   game.share->install(hooks);
+  // Tutorial, options panel, developer screenshot walk.
+  tutorial::installTutorial(game, hooks, game.levelFlow->hooks);
+  options::installOptions(game, hooks);
+  game.optionsPanel->deps.cloudLabel = &game.share->cloudLabel;
+  screenshots::installScreenshots(game, hooks);
   return hooks;
+}
+
+void dropScene(Game& game) {
+  game.screenShots.reset();
+  game.optionsPanel.reset();
+  game.tutorial.reset();
+  game.share.reset();
+  game.mainMenu.reset();
 }
 
 }  // namespace pikto

@@ -11,4 +11,8 @@ class Game;
 
 shell::SceneHooks makeSceneHooks(Game& game, Engine& engine);
 
+// Drops what the hooks made on the scene (tutorial, options panel, screenshot walk), then the
+// scene itself; call it before the engine goes.
+void dropScene(Game& game);
+
 }  // namespace pikto

@@ -10,7 +10,7 @@ using test::SceneHarness;
 
 class OptionsPanel : public testing::Test, public SceneHarness {
  protected:
-  Options& o() { return *options; }
+  Options& o() { return options(); }
   // Progress saved in another language: level and coins, written as that language's file.
   void saveProgressIn(const std::string& language, int level) {
     Game& g = game();
@@ -29,7 +29,7 @@ class OptionsPanel : public testing::Test, public SceneHarness {
     scene().OptionsGoIn();
     te().advance(0.8);
   }
-  std::string boardAnswer() { return board->myInputField->rightAnswer; }
+  std::string boardAnswer() { return board().myInputField->rightAnswer; }
 };
 
 TEST_F(OptionsPanel, PreviewShowsTheNextLanguageAndSurvivesClosingThePanel) {
@@ -88,10 +88,10 @@ TEST_F(OptionsPanel, ApplyingALanguageReloadsThatLanguagesBoardAndProgress) {
   EXPECT_EQ(scene().levelLabel->text(), "5");
   EXPECT_FALSE(scene().GroupOfOptions.in());
   // The win message is rebuilt at the reload's size in the new language.
-  EXPECT_EQ(winPanel->nextLabel->text(), game().localization.text("win_message", "de"));
-  EXPECT_DOUBLE_EQ(winPanel->nextLabel->style().size, 26);
-  EXPECT_DOUBLE_EQ(winPanel->nextLabel->style().width, 265);
-  EXPECT_EQ(winPanel->nextButton->priority(), winPanel->nextLabel->priority() + 5);
+  EXPECT_EQ(winPanel().nextLabel->text(), game().localization.text("win_message", "de"));
+  EXPECT_DOUBLE_EQ(winPanel().nextLabel->style().size, 26);
+  EXPECT_DOUBLE_EQ(winPanel().nextLabel->style().width, 265);
+  EXPECT_EQ(winPanel().nextButton->priority(), winPanel().nextLabel->priority() + 5);
 }
 
 TEST_F(OptionsPanel, ALanguageOnThePlaceholderShowsTheOverlayWithoutAReload) {
@@ -136,7 +136,7 @@ TEST_F(OptionsPanel, StartAgainAfterConfirmationResetsEveryLanguageAndReloadsLev
   EXPECT_EQ(o().preview().language(), "en");
   te().advance(0.75);
   EXPECT_EQ(builds.back(), (std::pair<int, int>{1, 0}));
-  EXPECT_FALSE(tutorial) << "the tutorial runs only when the scene opens";
+  EXPECT_FALSE(tutorial()) << "the tutorial runs only when the scene opens";
   game().localization.setLanguage("de");
   game().stateStartup.init();
   EXPECT_EQ(game().gameData.getCurrentLevel(), 1) << "every language starts again";

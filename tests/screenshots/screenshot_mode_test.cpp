@@ -18,7 +18,6 @@ using test::SceneHarness;
 class ScreenshotWalk : public testing::Test, public SceneHarness {
  protected:
   test::TempDir dir;
-  std::unique_ptr<ScreenshotMode> mode;
   int fixedSteps = 0;
   int ends = 0;
   struct Capture {
@@ -27,6 +26,7 @@ class ScreenshotWalk : public testing::Test, public SceneHarness {
     bool solved;
     int openSlots;
     bool winPanelShown;
+    bool pictureTaken;  // written before the board was cleared
   };
   std::vector<Capture> captures;
 
@@ -42,28 +42,28 @@ class ScreenshotWalk : public testing::Test, public SceneHarness {
     for (int i = 0; i < depth; ++i) base /= "d" + std::to_string(i);
     std::filesystem::create_directories(base);
 
-    ScreenshotDeps deps;
-    deps.useFixedSteps = [this] { ++fixedSteps; };
-    deps.endProgram = [this] { ++ends; };
-    deps.baseDir = base.string();
-    mode = std::make_unique<ScreenshotMode>(g, deps);
-    shell::SceneHooks hooks;
-    hooks.GoThroughAllLevels = mode->hook();
-    afterWinPanel = [this] { mode->deps.winPanel = winPanel.get(); };
-    open(savedLevel, "en", true, std::move(hooks));
-    // What each capture shows, seen as the board is cleared for it.
+    beforeScene = [this, base] {
+      ScreenshotDeps& deps = mode().deps;
+      deps.useFixedSteps = [this] { ++fixedSteps; };
+      deps.endProgram = [this] { ++ends; };
+      deps.baseDir = base.string();
+    };
+    open(savedLevel, "en", true);
+    // What each picture shows, seen as the board is cleared after it.
     auto clear = scene().hooks.DeleteLetters;
     scene().hooks.DeleteLetters = [this, clear] {
       int open = 0;
-      for (const auto& word : board->myInputField->lettersPlaced)
+      for (const auto& word : board().myInputField->lettersPlaced)
         for (const auto& key : word) open += key == nullptr;
+      const bool taken = mode().written().size() == captures.size() + 1;
       captures.push_back({game().gameData.getCurrentLevel(), game().localization.curLanguage, open == 0, open,
-                          winPanel->GroupOfWinObjects->visible()});
+                          winPanel().GroupOfWinObjects->visible(), taken});
       clear();
     };
-    for (int i = 0; i < 20000 && !mode->finished(); ++i) te().advanceTicks(1);
-    ASSERT_TRUE(mode->finished());
+    for (int i = 0; i < 20000 && !mode().finished(); ++i) te().advanceTicks(1);
+    ASSERT_TRUE(mode().finished());
   }
+  ScreenshotMode& mode() { return *game().screenShots; }
   bool onDisk(const std::string& relative, int depth) {
     std::filesystem::path base = dir.path();
     for (int i = 0; i < depth; ++i) base /= "d" + std::to_string(i);
@@ -75,23 +75,25 @@ TEST_F(ScreenshotWalk, TranslatorsWritesEveryLevelOfALanguageSolved) {
   walk("translators", {"en"}, 4);
   Game& g = game();
   const int levels = g.gameData.getTotalLevels() - 1;  // the placeholder row is not shot
-  ASSERT_EQ(static_cast<int>(mode->written().size()), levels);
+  ASSERT_EQ(static_cast<int>(mode().written().size()), levels);
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(fixedSteps, 1);
   EXPECT_EQ(eng().clock().speed(), 100);
-  EXPECT_FALSE(tutorial) << "no tutorial in the screenshot mode";
+  EXPECT_FALSE(tutorial()) << "no tutorial in the screenshot mode";
+  EXPECT_TRUE(mode().fixedSteps());
 
   g.gameData.setCurrentLevel(2);
   std::string ids;
   for (const auto& id : g.gameData.getImages()) ids += (ids.empty() ? "" : "-") + id;
-  EXPECT_EQ(mode->written()[1], "../../../../screenshots/piktoterra/translators/en/" + ids + ".png");
-  for (const auto& path : mode->written()) EXPECT_TRUE(onDisk(path, 4)) << path;
+  EXPECT_EQ(mode().written()[1], "../../../../screenshots/piktoterra/translators/en/" + ids + ".png");
+  for (const auto& path : mode().written()) EXPECT_TRUE(onDisk(path, 4)) << path;
   EXPECT_TRUE(std::filesystem::exists(dir.path() + "/screenshots/piktoterra/translators/en/" + ids + ".png"));
 
   ASSERT_EQ(static_cast<int>(captures.size()), levels);
   for (int i = 0; i < levels; ++i) {
     EXPECT_EQ(captures[static_cast<std::size_t>(i)].level, i + 1);
     EXPECT_TRUE(captures[static_cast<std::size_t>(i)].solved) << "level " << i + 1;
+    EXPECT_TRUE(captures[static_cast<std::size_t>(i)].pictureTaken) << "level " << i + 1;
   }
   EXPECT_EQ(scene().moneyLabel->text(), "1234");
   EXPECT_EQ(g.gameData.getMoney(), 1234);
@@ -106,17 +108,17 @@ TEST_F(ScreenshotWalk, FacebookWritesUnsolvedPuzzlesForEachLanguage) {
   }
   EXPECT_EQ(de, 145u);
   EXPECT_EQ(sv, 145u);
-  EXPECT_EQ(mode->written().front().rfind("../../../../screenshots/piktoterra/facebook/de/", 0), 0u);
-  EXPECT_EQ(mode->written().back().rfind("../../../../screenshots/piktoterra/facebook/sv/", 0), 0u);
+  EXPECT_EQ(mode().written().front().rfind("../../../../screenshots/piktoterra/facebook/de/", 0), 0u);
+  EXPECT_EQ(mode().written().back().rfind("../../../../screenshots/piktoterra/facebook/sv/", 0), 0u);
   EXPECT_EQ(ends, 1);
 }
 
 TEST_F(ScreenshotWalk, AppstoreWritesTheChosenAnswersAndTheFifthWithTheWinPanel) {
   walk("appstore", {}, 2);
   const std::size_t languages = SCREENS_FOR_APPSTORE().size();
-  ASSERT_EQ(mode->written().size(), 5 * languages);
-  EXPECT_EQ(mode->written()[0], "../../screens_for_appstore/" + mode->walkList()[0] + "/iphone5/1.png");
-  EXPECT_EQ(mode->written()[4], "../../screens_for_appstore/" + mode->walkList()[0] + "/iphone5/5.png");
+  ASSERT_EQ(mode().written().size(), 5 * languages);
+  EXPECT_EQ(mode().written()[0], "../../screens_for_appstore/" + mode().walkList()[0] + "/iphone5/1.png");
+  EXPECT_EQ(mode().written()[4], "../../screens_for_appstore/" + mode().walkList()[0] + "/iphone5/5.png");
   for (std::size_t i = 0; i < captures.size(); ++i) {
     const bool fifth = i % 5 == 4;
     EXPECT_EQ(captures[i].solved, fifth) << i;
@@ -129,7 +131,7 @@ TEST_F(ScreenshotWalk, AppstoreWritesTheChosenAnswersAndTheFifthWithTheWinPanel)
   std::size_t thai = 0;
   for (const auto& c : captures) thai += c.language == "th";
   EXPECT_EQ(thai, 5u);
-  for (const auto& path : mode->written()) EXPECT_TRUE(onDisk(path, 2)) << path;
+  for (const auto& path : mode().written()) EXPECT_TRUE(onDisk(path, 2)) << path;
 }
 
 TEST_F(ScreenshotWalk, ASavedLevelPastTheEndStartsTheWalkAgainFromLevelOne) {

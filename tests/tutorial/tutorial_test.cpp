@@ -10,9 +10,9 @@ using test::SceneHarness;
 
 class Tutorial : public testing::Test, public SceneHarness {
  protected:
-  GameTutorial& t() { return *tutorial; }
-  board::Keyboard& keyboard() { return *board->myKeyboard; }
-  board::InputField& pageOneField() { return *board->myInputField; }
+  GameTutorial& t() { return *tutorial(); }
+  board::Keyboard& keyboard() { return *board().myKeyboard; }
+  board::InputField& pageOneField() { return *board().myInputField; }
   int lettersInSlots() {
     int n = 0;
     for (const auto& word : pageOneField().lettersPlaced)
@@ -30,7 +30,7 @@ class Tutorial : public testing::Test, public SceneHarness {
 
 TEST_F(Tutorial, OpensAtLevelOneWithTheMainScreenParkedToTheLeft) {
   open(1);
-  ASSERT_TRUE(tutorial);
+  ASSERT_TRUE(tutorial());
   EXPECT_EQ(t().CURRENT_STATE, PageState::First);
   EXPECT_EQ(scene().GAME_MODE, "tutorial");
   EXPECT_DOUBLE_EQ(mainX(), -320);
@@ -70,7 +70,8 @@ TEST_F(Tutorial, TypesTheAnswerKeyAfterKeyAndLeavesTheLastKeyPulsing) {
   // The player's tap solves it; the page turns 1 s later as if next had been tapped.
   tap(last);
   te().advance(0.2);
-  EXPECT_EQ(flow->rights, 1);
+  EXPECT_TRUE(pageOneField().isFull());
+  EXPECT_TRUE(scene().allButtonsBlocked) << "the right answer closes input";
   EXPECT_EQ(t().CURRENT_STATE, PageState::First);
   te().advance(1.0);
   EXPECT_EQ(t().CURRENT_STATE, PageState::Second);
@@ -95,7 +96,7 @@ TEST_F(Tutorial, NextDuringTheTypingTurnsAtOnceAndTheRestOfTheTapsDoNothing) {
   te().advance(0.1);
   EXPECT_DOUBLE_EQ(t().SecondTutorialSceneGroup->x(), 0);
   EXPECT_FALSE(t().FirstTutorialSceneGroup) << "page one is gone 1 s after the turn";
-  EXPECT_FALSE(board->myKeyboard) << "and its keys with it";
+  EXPECT_FALSE(board().myKeyboard) << "and its keys with it";
   te().advance(5);
   EXPECT_EQ(t().CURRENT_STATE, PageState::Second);
 }
@@ -111,7 +112,6 @@ TEST_F(Tutorial, PageOneKeysNeverReachAnotherPagesField) {
   tap(last);
   te().advance(0.3);
   EXPECT_FALSE(last->isMoved);
-  EXPECT_EQ(flow->rights, 0);
   for (const auto& block : t().blocks(PageState::Second))
     for (const auto& word : block.myInputField->lettersPlaced)
       for (const auto& placed : word) EXPECT_FALSE(placed);
@@ -187,7 +187,7 @@ TEST_F(Tutorial, SkipEndsOnceAndTheLevelIsBuiltAsTheMainScreenArrives) {
   EXPECT_DOUBLE_EQ(mainX(), 0);
   EXPECT_EQ(builds, (std::vector<std::pair<int, int>>{{1, 0}}));
   EXPECT_EQ(
-      board->myInputField->wordsLengths,
+      board().myInputField->wordsLengths,
       std::vector<int>{static_cast<int>(board::DeleteExtraSymbols(*game().gameData.getLetters()).size())});
   te().advance(2);
   EXPECT_FALSE(t().CommonObjectsGroup);
@@ -218,7 +218,7 @@ TEST_F(Tutorial, SkipRightAfterSolvingLeavesTheAutomaticTurnAnEventOnly) {
   const board::KeyRef last = homeKey(game().gameData.getLetters(1)->back());
   tap(last);
   te().advance(0.3);
-  ASSERT_EQ(flow->rights, 1);
+  ASSERT_TRUE(pageOneField().isFull());
   tap(*t().skipTutorialButton);
   te().advance(1);
   EXPECT_EQ(count("Tutorial: no next button"), 1);
@@ -229,7 +229,7 @@ TEST_F(Tutorial, SkipRightAfterSolvingLeavesTheAutomaticTurnAnEventOnly) {
 
 TEST_F(Tutorial, NoTutorialAtOtherLevels) {
   open(2);
-  EXPECT_FALSE(tutorial);
+  EXPECT_FALSE(tutorial());
   EXPECT_EQ(builds, (std::vector<std::pair<int, int>>{{2, 0}}));
 }
 

@@ -98,6 +98,9 @@ def clean_name(name):
     for ch in name:
         if not is_letter(ch) and ch not in SEPARATORS:
             return None
+    # Abbreviations ("St. Petersburg", "Бермудские о-ва") are not how a place is named
+    if re.search(r"(^|[ -])[^\W\d_]{1,2}\.", name) or re.search(r"(^|[ -])[^\W\d_]-", name):
+        return None
     # A run of separators is fine, but only ". " may stand as a pair
     if any(run != ". " for run in re.findall(r"[-.' ]{2,}", name)):
         return None

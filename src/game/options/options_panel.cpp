@@ -11,6 +11,8 @@
 #include "engine/timer.h"
 #include "game/board/board.h"
 #include "game/board/images.h"
+#include "game/flow/answer_flow.h"
+#include "game/flow/level_flow.h"
 #include "game/flow/win_panel.h"
 #include "game/game.h"
 #include "game/shell/labels.h"
@@ -235,7 +237,8 @@ void Options::rebuildOverScene() {
 
 void Options::onStartAgainClick() {
   game_.analytics.SendFlurryEvent("Delete Progress");
-  if (!deps.dialogs || !deps.dialogs->available()) {
+  Dialogs* dialogs = deps.dialogs ? deps.dialogs() : nullptr;
+  if (!dialogs || !dialogs->available()) {
     // Every language's progress goes with this button: never without the player's yes.
     log::warning("start again: no dialog to confirm with, nothing deleted");
     return;
@@ -247,7 +250,7 @@ void Options::onStartAgainClick() {
   dialog.negative = localization.text("cancel");
   dialog.cancellable = false;
   std::weak_ptr<const void> alive = lifetime_.ref();
-  deps.dialogs->show(std::move(dialog), [this, alive](DialogResult result) {
+  dialogs->show(std::move(dialog), [this, alive](DialogResult result) {
     if (alive.expired() || result != DialogResult::Positive) return;
     DeleteProgress();
   });
@@ -282,8 +285,8 @@ void Options::reloadNow() {
   GameData& data = game_.gameData;
 
   const double keysGoneIn = deps.fastTempLettersGoOut ? deps.fastTempLettersGoOut() : 0.2;
-  if (deps.board && deps.board->myImages) {
-    for (const auto& picture : deps.board->myImages->images) picture->removeSelf();
+  if (board::Board* board = scene_->board.get(); board && board->myImages) {
+    for (const auto& picture : board->myImages->images) picture->removeSelf();
   }
   scene_->ButtonsGoOut();
   scene_->nextButtonClicked = true;
@@ -329,7 +332,7 @@ void Options::rebuildShareField() {
 }
 
 void Options::rebuildWinMessage() {
-  flow::WinPanel* win = deps.winPanel;
+  flow::WinPanel* win = deps.winPanel ? deps.winPanel() : nullptr;
   if (!win || !win->GroupOfWinObjects) return;
   const std::string& language = game_.localization.curLanguage;
   shell::UpdateLabelArgs args;
@@ -342,6 +345,25 @@ void Options::rebuildWinMessage() {
   args.valign = VAlign::Center;
   win->nextLabel = shell::UpdateLabel(win->nextLabel, args, *win->GroupOfWinObjects, game_.localization);
   if (win->nextButton) win->nextButton->keepPriority(win->nextLabel->priority() + 5);
+}
+
+void installOptions(Game& game, shell::SceneHooks& hooks) {
+  game.optionsPanel = std::make_unique<Options>(game);
+  OptionsDeps& deps = game.optionsPanel->deps;
+  deps.dialogs = [&game]() -> Dialogs* { return game.levelFlow ? &game.levelFlow->dialogs() : nullptr; };
+  // The flow's win panel exists once the scene has built it.
+  deps.winPanel = [&game]() -> flow::WinPanel* {
+    const bool built = game.mainMenu && game.mainMenu->GroupOfWinObjects;
+    return game.levelFlow && built ? &game.levelFlow->winPanel() : nullptr;
+  };
+  // The answer flow joined to the scene's board sends the keys off.
+  deps.fastTempLettersGoOut = [&game] {
+    shell::MainScene* scene = game.mainMenu.get();
+    auto* answers =
+        scene && scene->board ? dynamic_cast<flow::AnswerFlow*>(scene->board->levelFlow()) : nullptr;
+    return answers ? answers->fastTempLettersGoOut() : 0.2;
+  };
+  hooks.CreateOptions = [&game](shell::MainScene& scene) { return game.optionsPanel->CreateOptions(scene); };
 }
 
 }  // namespace pikto::options

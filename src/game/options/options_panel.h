@@ -24,9 +24,6 @@ class Group;
 class Image;
 class Layer;
 class Text;
-namespace board {
-class Board;
-}
 namespace flow {
 class WinPanel;
 }
@@ -37,14 +34,13 @@ class MainScene;
 
 namespace pikto::options {
 
-// The panel's seams to parts built elsewhere; an absent one is skipped.
+// The panel's seams to parts built elsewhere, looked up when they are needed; an absent one is
+// skipped. installOptions fills them from the run's level flow.
 struct OptionsDeps {
   // The alert dialogs; without them start again asks nothing and deletes nothing.
-  Dialogs* dialogs = nullptr;
-  // The puzzle board, whose pictures the reload takes off the layer.
-  board::Board* board = nullptr;
+  std::function<Dialogs*()> dialogs;
   // The win panel, whose message the reload rebuilds.
-  flow::WinPanel* winPanel = nullptr;
+  std::function<flow::WinPanel*()> winPanel;
   // `fastTempLettersGoOut` of the level flow: sends the keys that are not in a slot off the
   // board and answers the seconds before the keys may be deleted. Absent: 0.2.
   std::function<double()> fastTempLettersGoOut;
@@ -106,5 +102,9 @@ class Options {
   std::unique_ptr<LanguagePreview> preview_;
   Lifetime lifetime_;
 };
+
+// Makes the run's panel (game.optionsPanel) and gives the scene its CreateOptions; the dialogs, the
+// win panel and the keys' send-off come from the run's level flow when they are needed.
+void installOptions(Game& game, shell::SceneHooks& hooks);
 
 }  // namespace pikto::options

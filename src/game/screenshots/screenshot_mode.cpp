@@ -9,6 +9,7 @@
 #include "engine/group.h"
 #include "engine/text.h"
 #include "game/board/board.h"
+#include "game/flow/level_flow.h"
 #include "game/flow/win_panel.h"
 #include "game/game.h"
 #include "game/screenshots/screens_for_appstore.h"
@@ -36,6 +37,10 @@ shell::MainScene& ScreenshotMode::scene() const {
   return *game_.mainMenu;
 }
 
+flow::WinPanel* ScreenshotMode::winPanel() const {
+  return deps.winPanel ? deps.winPanel() : nullptr;
+}
+
 std::function<void()> ScreenshotMode::hook() {
   return [this] { GoThroughAllLevels(); };
 }
@@ -50,6 +55,7 @@ void ScreenshotMode::GoThroughAllLevels() {
   data.addMoney(kWalkCoins - data.getMoney());
   scene().UpdateMoneyLabel();
 
+  fixedSteps_ = true;
   if (deps.useFixedSteps) deps.useFixedSteps();
   scene().engine().clock().setSpeed(kSpeedFactor);
 
@@ -57,7 +63,7 @@ void ScreenshotMode::GoThroughAllLevels() {
   scene().langIndex = index + 1;
   game_.localization.setLanguage(code);
 
-  if (flow::WinPanel* win = deps.winPanel; win && win->GroupOfWinObjects) {
+  if (flow::WinPanel* win = winPanel(); win && win->GroupOfWinObjects) {
     shell::UpdateLabelArgs args;
     args.key = "win_message";
     args.width = kWinMessageWidth;
@@ -104,8 +110,9 @@ void ScreenshotMode::grabNextLevel(int levelNumber) {
 
   const int level = data.getCurrentLevel();
   scene().hooks.InitLevel(level, revealedLetters(mode(), screenshotNumber, game_.random));
-  if (mode() == "appstore" && screenshotNumber == kWinPanelScreenshot && deps.winPanel) {
-    deps.winPanel->UpdateProgressBar(level, data.getTotalLevels());
+  if (flow::WinPanel* win = winPanel();
+      win && mode() == "appstore" && screenshotNumber == kWinPanelScreenshot) {
+    win->UpdateProgressBar(level, data.getTotalLevels());
   }
   scene().UpdateLevelNumber(level);
 
@@ -137,8 +144,7 @@ CaptureName ScreenshotMode::captureName(int screenshotNumber) const {
 }
 
 void ScreenshotMode::capture(const std::string& path) {
-  scene().hooks.DeleteLetters();
-  scene().hooks.DeleteSquares();
+  // The picture is the level as built; its keys and slots go once it is written.
   if (!path.empty()) {
     const std::filesystem::path file =
         deps.baseDir.empty() ? std::filesystem::path(path) : std::filesystem::path(deps.baseDir) / path;
@@ -153,6 +159,8 @@ void ScreenshotMode::capture(const std::string& path) {
       log::error("screenshot mode: a picture could not be written");
     }
   }
+  scene().hooks.DeleteLetters();
+  scene().hooks.DeleteSquares();
   GameData& data = game_.gameData;
   if (data.getCurrentLevel() >= data.getTotalLevels() - 1) {
     nextLanguageOrEnd();
@@ -168,6 +176,17 @@ void ScreenshotMode::nextLanguageOrEnd() {
   }
   finished_ = true;
   if (deps.endProgram) deps.endProgram();
+}
+
+void installScreenshots(Game& game, shell::SceneHooks& hooks) {
+  if (!screenShotModeOn(game.startup.SCREEN_SHOTS)) return;
+  ScreenshotDeps deps;
+  deps.winPanel = [&game]() -> flow::WinPanel* {
+    const bool built = game.mainMenu && game.mainMenu->GroupOfWinObjects;
+    return game.levelFlow && built ? &game.levelFlow->winPanel() : nullptr;
+  };
+  game.screenShots = std::make_unique<ScreenshotMode>(game, std::move(deps));
+  hooks.GoThroughAllLevels = game.screenShots->hook();
 }
 
 }  // namespace pikto::screenshots

@@ -6,12 +6,10 @@
 // animation, timer and delayed call 100 times as fast. It rewrites saved progress: each
 // language's current level, and 1234 coins.
 //
-// Wiring (the app): before the Game is built, applyScreenShotsSwitch (screenshot_rules.h) puts
-// the command line's or the environment's value where start-up reads it; once the scene and
-// its board exist,
-//   ScreenshotMode mode(game, {&winPanel, useFixedSteps, endProgram});
-//   hooks.GoThroughAllLevels = mode.hook();
-// It works on the scene of the run (game.mainMenu).
+// Wiring: before the Game is built, applyScreenShotsSwitch (screenshot_rules.h) puts the command
+// line's or the environment's value where start-up reads it; installScreenshots gives the scene
+// its GoThroughAllLevels; the app's frame loop reads game.screenShots->fixedSteps() and
+// finished(). It works on the scene of the run (game.mainMenu).
 // The scene's play start sets `langIndex` to 1 and calls the hook.
 #include <functional>
 #include <optional>
@@ -28,16 +26,18 @@ class WinPanel;
 }
 namespace shell {
 class MainScene;
-}
+struct SceneHooks;
+}  // namespace shell
 }  // namespace pikto
 
 namespace pikto::screenshots {
 
 struct ScreenshotDeps {
-  flow::WinPanel* winPanel = nullptr;  // its message and, on the fifth store screenshot, its bar
-  // The app's frame loop steps one fixed tick per frame from now on.
+  // The win panel: its message and, on the fifth store screenshot, its bar.
+  std::function<flow::WinPanel*()> winPanel;
+  // Told when the walk switches to fixed steps and when it has written its last picture (the
+  // app also reads fixedSteps() and finished()).
   std::function<void()> useFixedSteps;
-  // Ends the program after the last language (the app leaves its frame loop).
   std::function<void()> endProgram;
   // Folder the output paths start from; empty: the working directory.
   std::string baseDir;
@@ -61,6 +61,9 @@ class ScreenshotMode {
   const std::vector<std::string>& walkList() const { return walk_; }
   // The files written, in order (as the paths were given, before baseDir).
   const std::vector<std::string>& written() const { return written_; }
+  // The app's frame loop steps one fixed tick per frame once this is true, and ends the
+  // program once the walk has finished.
+  bool fixedSteps() const { return fixedSteps_; }
   bool finished() const { return finished_; }
 
   // May be filled in any order before the walk starts.
@@ -72,13 +75,19 @@ class ScreenshotMode {
   CaptureName captureName(int screenshotNumber) const;
   const std::string& mode() const;
   shell::MainScene& scene() const;
+  flow::WinPanel* winPanel() const;
 
   Game& game_;
   ScreensForAppstore screensForAppstore_;
   std::vector<std::string> walk_;
   std::vector<std::string> written_;
+  bool fixedSteps_ = false;
   bool finished_ = false;
   Lifetime lifetime_;
 };
+
+// Makes the run's walk (game.screenShots) when a screenshot mode is on, and gives the scene its
+// GoThroughAllLevels; the win panel comes from the run's level flow.
+void installScreenshots(Game& game, shell::SceneHooks& hooks);
 
 }  // namespace pikto::screenshots

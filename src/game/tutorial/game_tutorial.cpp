@@ -8,6 +8,7 @@
 #include "game/board/board.h"
 #include "game/board/images.h"
 #include "game/board/input_field.h"
+#include "game/flow/level_flow.h"
 #include "game/game.h"
 #include "game/shell/labels.h"
 #include "game/shell/main_scene.h"
@@ -473,6 +474,20 @@ void GameTutorial::releasePageOne() {
   if (board_.myKeyboard) board_.myKeyboard->DeleteLetters();
   board_.myKeyboard.reset();
   board_.myInputField.reset();
+}
+
+void installTutorial(Game& game, shell::SceneHooks& hooks, flow::FlowHooks& flowHooks) {
+  hooks.initTutorial = [&game](shell::MainScene& scene) {
+    if (!scene.board) return;
+    game.tutorial = std::make_unique<GameTutorial>(game, scene, *scene.board);
+    game.tutorial->initTutorial();
+  };
+  flowHooks.clearTutorialNextButton = [&game] {
+    if (game.tutorial) game.tutorial->clearNextButtonHandler();
+  };
+  flowHooks.nextTutorialButtonOnClick = [&game] {
+    if (game.tutorial) game.tutorial->nextTutorialButtonOnClick();
+  };
 }
 
 }  // namespace pikto::tutorial

@@ -39,9 +39,13 @@ class Board;
 class Images;
 class InputField;
 }  // namespace board
+namespace flow {
+struct FlowHooks;
+}
 namespace shell {
 class MainScene;
-}
+struct SceneHooks;
+}  // namespace shell
 }  // namespace pikto
 
 namespace pikto::tutorial {
@@ -133,5 +137,9 @@ class GameTutorial {
   bool pageOneOnBoard_ = false;
   Lifetime lifetime_;
 };
+
+// Gives the scene its `initTutorial` (the run's tutorial, game.tutorial, is made on the scene's
+// board when the scene opens at level 1) and the level flow its two hand-overs to it.
+void installTutorial(Game& game, shell::SceneHooks& hooks, flow::FlowHooks& flowHooks);
 
 }  // namespace pikto::tutorial
