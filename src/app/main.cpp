@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "app/app_host.h"
 #include "app/settings_provision.h"
@@ -45,6 +47,17 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Developer switch of the start-up benchmark (bench/startup): PIKTO_EXIT_AFTER_FIRST_FRAME=scene
+  // ends the run after the first frame drawn with the main scene taking input, =keys after the
+  // first frame in which the letter keys take taps (they fly in first). The frame is marked with
+  // the line "first interactive frame" on stdout.
+  const char* exitSwitch = std::getenv("PIKTO_EXIT_AFTER_FIRST_FRAME");
+  const std::string_view exitAfter = exitSwitch ? exitSwitch : "";
+  auto firstInteractiveFrame = [&] {
+    if (exitAfter == "scene") return true;
+    return exitAfter == "keys" && game->mainMenu && !game->mainMenu->allButtonsBlocked;
+  };
+
   // The frame loop: input, whole ticks for the real time that passed (HTTP answers are handed
   // out once per tick), drawing. A handler that throws is reported and abandoned; the loop goes
   // on, except on a phone host, where the native crash ends the program.
@@ -65,6 +78,10 @@ int main(int argc, char** argv) {
       });
     }
     host.engine().render();
+    if (firstInteractiveFrame()) {
+      std::puts("first interactive frame");
+      break;
+    }
     if (!pacer.fixedStep()) SDL_Delay(1);
   }
   host.closeScene();

@@ -98,7 +98,12 @@ bool DesktopFileStorage::write(const std::string& path, std::string_view data) {
     return false;
   }
   temp = name.data();
-  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+  // No fsync of the data: a save happens after every level and the flush to the disk cost
+  // several milliseconds on the game thread. The rename still swaps the whole file in one step,
+  // so a crash of the game never leaves a half-written file. A power cut or an operating system
+  // crash may lose the latest save; file systems that flush a file renamed over an old one
+  // (ext4, btrfs) then keep the old or the new file whole.
+  bool ok = writeAll(fd, data);
   std::string failure = ok ? std::string() : errnoText();
   if (::close(fd) != 0 && ok) {
     ok = false;

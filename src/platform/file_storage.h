@@ -7,8 +7,9 @@
 // path(StorageDir::Documents, name) gives "../" + name.
 //
 // write() puts the data in a temporary file in the same directory and renames it over the
-// old file, so a crash or a full disk never leaves a half-written file; on failure it logs the
-// error, leaves the old file as it was and answers false. Missing directories are created.
+// old file, so a crash of the game or a full disk never leaves a half-written file; on failure
+// it logs the error, leaves the old file as it was and answers false. Missing directories are
+// created. The data is not forced to the disk (no fsync): a power cut may lose the latest write.
 #include <optional>
 #include <string>
 #include <string_view>
