@@ -11,6 +11,7 @@
 #include "game/screenshots/screenshot_mode.h"
 #include "game/shell/main_scene.h"
 #include "game/shop/coin_shop.h"
+#include "game/social/share_sheet.h"
 #include "game/state/analytics_crash_report.h"
 #include "game/state/analytics_entry.h"
 #include "game/state/built_in_content.h"
@@ -90,6 +91,10 @@ class Game {
   // Shop (src/game/shop): the coin shop and its store wrapper; made with the scene's hooks and
   // dropped with the scene.
   std::unique_ptr<shop::CoinShop> shop;
+
+  // Subsystem 5, sharing (src/game/social): the share sheet, its cloud hint and the share
+  // actions; made with the scene's hooks and dropped with the scene.
+  std::unique_ptr<social::ShareSheet> share;
 };
 
 }  // namespace pikto
