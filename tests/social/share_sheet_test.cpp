@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "engine/image.h"
+#include "game/board/answer_model.h"
 #include "game/board/board.h"
+#include "game/board/input_field.h"
 #include "game/board/keyboard.h"
 #include "game/scene_wiring.h"
 #include "platform/scripted_dialogs.h"
@@ -78,6 +80,25 @@ class ShareSheetTest : public testing::Test {
     EXPECT_FALSE(s.emptyBg->visible());
     EXPECT_FALSE(s.isMainScreenBisy());
   }
+  // Types a wrong answer (the answer's letters turned by one) and takes the letters back.
+  void answerWrong(MainScene& s) {
+    auto letters = board::DeleteExtraSymbols(*f.game().gameData.getLetters());
+    std::rotate(letters.begin(), letters.begin() + 1, letters.end());
+    for (const std::string& letter : letters) {
+      for (const board::KeyRef& key : s.board->myKeyboard->allLetters) {
+        if (key->letter == letter && key->displayObject && !key->isMoved && !key->isMovingNow) {
+          tap(*key->displayObject);
+          break;
+        }
+      }
+      f.te().advance(0.15);
+    }
+    f.te().advance(0.1);
+    for (auto& word : s.board->myInputField->lettersPlaced)
+      for (auto& key : word)
+        if (key && key->displayObject) tap(*key->displayObject);
+    f.te().advance(0.3);
+  }
   // The game goes on: a key tap takes the key to the answer field.
   void expectKeysWork(MainScene& s) {
     board::KeyRef key = freeKey(s);
@@ -117,6 +138,22 @@ TEST_F(ShareSheetTest, ShareButtonOpensTheSheetOverTheTopBarAndCancelClosesIt) {
   f.te().advance(0.8);
   expectClosed(s);
   EXPECT_FALSE(visibleText("ASK YOUR FRIENDS FOR HELP!"));
+  expectKeysWork(s);
+}
+
+TEST_F(ShareSheetTest, SecondWrongAnswerOpensTheSheetAndCancelGivesTheBoardBack) {
+  MainScene& s = play();
+  answerWrong(s);
+  EXPECT_FALSE(s.GroupOfShare.in());
+  answerWrong(s);
+  f.te().advance(0.7);
+  ASSERT_EQ(s.GroupOfShare.isIn, true);
+  EXPECT_EQ(s.times_share_closed_without_actions, 1);
+  EXPECT_TRUE(visibleText("Cancel"));
+  tap(cancelButton(s));
+  f.te().advance(0.8);
+  EXPECT_EQ(s.times_share_closed_without_actions, 2);
+  expectClosed(s);
   expectKeysWork(s);
 }
 
