@@ -1,5 +1,6 @@
 #include "app/app_host.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -9,16 +10,20 @@
 #include "engine/view_fit.h"
 #include "game/game.h"
 #include "game/scene_wiring.h"
+#include "game/screenshots/screenshot_rules.h"
 #include "game/shell/main_scene.h"
 #include "platform/settings.h"
 
 namespace pikto {
 
 void applyCommandLine(Settings& settings, int argc, char** argv) {
+  screenshots::applyScreenShotsSwitch(settings, {argv, static_cast<size_t>(argc)}, std::getenv("SCREEN_SHOTS"));
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg.starts_with("--screenshots=")) {
-      settings.set(kScreenShotsKey, std::string(arg.substr(std::strlen("--screenshots="))));
+    if (arg == "--screenshots") {
+      ++i;  // its value was taken above
+    } else if (arg.starts_with("--screenshots=")) {
+      // taken above
     } else if (arg.starts_with("--resolution=")) {
       settings.set("device.screen_resolution", std::string(arg.substr(std::strlen("--resolution="))));
     } else {
@@ -68,6 +73,9 @@ bool AppHost::fixedStep() const { return game_.screenShots && game_.screenShots-
 
 bool AppHost::finished() const { return game_.screenShots && game_.screenShots->finished(); }
 
-void AppHost::closeScene() { dropScene(game_); }
+void AppHost::closeScene() {
+  dropScene(game_);
+  game_.levelFlow.reset();  // it holds display objects of the engine that goes next
+}
 
 }  // namespace pikto

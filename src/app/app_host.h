@@ -15,7 +15,8 @@ class Game;
 class Settings;
 
 // Command-line switches of the desktop build, stored as settings for the run:
-//   --screenshots=MODE   the developer screenshot mode (facebook, translators, appstore_iphone5, ...)
+//   --screenshots=MODE   the developer screenshot mode (facebook, translators, appstore_iphone5, ...;
+//                        also "--screenshots MODE", or the environment variable SCREEN_SHOTS)
 //   --resolution=WxH     the screen resolution the device reports (picks the device class)
 void applyCommandLine(Settings& settings, int argc, char** argv);
 

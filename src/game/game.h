@@ -10,6 +10,8 @@
 #include "game/options/options_panel.h"
 #include "game/screenshots/screenshot_mode.h"
 #include "game/shell/main_scene.h"
+#include "game/shop/coin_shop.h"
+#include "game/social/share_sheet.h"
 #include "game/state/analytics_crash_report.h"
 #include "game/state/analytics_entry.h"
 #include "game/state/built_in_content.h"
@@ -85,6 +87,14 @@ class Game {
   std::unique_ptr<tutorial::GameTutorial> tutorial;
   std::unique_ptr<options::Options> optionsPanel;
   std::unique_ptr<screenshots::ScreenshotMode> screenShots;
+
+  // Shop (src/game/shop): the coin shop and its store wrapper; made with the scene's hooks and
+  // dropped with the scene.
+  std::unique_ptr<shop::CoinShop> shop;
+
+  // Subsystem 5, sharing (src/game/social): the share sheet, its cloud hint and the share
+  // actions; made with the scene's hooks and dropped with the scene.
+  std::unique_ptr<social::ShareSheet> share;
 };
 
 }  // namespace pikto

@@ -9,10 +9,18 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   // Level flow: the win panel and the game-completed overlay.
   game.levelFlow = std::make_unique<flow::LevelFlowModule>(game, engine);
   game.levelFlow->install(hooks);
+  // Sharing: the share sheet and its cloud hint.
+  game.share = std::make_unique<social::ShareSheet>(game);
+  game.share->dialogs = &game.levelFlow->dialogs();
+  game.share->install(hooks);
   // Tutorial, options panel, developer screenshot walk.
   tutorial::installTutorial(game, hooks, game.levelFlow->hooks);
   options::installOptions(game, hooks);
+  game.optionsPanel->deps.cloudLabel = &game.share->cloudLabel;
   screenshots::installScreenshots(game, hooks);
+  // The coin shop, on the desktop's store stand-in.
+  game.shop = std::make_unique<shop::CoinShop>(game, engine);
+  game.shop->install(hooks);
   return hooks;
 }
 
@@ -20,7 +28,9 @@ void dropScene(Game& game) {
   game.screenShots.reset();
   game.optionsPanel.reset();
   game.tutorial.reset();
+  game.share.reset();
   game.mainMenu.reset();
+  game.shop.reset();
 }
 
 }  // namespace pikto

@@ -1,0 +1,364 @@
+#include "game/shop/coin_shop.h"
+
+#include "base/log.h"
+#include "engine/button.h"
+#include "engine/clip_rect.h"
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/layer.h"
+#include "engine/spinner.h"
+#include "engine/text.h"
+#include "game/game.h"
+#include "game/shell/main_scene.h"
+#include "game/shell/scroll_view.h"
+#include "platform/device.h"
+#include "platform/http_client.h"
+#include "platform/store_billing.h"
+
+namespace pikto::shop {
+
+namespace {
+
+constexpr const char* kInterfaceAtlas = "interface/interface";
+constexpr const char* kDialogAtlas = "interface/dialog_bg";
+// The friends panel's reward step: invitations that earn the coins.
+constexpr std::size_t kFriendsCountToInvite = 3;
+
+// The window: its top line in the group's coordinates and its height; the content area.
+constexpr double kTopLine = 70;
+constexpr double kTopLineIphone4 = 63;
+constexpr double kWindowHeight = 420;
+constexpr double kContentTop = 50;     // below the top line
+constexpr double kContentBottom = 28;  // above the bottom line
+constexpr double kCaptionY = 22;       // below the top line
+// A row draws its parts from this far below its origin: the origins count from the caption's
+// band, the first row's parts start at the content area's top.
+constexpr double kRowTop = 46;
+constexpr double kRowMiddle = 31;  // of a 62-point row
+constexpr double kIconX = 52;
+constexpr double kNumberX = 122;
+constexpr double kNumberBoxWidth = 110;
+constexpr double kNumberLift = 11;       // the number sits this far above the middle over a bonus
+constexpr double kBonusDrop = 13;        // the bonus line's centre below the middle
+constexpr double kButtonFromRight = 86;  // the buy button's centre, from the right edge
+constexpr double kPriceInset = 18;       // the price text's left edge inside the button
+
+constexpr Color kBlack{0, 0, 0, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+
+// Joins two texts (the prefix-literal "+" form trips a false overlap warning of GCC 12).
+std::string joined(std::string_view a, std::string_view b) {
+  std::string out(a);
+  out.append(b);
+  return out;
+}
+
+Color color(const Rgba& c) {
+  return {c.r, c.g, c.b, c.a};
+}
+
+const char* badgeFor(int row) {
+  if (row == SALE_NUMBER) return "shop_sale";
+  if (row == POPULAR_NUMBER) return "shop_hit";
+  if (row == BEST_NUMBER) return "shop_best";
+  return nullptr;
+}
+
+}  // namespace
+
+CoinShop::CoinShop(Game& game, Engine& engine, StoreBilling* billing) : game_(game), engine_(engine) {
+  if (!billing) {
+    ownBilling_ = std::make_unique<DesktopStoreBilling>();
+    billing = ownBilling_.get();
+  }
+  billing_ = billing;
+}
+
+CoinShop::~CoinShop() {
+  pumpTask_.cancel();
+}
+
+void CoinShop::install(shell::SceneHooks& hooks) {
+  hooks.CreateShop = [this](shell::MainScene& scene) { return CreateShop(scene); };
+}
+
+double CoinShop::vw() const {
+  return scene_->vw();
+}
+
+shell::ShopParts CoinShop::CreateShop(shell::MainScene& scene) {
+  scene_ = &scene;
+  params = CalculateShopParams(game_.config);
+
+  storeHelper = std::make_unique<StoreHelper>(
+      *billing_, params.MONEY_PRODUCT_ID, game_.config.ANDROID_BUILD_FOR,
+      [this] {
+        if (scene_->mySpinner) scene_->mySpinner->show();
+      },
+      [this] {
+        if (scene_->mySpinner) scene_->mySpinner->hide();
+      });
+  storeHelper->init(params.MONEY_PRODUCT_ID);
+  pumpTask_.cancel();
+  pumpTask_ = engine_.timers().eachFrame([this] { billing_->pump(); }, life_);
+
+  const double top = game_.startup.DEVICE == "iphone4" ? kTopLineIphone4 : kTopLine;
+  GroupOfShop = scene.layer->newGroup();
+  buildWindow(top);
+  for (int row = 1; row <= kInviteRow; ++row) buildRow(row);
+
+  GameData& data = game_.gameData;
+  const std::int64_t now = game_.services.device.utcSeconds();
+  if (const auto stored = data.getLastInAppTime()) {
+    last_in_app_time = std::atoll(stored->c_str());
+  } else {
+    last_in_app_time = now;
+    data.setLastInAppTime(now);
+  }
+  TIME_FROM_LAST_IN_APP_TO_SALE_END = kTimeFromLastInAppToSaleEnd;
+  SALE_LENGTH = kSaleLength;
+
+  saleRowShown = data.getSaleState() == "sale";
+  SetShopItemsPositions();
+  scrollView->yScrollPosition() = 0;
+  scrollView->updatePosition();
+  // The timed sale's loop would start here; this edition has the sale switched off.
+  if (game_.config.SALE_ENABLED) log::warning("shop: the timed sale is not part of this build");
+  if (data.getInvitedFriendsList().size() >= kFriendsCountToInvite) removeFriendsSale();
+
+  return {GroupOfShop, [this] { updateLabels(); }};
+}
+
+void CoinShop::buildWindow(double top) {
+  Group& window = *GroupOfShop;
+  const double bottom = top + kWindowHeight;
+  const std::string ropeFrame = "orange_window_top_rope.png";
+  const std::string bottomFrame = "orange_window_bottom.png";
+
+  auto bg = window.newImage(kDialogAtlas, "orange_window_bg.png");
+  auto rope = window.newImage(kDialogAtlas, ropeFrame);
+  auto lower = window.newImage(kDialogAtlas, bottomFrame);
+  // The middle strip is stretched between the top and bottom pieces, which sit centred on the
+  // window's lines.
+  const double from = top + rope->height() / 2;
+  const double to = bottom - lower->height() / 2;
+  bg->setScl(1, (to - from) / bg->height());
+  bg->setLoc(vw() / 2, (from + to) / 2);
+  rope->setLoc(vw() / 2, top);
+  lower->setLoc(vw() / 2, bottom);
+  window.add(rope);  // in front of the strip's ends
+  window.add(lower);
+
+  const Localization& localization = game_.localization;
+  const std::string device = localization.getLocalLanguage();
+  TextStyle captionStyle;
+  captionStyle.font = localization.getFont(device).regular;
+  captionStyle.size = 27;
+  captionStyle.color = kWhite;
+  captionStyle.width = 240;
+  captionStyle.height = 40;
+  caption = window.newText(localization.text("shop_caption", device), captionStyle);
+  caption->setLoc(vw() / 2, top + kCaptionY);
+
+  // The list: a vertical scroll view over the content area, clipped to it.
+  const double contentHeight = kWindowHeight - kContentTop - kContentBottom;
+  scrollView = std::make_shared<shell::ScrollView>(
+      engine_, shell::ScrollViewOptions{.horizontalScrollEnabled = false});
+  window.add(scrollView);
+  scrollView->setLoc(0, top + kContentTop);
+  scrollView->setTouchBounds(0, 0, vw(), contentHeight);
+  auto clip = std::make_shared<ClipRect>(Box{0, 0, vw(), contentHeight});
+  clip->attachTo(scrollView);
+  scrollView->setClip(clip);
+
+  const InterfaceConstants& ui = game_.startup.ui;
+  ButtonOptions close;
+  close.look.atlas = kInterfaceAtlas;
+  close.look.normalFrame = ui.CLOSE_BUTTON;
+  close.look.pressedFrame = ui.CLOSE_BUTTON_ACT;
+  close.onClick = [this] { onCloseClick(); };
+  closeButton = window.newButton(close);
+  closeButton->background()->setSize(44, 43.5);
+  closeButton->setPos(vw() - 60, bottom - 30);
+}
+
+void CoinShop::buildRow(int row) {
+  const auto index = static_cast<std::size_t>(row - 1);
+  const Localization& localization = game_.localization;
+  const std::string device = localization.getLocalLanguage();
+  const FontPair fonts = localization.getFont(device);
+  const InterfaceConstants& ui = game_.startup.ui;
+  const bool invite = row == kInviteRow;
+  const bool bonus = !invite && params.hasBonus(row);
+
+  auto group = std::make_shared<Group>(engine_);
+  rows[index] = group;
+  scrollView->addScrollItem(group);
+  const double middle = kRowTop + kRowMiddle;
+
+  const int iconNumber = row == 1 || invite ? 1 : row - 1;
+  group->newImage(kInterfaceAtlas, joined(joined("shop_icon", std::to_string(iconNumber)), ".png"))
+      ->setLoc(kIconX, middle);
+  if (const char* badge = invite ? nullptr : badgeFor(row)) {
+    group->newImage(kInterfaceAtlas, joined(badge, ".png"))->setLoc(kIconX, middle);
+  }
+
+  TextStyle numberStyle;
+  numberStyle.font = fonts.regular;
+  numberStyle.size = 29;
+  numberStyle.color = kWhite;
+  numberStyle.width = kNumberBoxWidth;
+  numberStyle.height = 36;
+  const std::string number = invite ? std::to_string(game_.config.MONEY_FOR_FRIENDS_INVITING)
+                                    : numberText(params.MONEY_PACK_VALUE_BASE[index]);
+  numbers[index] = group->newText(number, numberStyle);
+  numbers[index]->setLoc(kNumberX, bonus ? middle - kNumberLift : middle);
+
+  if (bonus) {
+    TextStyle bonusStyle;
+    bonusStyle.font = fonts.regular;
+    bonusStyle.size = row == 1 ? 16 : 18;
+    bonusStyle.color = kGreen;
+    bonusStyle.width = 90;
+    bonusStyle.height = 24;
+    bonusLines[index] = group->newText(joined("+", params.MONEY_PACK_VALUE_ADD[index]), bonusStyle);
+    bonusLines[index]->setLoc(kNumberX, middle + kBonusDrop);
+  }
+
+  if (!invite) {
+    auto line = group->newImage(kDialogAtlas, "line.png");
+    line->setLoc(vw() / 2, kRowTop + (row == 1 ? kSaleRowHeight : kRowHeight));
+  }
+
+  ButtonOptions buy;
+  buy.look.atlas = kInterfaceAtlas;
+  buy.look.normalFrame = invite ? "btn_buy_friends.png" : ui.BUY_BUTTON;
+  buy.look.pressedFrame = invite ? "btn_buy_friends_active.png" : ui.BUY_BUTTON_ACT;
+  if (invite) {
+    buy.onClick = [this] { onInviteClick(); };
+  } else {
+    buy.onClick = [this, row] { onBuyClick(row); };
+  }
+  auto button = group->newButton(buy);
+  buyButtons[index] = button;
+  const double buttonX = vw() - kButtonFromRight;
+  button->setLoc(buttonX, middle);
+
+  TextStyle label;
+  label.font = fonts.bold;
+  if (invite) {
+    label.size = device == "ru" ? 11 : 12;
+    label.color = kWhite;
+    label.width = 120;
+    label.height = 70;
+    buttonLabels[index] =
+        group->newText(joined(" ", localization.text("invite_three_friends", device)), label);
+    buttonLabels[index]->setLoc(buttonX, middle);
+  } else {
+    label.size = localization.curLanguage == "th" ? 16 : 20;
+    label.color = color(ui.LETTER_COLOR);
+    label.width = button->width() - kPriceInset;
+    label.height = button->height();
+    label.align = HAlign::Left;
+    buttonLabels[index] = group->newText(params.MONEY_PACK_COST[index], label);
+    buttonLabels[index]->setLoc(buttonX + kPriceInset / 2, middle);
+  }
+
+  if (row == SALE_NUMBER) {
+    TextStyle countdown;
+    countdown.font = game_.config.DEFAULT_FONT;
+    countdown.size = 18;
+    countdown.color = kWhite;
+    countdown.width = 140;
+    countdown.height = 22;
+    saleCountdown = group->newText(kCountdownInitialText, countdown);
+    saleCountdown->setLoc(buttonX, middle + 34);
+  }
+}
+
+void CoinShop::SetShopItemsPositions() {
+  for (int row = 1; row <= kInviteRow; ++row) {
+    const auto& group = rows[static_cast<std::size_t>(row - 1)];
+    group->setLoc(0, rowOrigin(row, saleRowShown) - kContentTop);
+  }
+  rows[0]->setVisible(saleRowShown);
+  rows[kInviteRow - 1]->setVisible(inviteRowShown);
+  extent = scrollExtent(saleRowShown, inviteRowShown);
+  scrollView->setScrollBounds(0, 0, vw(), extent);
+}
+
+void CoinShop::removeFriendsSale() {
+  inviteRowShown = false;
+  SetShopItemsPositions();
+}
+
+std::string CoinShop::priceText(int pack) const {
+  const auto& prices = storeHelper->getPrices();
+  if (auto it = prices.find(pack); it != prices.end()) return it->second;
+  return params.MONEY_PACK_COST[static_cast<std::size_t>(pack - 1)];
+}
+
+void CoinShop::updateLabels() {
+  for (int pack = 1; pack <= kPackCount; ++pack) {
+    buttonLabels[static_cast<std::size_t>(pack - 1)]->setText(priceText(pack));
+  }
+}
+
+void CoinShop::onCloseClick() {
+  scene_->ShopGoOut();
+}
+
+void CoinShop::onBuyClick(int pack) {
+  std::weak_ptr<const void> alive = life_.ref();
+  storeHelper->purchase(params.MONEY_PRODUCT_ID[static_cast<std::size_t>(pack - 1)], [this, alive, pack] {
+    if (!alive.expired()) paid(pack);
+  });
+}
+
+void CoinShop::paid(int pack) {
+  const std::string price = priceText(pack);
+  AnalyticsEntry& analytics = game_.analytics;
+  analytics.SendFlurryEvent("in-app done", {{"purchaseSize", price}});
+  analytics.SendFlurryEvent(joined("in-app done: ", packSizeText(pack, game_.config.GAME_TYPE)),
+                            {{"purchaseSize", price}});
+  if (scene_->mySpinner) scene_->mySpinner->hide();
+  scene_->ShopGoOut();
+  scene_->AddToMoneyAndUpdateLabel(game_.config.MONEY_PACK_VALUE[static_cast<std::size_t>(pack - 1)]);
+  GameData& data = game_.gameData;
+  data.setIsDonator(true);
+  last_in_app_time = game_.services.device.utcSeconds();
+  data.setLastInAppTime(last_in_app_time);
+  data.setAdsEnabled(false);
+  sendPaymentReport(price);
+}
+
+void CoinShop::sendPaymentReport(const std::string& purchaseString) {
+  const std::string& base = game_.config.SERVICES_BASE_URL;
+  if (base.empty()) return;
+  PaymentReport report;
+  report.fb_id = game_.gameData.getFacebookID();
+  report.os = game_.services.device.platform() == Platform::Ios ? "ios" : "android";
+  report.locale = game_.localization.curLanguage;
+  report.app_id = game_.config.TW_APP;
+  report.purchaseString = purchaseString;
+  // The answer is not read; a lost report is lost.
+  game_.services.http.post(base + "/payments/report", paymentReportBody(report), 0,
+                           [](const HttpResponse&) {});
+}
+
+void CoinShop::onInviteClick() {
+  const auto invited = game_.gameData.getInvitedFriendsList().size();
+  game_.analytics.SendFlurryEvent("Shop: invite FB friends button pushed", {{"invited", invited}});
+  scene_->ShopGoOut();
+  // The friends panel opens once the slide-out has ended and the shop no longer counts as in.
+  engine_.timers().after(
+      0.7,
+      [this] {
+        engine_.timers().afterFrames(
+            1, [this] { scene_->hooks.onFacebookFriendsClick(); }, life_);
+      },
+      life_);
+}
+
+}  // namespace pikto::shop

@@ -1,0 +1,80 @@
+#include "game/shop/shop_rules.h"
+
+#include <cstdio>
+
+#include "game/state/config.h"
+
+namespace pikto::shop {
+
+std::string numberText(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.14g", value);
+  return buffer;
+}
+
+ShopParams CalculateShopParams(const Config& config) {
+  ShopParams p;
+  const auto& coins = config.MONEY_PACK_VALUE;
+  const auto& dollars = config.PRICES_IN_DOLLARS;
+  for (std::size_t i = 0; i < kPackCount; ++i) {
+    p.MONEY_PRODUCT_ID.push_back(config.BUNDLE_ID + "." + config.MONEY_PRODUCT_ID_SUFFIX[i]);
+    if (i == 0) {
+      p.MONEY_PACK_VALUE_BASE[i] = coins[i];
+      p.MONEY_PACK_VALUE_ADD[i] = " No Ads";
+    } else if (i == 1) {
+      p.MONEY_PACK_VALUE_BASE[i] = coins[i];
+      p.MONEY_PACK_VALUE_ADD[i] = "0";
+    } else {
+      // What the pack gives beyond pack 2's coins per dollar; not rounded.
+      const double base = static_cast<double>(coins[1]) * dollars[i] / dollars[1];
+      p.MONEY_PACK_VALUE_BASE[i] = base;
+      p.MONEY_PACK_VALUE_ADD[i] = numberText(coins[i] - base);
+    }
+    p.MONEY_PACK_COST[i] = "$" + numberText(dollars[i] - 0.01);
+  }
+  return p;
+}
+
+std::string packSizeText(int pack, const std::string& gameType) {
+  static const std::array<const char*, kPackCount> pikto = {"1 dollar",   "2 dollars",  "5 dollars",
+                                                            "10 dollars", "20 dollars", "50 dollars"};
+  static const std::array<const char*, kPackCount> others = {"1 dollar",  "1 dollars",  "2 dollars",
+                                                             "5 dollars", "10 dollars", "20 dollars"};
+  if (pack < 1 || pack > kPackCount) return "";
+  return (gameType == "pikto" ? pikto : others)[static_cast<std::size_t>(pack - 1)];
+}
+
+double rowOrigin(int row, bool saleRowShown) {
+  const double origin = kRowOrigins[static_cast<std::size_t>(row - 1)];
+  return row > 1 && !saleRowShown ? origin - kSaleRowHeight : origin;
+}
+
+double scrollExtent(bool saleRowShown, bool inviteRowShown) {
+  return (saleRowShown ? kSaleRowHeight : 0) + kRowHeight * (inviteRowShown ? 6 : 5);
+}
+
+namespace {
+
+std::string formValue(const std::string& value) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : value) {
+    if (c == '&' || c == '=' || c == '%' || c == '+' || c < 0x20 || c == 0x7f) {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string paymentReportBody(const PaymentReport& r) {
+  return "&fb_id=" + formValue(r.fb_id) + "&os=" + formValue(r.os) + "&locale=" + formValue(r.locale) +
+         "&app_id=" + formValue(r.app_id) + "&purchaseString=" + formValue(r.purchaseString);
+}
+
+}  // namespace pikto::shop

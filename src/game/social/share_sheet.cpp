@@ -1,0 +1,315 @@
+#include "game/social/share_sheet.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "engine/image.h"
+#include "game/board/board.h"
+#include "game/board/input_field.h"
+#include "game/board/keyboard.h"
+#include "game/game.h"
+#include "game/shell/main_scene.h"
+#include "game/social/share_layout.h"
+#include "platform/device.h"
+#include "platform/dialogs.h"
+#include "platform/settings.h"
+
+namespace pikto::social {
+
+namespace {
+
+constexpr const char* kInterfaceAtlas = "interface/interface";
+constexpr const char* kBrandFont = "assets/proxima_nova_bold.otf";
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kPressedGrey{0.7, 0.7, 0.7, 1};
+
+// Only a to z change; every other character stays as it is.
+std::string asciiUpper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+}  // namespace
+
+ShareSheet::ShareSheet(Game& game)
+    : game_(game), canvasUrl_(game.services.settings.get("facebook.canvas_url")) {
+  services_.emplace(desktop_.services());
+  AskForPushes = [](std::function<void()> callback) {
+    if (callback) callback();
+  };
+}
+
+ShareSheet::~ShareSheet() = default;
+
+void ShareSheet::install(shell::SceneHooks& hooks) {
+  hooks.CreateShareField = [this](shell::MainScene& scene) { return CreateShareField(scene); };
+  hooks.CreateCloudForSharing = [this](shell::MainScene& scene) { return CreateCloudForSharing(scene); };
+}
+
+std::shared_ptr<Button> ShareSheet::networkButton(Group& sheet, const std::string& frame,
+                                                  const std::string& label, const std::string& font,
+                                                  std::function<void()> onClick) {
+  ButtonOptions options;
+  options.look.atlas = kInterfaceAtlas;
+  options.look.normalFrame = frame;
+  options.look.pressedFrame = frame;
+  options.look.normalColor = kWhite;
+  options.look.pressedColor = kPressedGrey;
+  options.onClick = std::move(onClick);
+  auto button = sheet.newButton(options);
+  // The network's name stands under its icon.
+  TextStyle style;
+  style.font = font;
+  style.size = 13;
+  style.color = kWhite;
+  auto name = button->newText(label, style);
+  name->setLoc(button->width() / 2, button->height() + name->height() / 2);
+  return button;
+}
+
+shell::ShareParts ShareSheet::CreateShareField(shell::MainScene& scene) {
+  scene_ = &scene;
+  sceneAlive_ = scene.MainSceneGroup;
+  const double w = scene.vw();
+  const double h = scene.vh();
+  const Config& config = game_.config;
+  const Localization& localization = game_.localization;
+
+  auto sheet = scene.layer->newGroup();
+  sheet_ = sheet;
+  auto background = sheet->newImage("interface/dialog_bg", "share_view.png");
+  background->setPivot(0, 0);
+  background->setLoc(0, 0);
+  background->setScl(w / 320, h / 568);
+  // A tap on the sheet never reaches the board behind it.
+  background->addTouchListener([](const TouchEvent& e) { return e.phase == TouchPhase::Down; });
+
+  std::array<std::shared_ptr<Button>, 4> buttons;
+  buttons[kVk] = networkButton(*sheet, "btn_vkontakte.png", "Вконтакте", kBrandFont, [this] { onVKClick(); });
+  buttons[kSms] = networkButton(*sheet, "btn_sms.png", localization.text("sms_button"), config.DEFAULT_FONT,
+                                [this] { onSMSClick(); });
+  buttons[kFacebook] =
+      networkButton(*sheet, "btn_facebook.png", "Facebook", kBrandFont, [this] { onFacebookButtonClick(); });
+  buttons[kTwitter] =
+      networkButton(*sheet, "btn_twitter.png", "Twitter", kBrandFont, [this] { onTwitterClick(); });
+  const ShareRow row = shareButtonCentres(
+      {game_.services.device.platform(), config.GAME_TYPE, localization.curLanguage, config.TW_APP, w});
+  for (int i = 0; i < 4; ++i) {
+    buttons[i]->setLoc(row[i].value_or(w / 2), 65 * h / 568);
+    buttons[i]->setVisible(row[i].has_value());
+  }
+  vk_image = buttons[kVk];
+  sms_image = buttons[kSms];
+  fb_image = buttons[kFacebook];
+  twi_image = buttons[kTwitter];
+
+  ButtonOptions cancel;
+  cancel.look.atlas = kInterfaceAtlas;
+  cancel.look.normalFrame = "btn_share_cancel.png";
+  cancel.look.pressedFrame = "btn_share_cancel.png";
+  cancel.look.normalColor = kWhite;
+  cancel.look.pressedColor = kPressedGrey;
+  cancel.look.font = config.DEFAULT_FONT;
+  cancel.look.fontSize = 24;
+  cancel.look.labelColor = kWhite;
+  cancel.label = localization.text("cancel");
+  cancel.onClick = [this] { withScene([](shell::MainScene& s) { s.ShareGoOut(); }); };
+  sheet->newButton(cancel)->setLoc(w / 2, 166.5 * h / 568);
+
+  sheet->setLoc(0, h);
+  sheet->setPriority(shell::PRIORITIES.share);
+  return {sheet, {buttons[kVk], buttons[kSms], buttons[kFacebook], buttons[kTwitter]}};
+}
+
+void ShareSheet::DestroyShareField() {
+  auto sheet = sheet_.lock();
+  if (!sheet) return;
+  sheet->removeAll();
+  sheet_.reset();
+}
+
+std::shared_ptr<Group> ShareSheet::CreateCloudForSharing(shell::MainScene& scene) {
+  auto group = scene.layer->newGroup();
+  auto cloud = group->newImage("assets/cloud.png");
+  cloud->setSize(318, 321);
+  cloud->setPos(2, 10);
+  cloud->setPriority(shell::PRIORITIES.share);
+  TextStyle style;
+  style.font = game_.config.DEFAULT_FONT;
+  style.size = 22;
+  style.width = 200;
+  style.align = HAlign::Center;
+  cloudLabel = group->newText(asciiUpper(game_.localization.text("cloud_share")), style);
+  cloudLabel->setLoc(scene.vw() / 2, 200);
+  return group;
+}
+
+void ShareSheet::withScene(const std::function<void(shell::MainScene&)>& fn) {
+  if (scene_ && !sceneAlive_.expired()) fn(*scene_);
+}
+
+SharePuzzle ShareSheet::currentPuzzle() const {
+  SharePuzzle puzzle;
+  const GameData& data = game_.gameData;
+  puzzle.images = data.getImages();
+  puzzle.answer = data.getString();
+  puzzle.heroku = data.getHeroku();
+  const board::Board* board = scene_ ? scene_->board.get() : nullptr;
+  if (!board) return puzzle;
+  if (board->myKeyboard) {
+    for (const board::KeyRef& key : board->myKeyboard->allLetters) puzzle.keyLetters.push_back(key->letter);
+    puzzle.answerLettersNumber = board->myKeyboard->answerLettersNumber;
+  }
+  if (board->myInputField) puzzle.wordsLengths = board->myInputField->wordsLengths;
+  puzzle.underscoredString = board->pattern.underscoredString;
+  return puzzle;
+}
+
+shell::MainScene* ShareSheet::startAction() {
+  if (!scene_ || sceneAlive_.expired()) return nullptr;
+  // The close that follows the action brings the count back to 0.
+  scene_->times_share_closed_without_actions = -1;
+  return scene_;
+}
+
+std::string ShareSheet::pushToken() const {
+  return game_.gameData.getPushToken().value_or("0");
+}
+
+void ShareSheet::sendWithToken(const std::string& event) {
+  game_.analytics.SendFlurryEvent(event, {{"token", pushToken()}});
+}
+
+void ShareSheet::onVKClick() {
+  shell::MainScene* started = startAction();
+  if (!started) return;
+  shell::MainScene& scene = *started;
+  if (!services().vk.available()) {
+    log::info("VK share: no VK client on this host");
+    return;
+  }
+  if (!game_.analytics.CheckInternet()) return;
+  game_.analytics.SendFlurryEvent("vkontakte button pushed");
+  scene.mySpinner->show();
+  const SharePuzzle puzzle = currentPuzzle();
+  const Localization& localization = game_.localization;
+  const std::string attachments = vkAttachments(puzzle, game_.config.GAME_TYPE, vkPhotos_, scene.LINK);
+  const std::string message =
+      localization.text("fb_link") + " " + MakeStringForWordsAndLettersNumber(puzzle, localization) +
+      puzzle.underscoredString + ";   " + MakeStringForAvailableLetters(puzzle, localization);
+  services().vk.postToFeed(
+      message, attachments, [this] { withScene([](shell::MainScene& s) { s.mySpinner->hide(); }); },
+      [this](bool) {
+        withScene([this](shell::MainScene& s) {
+          s.mySpinner->hide();
+          if (dialogs && dialogs->available()) {
+            AlertDialog note;
+            note.title = "Вконтакте";
+            note.message = game_.localization.text("vk_share_success");
+            note.positive = "OK";
+            dialogs->show(std::move(note), [](DialogResult) {});
+          }
+          s.ShareGoOut();
+          game_.analytics.SendFlurryEvent("asked on vkontakte");
+        });
+      });
+}
+
+void ShareSheet::onTwitterClick() {
+  shell::MainScene* started = startAction();
+  if (!started) return;
+  shell::MainScene& scene = *started;
+  if (!services().twitter.available()) return;
+  if (!game_.analytics.CheckInternet()) return;
+  game_.analytics.SendFlurryEvent("twitter button pushed");
+  const SharePuzzle puzzle = currentPuzzle();
+  std::string text = game_.localization.text("twitter_share_text");
+  if (game_.config.GAME_TYPE == "4x1")
+    text += " " + MakeStringForWordsAndLettersNumber(puzzle, game_.localization);
+  if (auto picture = MakeImageURL("twitter", puzzle, game_.config, game_.localization.curLanguage)) {
+    text += " " + *picture;
+  }
+  text += " " + scene.LINK;
+  services().twitter.compose(text);
+  services().twitter.setSentListener([this] {
+    withScene([this](shell::MainScene& s) {
+      s.ShareGoOut();
+      game_.analytics.SendFlurryEvent("asked on twitter");
+    });
+  });
+}
+
+void ShareSheet::onSMSClick() {
+  shell::MainScene* started = startAction();
+  if (!started) return;
+  shell::MainScene& scene = *started;
+  game_.analytics.SendFlurryEvent("sms button pushed");
+  if (!conversion_) conversion_ = loadPictographTable(game_.content.dataDir() + "/pictures.tsv");
+  const SharePuzzle puzzle = currentPuzzle();
+  const Localization& localization = game_.localization;
+  const std::string text = localization.text("sms_share_text") + pictographText(puzzle.images, *conversion_) +
+                           " " + MakeStringForWordsAndLettersNumber(puzzle, localization) +
+                           puzzle.underscoredString + ";  " +
+                           MakeStringForAvailableLetters(puzzle, localization) + " " + scene.LINK;
+  if (!services().sms.available()) return;
+  services().sms.compose(text);
+  scene.ShareGoOut();
+  game_.analytics.SendFlurryEvent("sending sms");
+}
+
+void ShareSheet::onFacebookButtonClick() {
+  if (!startAction()) return;
+  if (!game_.analytics.CheckInternet()) return;
+  AskForPushes([this] { withScene([this](shell::MainScene&) { onFacebookClick(); }); });
+}
+
+void ShareSheet::onFacebookClick() {
+  if (!scene_) return;
+  sendWithToken("Facebook Share: button pushed");
+  if (!services().facebook.available()) return;
+  const SharePuzzle puzzle = currentPuzzle();
+  const Localization& localization = game_.localization;
+  const Config& config = game_.config;
+  FeedPost post;
+  post.name = localization.text("fb_link");
+  post.caption = localization.text("fb_caption");
+  if (config.GAME_TYPE == "4x1") {
+    post.picture = MakeImageURL("facebook", puzzle, config, localization.curLanguage).value_or("");
+    post.link = scene_->LINK;
+    post.description = MakeStringForWordsAndLettersNumber(puzzle, localization) + puzzle.underscoredString +
+                       " ; " + " " + MakeStringForAvailableLetters(puzzle, localization);
+  } else if (config.GAME_TYPE == "scratch") {
+    post.link = scene_->LINK;
+    post.description = MakeStringForAvailableLetters(puzzle, localization);
+  } else {
+    post.picture = MakeImageURL("facebook", puzzle, config, localization.curLanguage).value_or("");
+    post.link =
+        canvasUrl_ + "/piktoshare/?" +
+        MakePiktoShareLink(puzzle, localization.curLanguage, game_.gameData.getPushToken(), config.TW_APP);
+  }
+  services().facebook.login(
+      [this, post] {
+        services().facebook.showFeedDialog(post, [this](FeedDialogResult result) {
+          withScene([this, result](shell::MainScene& s) {
+            switch (result) {
+              case FeedDialogResult::CompletedWithSuccess:
+                s.ShareGoOut();
+                sendWithToken("Facebook Share: full success");
+                break;
+              case FeedDialogResult::CompletedWithoutSuccess:
+                sendWithToken("Facebook Share: posted unsuccessfully");
+                break;
+              case FeedDialogResult::NotCompleted:
+                sendWithToken("Facebook Share: dialog did not complete");
+                s.ShareGoOut();
+                break;
+            }
+          });
+        });
+      },
+      [this] { sendWithToken("Facebook Share: login did not complete"); });
+}
+
+}  // namespace pikto::social

@@ -1,0 +1,88 @@
+#pragma once
+// Sharing services for tests: each records what it was asked and answers when the test says.
+// All four are available unless the test switches one off.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/share_services.h"
+
+namespace pikto {
+
+class ScriptedSmsComposer final : public SmsComposer {
+ public:
+  bool available() const override { return available_; }
+  void setAvailable(bool available) { available_ = available; }
+  void compose(const std::string& body) override { bodies.push_back(body); }
+  std::vector<std::string> bodies;
+
+ private:
+  bool available_ = true;
+};
+
+class ScriptedTweetComposer final : public TweetComposer {
+ public:
+  bool available() const override { return available_; }
+  void setAvailable(bool available) { available_ = available; }
+  void compose(const std::string& text) override { texts.push_back(text); }
+  void setSentListener(std::function<void()> onSent) override { onSent_ = std::move(onSent); }
+  // The player sends the tweet; false when no listener is registered.
+  bool send();
+  std::vector<std::string> texts;
+
+ private:
+  bool available_ = true;
+  std::function<void()> onSent_;
+};
+
+class ScriptedFacebookShare final : public FacebookShare {
+ public:
+  bool available() const override { return available_; }
+  void setAvailable(bool available) { available_ = available; }
+  void login(std::function<void()> onSuccess, std::function<void()> onFailure) override;
+  void showFeedDialog(const FeedPost& post, std::function<void(FeedDialogResult)> done) override;
+  // Ends the pending login (false when none is pending).
+  bool answerLogin(bool success);
+  // Answers the open feed dialog (false when none is open).
+  bool answerFeedDialog(FeedDialogResult result);
+  int logins = 0;
+  std::vector<FeedPost> posts;
+
+ private:
+  bool available_ = true;
+  std::function<void()> loginSuccess_, loginFailure_;
+  std::function<void(FeedDialogResult)> feedDone_;
+};
+
+class ScriptedVkWallPost final : public VkWallPost {
+ public:
+  struct Post {
+    std::string message;
+    std::string attachments;
+  };
+  bool available() const override { return available_; }
+  void setAvailable(bool available) { available_ = available; }
+  void postToFeed(const std::string& message, const std::string& attachments,
+                  std::function<void()> loginPageLoaded, std::function<void(bool)> done) override;
+  // The login page has loaded.
+  bool loadLoginPage();
+  // The post request completes (false when none is pending).
+  bool complete(bool posted);
+  std::vector<Post> posts;
+
+ private:
+  bool available_ = true;
+  std::function<void()> loginPageLoaded_;
+  std::function<void(bool)> done_;
+};
+
+struct ScriptedShareServices {
+  ScriptedSmsComposer sms;
+  ScriptedTweetComposer twitter;
+  ScriptedFacebookShare facebook;
+  ScriptedVkWallPost vk;
+  ShareServices services() { return {sms, twitter, facebook, vk}; }
+};
+
+}  // namespace pikto

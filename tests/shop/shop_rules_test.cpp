@@ -1,0 +1,88 @@
+// The coin shop's pack values, number texts, list extent and purchase report body.
+#include "game/shop/shop_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "game/state/config.h"
+
+namespace pikto::shop {
+namespace {
+
+TEST(ShopParams, TheEditionsPacks) {
+  Config config;
+  const ShopParams p = CalculateShopParams(config);
+  struct Row {
+    std::string id, base, bonus, cost;
+  };
+  const std::vector<Row> expected = {
+      {"com.ternwick.piktoterra.coins1dollar", "500", " No Ads", "$0.99"},
+      {"com.ternwick.piktoterra.coins2dollars", "600", "0", "$1.99"},
+      {"com.ternwick.piktoterra.coins5dollars", "1500", "300", "$4.99"},
+      {"com.ternwick.piktoterra.coins10dollars", "3000", "900", "$9.99"},
+      {"com.ternwick.piktoterra.coins20dollars", "6000", "2400", "$19.99"},
+      {"com.ternwick.piktoterra.coins50dollars", "15000", "15000", "$49.99"},
+  };
+  ASSERT_EQ(p.MONEY_PRODUCT_ID.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(p.MONEY_PRODUCT_ID[i], expected[i].id);
+    EXPECT_EQ(numberText(p.MONEY_PACK_VALUE_BASE[i]), expected[i].base);
+    EXPECT_EQ(p.MONEY_PACK_VALUE_ADD[i], expected[i].bonus);
+    EXPECT_EQ(p.MONEY_PACK_COST[i], expected[i].cost);
+  }
+  EXPECT_TRUE(p.hasBonus(1));
+  EXPECT_FALSE(p.hasBonus(2));
+}
+
+TEST(ShopParams, ServerCoinsMoveBaseAndBonusNotThePrices) {
+  Config config;
+  config.MONEY_PACK_VALUE[1] = 800;
+  config.MONEY_PACK_VALUE[2] = 2400;
+  config.MONEY_PACK_VALUE[3] = 4000;  // exactly pack 2's rate: no bonus
+  const ShopParams p = CalculateShopParams(config);
+  EXPECT_EQ(numberText(p.MONEY_PACK_VALUE_BASE[2]), "2000");
+  EXPECT_EQ(p.MONEY_PACK_VALUE_ADD[2], "400");
+  EXPECT_FALSE(p.hasBonus(4));
+  EXPECT_EQ(p.MONEY_PACK_COST[2], "$4.99");
+}
+
+TEST(ShopParams, NumberTexts) {
+  EXPECT_EQ(numberText(1500), "1500");
+  EXPECT_EQ(numberText(1 - 0.01), "0.99");
+  EXPECT_EQ(numberText(600.0 * 3 / 7), "257.14285714286");  // 14 significant digits
+  EXPECT_EQ(numberText(-100), "-100");
+}
+
+TEST(ShopRows, OriginsAndExtent) {
+  EXPECT_DOUBLE_EQ(rowOrigin(1, true), 5);
+  EXPECT_DOUBLE_EQ(rowOrigin(2, true), 84);
+  EXPECT_DOUBLE_EQ(rowOrigin(2, false), 4);
+  EXPECT_DOUBLE_EQ(rowOrigin(7, false), 311);
+  EXPECT_DOUBLE_EQ(scrollExtent(false, true), 372);
+  EXPECT_DOUBLE_EQ(scrollExtent(true, true), 452);
+  EXPECT_DOUBLE_EQ(scrollExtent(false, false), 310);
+  EXPECT_DOUBLE_EQ(scrollExtent(true, false), 390);
+}
+
+TEST(ShopAnalytics, PackSizeTexts) {
+  EXPECT_EQ(packSizeText(1, "pikto"), "1 dollar");
+  EXPECT_EQ(packSizeText(3, "pikto"), "5 dollars");
+  EXPECT_EQ(packSizeText(6, "pikto"), "50 dollars");
+  EXPECT_EQ(packSizeText(2, "4x1"), "1 dollars");
+  EXPECT_EQ(packSizeText(6, "4x1"), "20 dollars");
+}
+
+TEST(PaymentReportBody, FieldsInOrderUnencoded) {
+  EXPECT_EQ(paymentReportBody({"unknown", "android", "en", "piktoterra", "$4.99"}),
+            "&fb_id=unknown&os=android&locale=en&app_id=piktoterra&purchaseString=$4.99");
+  EXPECT_EQ(paymentReportBody({"123", "ios", "de", "piktoterra", "4,99 €"}),
+            "&fb_id=123&os=ios&locale=de&app_id=piktoterra&purchaseString=4,99 €");
+}
+
+TEST(PaymentReportBody, AStorePriceCannotAddFields) {
+  EXPECT_EQ(paymentReportBody({"unknown", "ios", "en", "piktoterra", "1&fb_id=x=%+"}),
+            "&fb_id=unknown&os=ios&locale=en&app_id=piktoterra&purchaseString=1%26fb_id%3Dx%3D%25%2B");
+}
+
+}  // namespace
+}  // namespace pikto::shop

@@ -1,0 +1,144 @@
+// The share sheet's row layout and the share texts, on their own.
+#include <gtest/gtest.h>
+
+#include "base/digest.h"
+#include "game/social/share_layout.h"
+#include "game/social/share_texts.h"
+#include "game/state/config.h"
+#include "game/state/localization.h"
+#include "state/test_game.h"
+
+namespace pikto::social {
+namespace {
+
+constexpr auto kNone = std::nullopt;
+
+struct RowCase {
+  Platform platform;
+  const char* gameType;
+  const char* language;
+  const char* twApp;
+  ShareRow row;
+};
+
+TEST(ShareRow, ButtonsByPlatformGameTypeAndLanguage) {
+  const double w = 320;
+  const RowCase cases[] = {
+      {Platform::Android, "pikto", "ru", "piktoterra", {kNone, kNone, w / 2, kNone}},
+      {Platform::Android, "4x1", "ru", "4x1terra", {kNone, kNone, w / 2, kNone}},
+      {Platform::Ios, "4x1", "ru", "4x1terra", {69, kNone, w / 2, 251}},
+      {Platform::Ios, "4x1", "ru", "4x1lexis", {kNone, kNone, w / 2 - 60, w / 2 + 60}},
+      {Platform::Ios, "4x1", "en", "4x1terra", {kNone, kNone, w / 2 - 60, w / 2 + 60}},
+      {Platform::Ios, "pikto", "ru", "piktoterra", {49, w / 2 - 37, w / 2 + 37, 271}},
+      {Platform::Ios, "pikto", "de", "piktoterra", {kNone, 69, w / 2, 251}},
+      {Platform::Desktop, "pikto", "ru", "piktoterra", {49, w / 2 - 37, w / 2 + 37, 271}},
+      {Platform::Desktop, "pikto", "en", "piktoterra", {kNone, 69, w / 2, 251}},
+  };
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(std::string(platformName(c.platform)) + " " + c.gameType + " " + c.language + " " + c.twApp);
+    EXPECT_EQ(shareButtonCentres({c.platform, c.gameType, c.language, c.twApp, w}), c.row);
+  }
+  // Centres scale with the view's width.
+  EXPECT_EQ(shareButtonCentres({Platform::Ios, "pikto", "en", "piktoterra", 640}),
+            (ShareRow{kNone, 138, 320, 502}));
+}
+
+// A game only for its language module: the interface texts of the real content.
+class ShareTexts : public testing::Test {
+ protected:
+  pikto::test::TestGame tg;
+  Localization& localization() { return tg.game->localization; }
+  void speak(const std::string& language) { localization().curLanguage = language; }
+  static SharePuzzle newYork() {
+    SharePuzzle p;
+    p.images = {"836", "495"};
+    p.answer = "NEW YORK";
+    p.keyLetters = {"K", "N", "Z", "E", "W", "O", "Y", "R", "N", "A"};
+    p.answerLettersNumber = 7;
+    p.wordsLengths = {3, 4};
+    p.underscoredString = "___ ____";
+    return p;
+  }
+};
+
+TEST_F(ShareTexts, CountsTakeRussianPluralsByTheCountAlone) {
+  speak("ru");
+  struct Case {
+    int words, letters;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 1, "1 слово, 1 буква. "}, {2, 3, "2 слова, 3 буквы. "},   {4, 5, "4 слова, 5 букв. "},
+      {5, 11, "5 слов, 11 букв. "}, {21, 22, "21 слов, 22 букв. "},
+  };
+  for (const Case& c : cases) {
+    SharePuzzle p;
+    p.wordsLengths.assign(c.words, 1);
+    p.answerLettersNumber = c.letters;
+    EXPECT_EQ(MakeStringForWordsAndLettersNumber(p, localization()), c.text);
+  }
+  speak("en");
+  SharePuzzle one;
+  one.wordsLengths = {5};
+  one.answerLettersNumber = 5;
+  EXPECT_EQ(MakeStringForWordsAndLettersNumber(one, localization()),
+            "1 " + localization().text("share_word") + ", 5 " + localization().text("share_letters") + ". ");
+}
+
+TEST_F(ShareTexts, LettersListEveryKeyInOrderAfterTheLanguagesHeading) {
+  speak("en");
+  EXPECT_EQ(MakeStringForAvailableLetters(newYork(), localization()),
+            "Available letters: K N Z E W O Y R N A ");
+  speak("sv");  // no text of its own: the English one
+  EXPECT_TRUE(MakeStringForAvailableLetters(newYork(), localization()).starts_with("Available letters: "));
+}
+
+TEST_F(ShareTexts, PictureAddressCarriesTheLanguageAndThePictures) {
+  Config& config = tg.game->config;
+  config.SHARE_FB_IMAGES = "https://img.example/pikto/terra/crop/";
+  config.SHARE_TWITTER_IMAGES = "https://img.example/pikto/terra/full/";
+  EXPECT_EQ(MakeImageURL("facebook", newYork(), config, "en"),
+            "https://img.example/pikto/terra/crop/en/836-495.png");
+  EXPECT_EQ(MakeImageURL("twitter", newYork(), config, "de"),
+            "https://img.example/pikto/terra/full/de/836-495.png");
+  config.GAME_TYPE = "scratch";
+  EXPECT_EQ(MakeImageURL("facebook", newYork(), config, "en"), std::nullopt);
+}
+
+TEST(ShareLink, QueryCarriesThePuzzleTheDigestAndTheToken) {
+  SharePuzzle p;
+  p.images = {"12", "40"};
+  p.answer = "NEW YORK";
+  p.keyLetters = {"Ö", "N"};
+  p.wordsLengths = {3, 4};
+  const std::string query = MakePiktoShareLink(p, "de", std::nullopt, "piktoterra");
+  std::vector<std::string> pairs;
+  for (std::size_t at = 0; at <= query.size();) {
+    const std::size_t end = std::min(query.find('&', at), query.size());
+    pairs.push_back(query.substr(at, end - at));
+    at = end + 1;
+  }
+  std::sort(pairs.begin(), pairs.end());
+  EXPECT_EQ(pairs, (std::vector<std::string>{"answer=" + md5Hex("NEW YORK"), "game_name=piktoterra",
+                                             "letters=%C3%96%2CN", "locale=de", "puzzle=12%2C40",
+                                             "setup=3%2C4", "token=0"}));
+  EXPECT_NE(MakePiktoShareLink(p, "de", "abc", "piktoterra").find("token=abc"), std::string::npos);
+}
+
+TEST(Pictographs, OneCharacterPerPictureFromThePictureTable) {
+  const PictographTable table = loadPictographTable(PIKTO_DATA_DIR "/pictures.tsv");
+  EXPECT_EQ(table.at("0"), "\U0001F604");
+  EXPECT_EQ(pictographText({"0", "0", "no such id"}, table), "\U0001F604\U0001F604");
+  EXPECT_TRUE(loadPictographTable(PIKTO_DATA_DIR "/absent.tsv").empty());
+}
+
+TEST(VkAttachments, EachPhotoThenTheStoreLink) {
+  SharePuzzle p;
+  p.images = {"1", "2", "3"};
+  const PictographTable photos = {{"1", "photo-5_10"}, {"2", "photo-5_11"}, {"3", "photo-5_12"}};
+  EXPECT_EQ(vkAttachments(p, "pikto", photos, "LINK"), "photo-5_10,photo-5_11,photo-5_12,LINK");
+  EXPECT_EQ(vkAttachments(p, "scratch", photos, "LINK"), "LINK");
+}
+
+}  // namespace
+}  // namespace pikto::social
