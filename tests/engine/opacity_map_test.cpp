@@ -86,6 +86,18 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+TEST(OpacityMap, AStretchedPartIsClearOrOpaqueOnlyWhereAllItsSourcesAre) {
+  // Two ropes, twice as wide and ten times as tall: block columns 0-1 and 6-7 come from the ropes.
+  const OpacityMap map = BlockPicture({"#..#"}).map().scaled({0, 0, 16, 4}, 32, 40);
+  for (int by = 0; by < 10; ++by) {
+    EXPECT_EQ(map.at(0, by), Coverage::Opaque);
+    EXPECT_EQ(map.at(1, by), Coverage::Mixed);  // its nearest pixels may come from either side
+    EXPECT_EQ(map.at(3, by), Coverage::Clear);
+    EXPECT_EQ(map.at(7, by), Coverage::Opaque);
+  }
+  EXPECT_TRUE(OpacityMap{}.scaled({0, 0, 4, 4}, 8, 8).empty());
+}
+
 TEST(OpacityMap, WithoutAMapThePartIsBlendedWhole) {
   EXPECT_EQ(describe(OpacityMap{}.split({3, 4, 5, 6})), "blend 3,4 5x6; ");
 }

@@ -181,6 +181,10 @@ TEST(SdlBackend, AScaledPictureLooksTheSameWhenItsScaledCopyIsReused) {
   img->setLoc(60.25, 40.5);
   img->setScl(1.7, 0.65);
   img->setAlpha(0.8);
+  // Drawn whole, its copy's clear rim is left out and its body copied.
+  auto stretched = layer.newImage("p.png");
+  stretched->setLoc(150.5, 200.25);
+  stretched->setScl(3.3, 7.5);
   std::vector<test::Picture> frames;
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(engine.writeFramePng(dir.file("f.png")));
@@ -287,12 +291,13 @@ TEST(SdlBackend, PicturesDrawnByTheirOpacitySplitMatchWholeDraws) {
   const Color white{1, 1, 1, 1};
   expectSameAsWholeDraws(dir.file("p.png"),
                          {{{10.25f, 20.75f, 48, 40}, all, white, {}},
-                          {{-5.5f, -3.25f, 48, 40}, all, white, {}},               // partly off the target
-                          {{70, 10, 48, 40}, all, {1, 1, 1, 0.5}, {}},             // faded
-                          {{130.5f, 10, 48, 40}, all, {0.5, 0.8, 1, 1}, {}},       // tinted
-                          {{10, 80, 48, 40}, all, white, Box{20, 90, 41, 111}},    // clipped
-                          {{80, 80, 30, 21}, {3, 5, 30, 21}, white, {}},           // a part, off the blocks
-                          {{170.75f, 130.5f, 48, 40}, all, {1, 1, 1, 0.8}, {}}});  // off the far corner
+                          {{-5.5f, -3.25f, 48, 40}, all, white, {}},             // partly off the target
+                          {{70, 10, 48, 40}, all, {1, 1, 1, 0.5}, {}},           // faded
+                          {{130.5f, 10, 48, 40}, all, {0.5, 0.8, 1, 1}, {}},     // tinted
+                          {{10, 80, 48, 40}, all, white, Box{20, 90, 41, 111}},  // clipped
+                          {{80, 80, 30, 21}, {3, 5, 30, 21}, white, {}},         // a part, off the blocks
+                          {{170.75f, 130.5f, 48, 40}, all, {1, 1, 1, 0.8}, {}},  // off the far corner
+                          {{20, -60, 48, 40}, all, white, {}}});                 // wholly off
 }
 
 TEST(SdlBackend, AnOpaqueFullScreenPictureFirstDrawsTheSameAsAfterTheClear) {

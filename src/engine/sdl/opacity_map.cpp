@@ -1,6 +1,7 @@
 #include "engine/sdl/opacity_map.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pikto {
 namespace {
@@ -76,6 +77,34 @@ OpacityMap OpacityMap::of(SDL_Surface* surface) {
 Coverage OpacityMap::at(int bx, int by) const {
   if (bx < 0 || by < 0 || bx >= blocksX_ || by >= blocksY_) return Coverage::Mixed;
   return blocks_[static_cast<std::size_t>(by) * blocksX_ + bx];
+}
+
+OpacityMap OpacityMap::scaled(const SDL_Rect& part, int width, int height) const {
+  OpacityMap out;
+  if (blocks_.empty() || width <= 0 || height <= 0 || part.w <= 0 || part.h <= 0) return out;
+  out.blocksX_ = (width + kBlock - 1) / kBlock;
+  out.blocksY_ = (height + kBlock - 1) / kBlock;
+  out.blocks_.resize(static_cast<std::size_t>(out.blocksX_) * out.blocksY_);
+  // The source pixels a run of target pixels [t0, t1) samples, one more on each side for the
+  // scaler's rounding, kept inside the part: [first, last].
+  auto sources = [](int t0, int t1, int from, int size, int target) {
+    const auto scale = [&](int t) { return static_cast<int>(static_cast<long long>(t) * size / target); };
+    const int first = std::max(from, from + scale(t0) - 1);
+    const int last = std::min(from + size - 1, from + scale(t1) + 1);
+    return std::pair{first / kBlock, last / kBlock};
+  };
+  for (int by = 0; by < out.blocksY_; ++by) {
+    const auto [sy0, sy1] = sources(by * kBlock, std::min(height, (by + 1) * kBlock), part.y, part.h, height);
+    for (int bx = 0; bx < out.blocksX_; ++bx) {
+      const auto [sx0, sx1] = sources(bx * kBlock, std::min(width, (bx + 1) * kBlock), part.x, part.w, width);
+      Coverage kind = at(sx0, sy0);
+      for (int y = sy0; y <= sy1 && kind != Coverage::Mixed; ++y)
+        for (int x = sx0; x <= sx1 && kind != Coverage::Mixed; ++x)
+          if (at(x, y) != kind) kind = Coverage::Mixed;
+      out.blocks_[static_cast<std::size_t>(by) * out.blocksX_ + bx] = kind;
+    }
+  }
+  return out;
 }
 
 bool OpacityMap::opaque(const SDL_Rect& part) const {

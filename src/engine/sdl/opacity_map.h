@@ -36,6 +36,9 @@ class OpacityMap {
   bool empty() const { return blocks_.empty(); }
   // The block at (bx, by); blocks outside the picture count as mixed.
   Coverage at(int bx, int by) const;
+  // The map of `part` stretched to `width` x `height` with nearest sampling: a block is clear or
+  // opaque only when every pixel it may take its colour from is.
+  OpacityMap scaled(const SDL_Rect& part, int width, int height) const;
   // Every block `part` touches is opaque.
   bool opaque(const SDL_Rect& part) const;
 

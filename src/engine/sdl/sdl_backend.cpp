@@ -252,7 +252,7 @@ void SdlBackend::clearClip(const Quad& q) {
 }
 
 std::unique_ptr<SdlTexture> SdlBackend::renderPart(const SdlTexture& from, const SDL_Rect& src, int w, int h,
-                                                   Uint32 format, bool noteOpacity) {
+                                                   Uint32 format) {
   SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!made) return nullptr;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -263,11 +263,6 @@ std::unique_ptr<SdlTexture> SdlBackend::renderPart(const SdlTexture& from, const
   SDL_RenderCopy(renderer_, from.get(), &src, nullptr);
   SDL_SetTextureBlendMode(from.get(), SDL_BLENDMODE_BLEND);
   auto out = std::make_unique<SdlTexture>(made, w, h, nextTextureId_++);
-  if (noteOpacity) {
-    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * h);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0)
-      out->setOpacity(OpacityMap::ofArgb(pixels.data(), w, h, w * 4));
-  }
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
   return out;
@@ -280,8 +275,9 @@ const SdlTexture* SdlBackend::scaledCopy(const SdlTexture& texture, const SDL_Re
     if (entry.lastUse == 0) entry.firstUse = frameCount_;
     entry.lastUse = frameCount_;
     if (entry.firstUse == frameCount_) return nullptr;  // asked for in this frame only, so far
-    entry.copy = renderPart(texture, src, w, h, SDL_PIXELFORMAT_ARGB8888, true);
+    entry.copy = renderPart(texture, src, w, h, SDL_PIXELFORMAT_ARGB8888);
     if (!entry.copy) return nullptr;
+    entry.copy->setOpacity(texture.opacity().scaled(src, w, h));
   }
   entry.lastUse = frameCount_;
   return entry.copy.get();
@@ -307,7 +303,7 @@ void SdlBackend::drawSplit(const SdlTexture& texture, const SDL_Rect& part, cons
     Uint32 format = 0;
     SDL_QueryTexture(texture.get(), &format, nullptr, nullptr, nullptr);
     if (opaquePixels >= kSameFormatFrom && format != targetFormat_)
-      split.sameFormat = renderPart(texture, part, part.w, part.h, targetFormat_, false);
+      split.sameFormat = renderPart(texture, part, part.w, part.h, targetFormat_);
   }
   split.lastUse = frameCount_;
 
@@ -405,6 +401,10 @@ bool SdlBackend::drawAsRectangle(const Quad& q) {
   // The software renderer truncates the target size; a size unlike the part's means scaling.
   const int iw = static_cast<int>(dst.w), ih = static_cast<int>(dst.h);
   if (upright && softwareRenderer_) {
+    // Nothing of it on the target (a panel parked out of sight): no copies are made for it.
+    if (dst.x >= target_.size.width || dst.y >= target_.size.height || dst.x + dst.w <= 0 ||
+        dst.y + dst.h <= 0)
+      return true;
     if (iw == src.w && ih == src.h) {
       drawSplit(*sdlTexture, src, dst, c, q);
       return true;

@@ -96,7 +96,7 @@ class SdlBackend : public Backend {
   void flushClear();
   // `src` of `from` drawn without blending into a new target texture of `w` x `h` in `format`.
   std::unique_ptr<SdlTexture> renderPart(const SdlTexture& from, const SDL_Rect& src, int w, int h,
-                                         Uint32 format, bool noteOpacity);
+                                         Uint32 format);
   // A picture part drawn at another size again and again is scaled once and kept (software
   // renderer only: its scaled blending is several times slower than a plain one).
   const SdlTexture* scaledCopy(const SdlTexture& texture, const SDL_Rect& src, int w, int h);
