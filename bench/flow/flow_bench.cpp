@@ -145,7 +145,8 @@ int main() {
   getrusage(RUSAGE_SELF, &usage);
   std::printf("InitLevel, 16 keys: median %.3f ms, worst %.3f ms (%zu builds)\n", median(initLevel), worst(initLevel),
               initLevel.size());
-  std::printf("progress save: median %.3f ms, worst %.3f ms (%zu saves)\n", median(saves), worst(saves), saves.size());
+  std::printf("progress save: median %.3f ms, worst %.3f ms (%zu saves, desktop storage in %s)\n", median(saves),
+              worst(saves), saves.size(), dir.c_str());
   std::printf("frame CPU during key flights: median %.3f ms, worst %.3f ms (%zu frames)\n", median(flight),
               worst(flight), flight.size());
   std::printf("frame CPU during the win slide: median %.3f ms, worst %.3f ms (%zu frames)\n", median(slide),
