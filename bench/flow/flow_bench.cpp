@@ -39,7 +39,8 @@ double cpuMillis() {
 }
 
 double wallMillis() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 double median(std::vector<double> v) {
@@ -48,7 +49,9 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-double worst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+double worst(const std::vector<double>& v) {
+  return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
 
 }  // namespace
 
@@ -127,7 +130,8 @@ int main() {
   for (const std::string& letter : letters) {
     for (const board::KeyRef& key : board.myKeyboard->allLetters) {
       if (key->letter == letter && !key->isMoved && key->displayObject) {
-        const Point p = key->displayObject->toWorld({key->displayObject->width() / 2, key->displayObject->height() / 2});
+        const Point p =
+            key->displayObject->toWorld({key->displayObject->width() / 2, key->displayObject->height() / 2});
         engine.dispatchTouch({TouchPhase::Down, 0, p.x, p.y});
         engine.dispatchTouch({TouchPhase::Up, 0, p.x, p.y});
         break;
@@ -143,10 +147,10 @@ int main() {
 
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("InitLevel, 16 keys: median %.3f ms, worst %.3f ms (%zu builds)\n", median(initLevel), worst(initLevel),
-              initLevel.size());
-  std::printf("progress save: median %.3f ms, worst %.3f ms (%zu saves, desktop storage in %s)\n", median(saves),
-              worst(saves), saves.size(), dir.c_str());
+  std::printf("InitLevel, 16 keys: median %.3f ms, worst %.3f ms (%zu builds)\n", median(initLevel),
+              worst(initLevel), initLevel.size());
+  std::printf("progress save: median %.3f ms, worst %.3f ms (%zu saves, desktop storage in %s)\n",
+              median(saves), worst(saves), saves.size(), dir.c_str());
   std::printf("frame CPU during key flights: median %.3f ms, worst %.3f ms (%zu frames)\n", median(flight),
               worst(flight), flight.size());
   std::printf("frame CPU during the win slide: median %.3f ms, worst %.3f ms (%zu frames)\n", median(slide),

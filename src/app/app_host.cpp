@@ -17,7 +17,8 @@
 namespace pikto {
 
 void applyCommandLine(Settings& settings, int argc, char** argv) {
-  screenshots::applyScreenShotsSwitch(settings, {argv, static_cast<size_t>(argc)}, std::getenv("SCREEN_SHOTS"));
+  screenshots::applyScreenShotsSwitch(settings, {argv, static_cast<size_t>(argc)},
+                                      std::getenv("SCREEN_SHOTS"));
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--screenshots") {
@@ -51,7 +52,9 @@ std::vector<std::string> firstFrameImages(const std::string& device, PixelSize s
 
 AppHost::AppHost(Game& game) : game_(game) {}
 
-AppHost::~AppHost() { closeScene(); }
+AppHost::~AppHost() {
+  closeScene();
+}
 
 void AppHost::openWindow(const std::string& title, PixelSize size) {
   backend_ = std::make_unique<SdlBackend>(SdlBackendOptions{
@@ -69,9 +72,13 @@ void AppHost::openScene(const std::string& /*name*/) {
   game_.mainMenu->onCreate();
 }
 
-bool AppHost::fixedStep() const { return game_.screenShots && game_.screenShots->fixedSteps(); }
+bool AppHost::fixedStep() const {
+  return game_.screenShots && game_.screenShots->fixedSteps();
+}
 
-bool AppHost::finished() const { return game_.screenShots && game_.screenShots->finished(); }
+bool AppHost::finished() const {
+  return game_.screenShots && game_.screenShots->finished();
+}
 
 void AppHost::closeScene() {
   dropScene(game_);

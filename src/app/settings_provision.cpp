@@ -49,7 +49,8 @@ bool writePrivateFile(const std::string& path, const std::string& text) {
   const std::string tmp = path + ".tmp";
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (fd < 0) return false;
-  const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+  const bool ok =
+      ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
   ::close(fd);
   if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
     std::remove(tmp.c_str());
@@ -82,10 +83,8 @@ Settings loadOrProvisionSettings(std::string& note) {
   std::uniform_int_distribution<int> offset(20, 100);
   std::uniform_int_distribution<int> shiftMin(1, 10);
   const int lo = shiftMin(rd);
-  doc["progress"] = {{"salt", freshSalt(rd)},
-                     {"key_offset", offset(rd)},
-                     {"shift_min", lo},
-                     {"shift_max", lo + 20}};
+  doc["progress"] = {
+      {"salt", freshSalt(rd)}, {"key_offset", offset(rd)}, {"shift_min", lo}, {"shift_max", lo + 20}};
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   if (!writePrivateFile(path, doc.dump(2) + "\n")) {

@@ -23,7 +23,8 @@ bool ScriptedDialogs::answer(DialogResult result) {
 }
 
 std::size_t ScriptedDialogs::openCount() const {
-  return static_cast<std::size_t>(std::count_if(shown_.begin(), shown_.end(), [](const Shown& s) { return s.open; }));
+  return static_cast<std::size_t>(
+      std::count_if(shown_.begin(), shown_.end(), [](const Shown& s) { return s.open; }));
 }
 
 }  // namespace pikto

@@ -13,9 +13,10 @@ TEST(FlowRules, PromptLevels) {
     bool asksLogin;
     bool pushes;
   };
-  for (const Case c : {Case{2, false, false}, Case{5, false, false}, Case{6, true, false}, Case{9, false, true},
-                       Case{16, false, false}, Case{26, true, false}, Case{34, false, true}, Case{46, true, false},
-                       Case{59, false, true}, Case{66, true, false}, Case{84, false, true}, Case{146, true, false}}) {
+  for (const Case c :
+       {Case{2, false, false}, Case{5, false, false}, Case{6, true, false}, Case{9, false, true},
+        Case{16, false, false}, Case{26, true, false}, Case{34, false, true}, Case{46, true, false},
+        Case{59, false, true}, Case{66, true, false}, Case{84, false, true}, Case{146, true, false}}) {
     EXPECT_EQ(scorePostAsksLogin(c.level), c.asksLogin) << c.level;
     EXPECT_EQ(asksForPushes(c.level), c.pushes) << c.level;
   }

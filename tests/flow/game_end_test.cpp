@@ -60,8 +60,9 @@ TEST(GameEnd, RatingAndFreeCoinsDialogsAtTheirLevelsOnlineUntilAccepted) {
     bool online;
     const char* title;  // none: no dialog
   };
-  for (const Case c : {Case{16, true, "Free coins!"}, Case{16, false, nullptr}, Case{30, true, "Enjoying the game?"},
-                       Case{30, false, nullptr}, Case{31, true, nullptr}, Case{17, true, nullptr}}) {
+  for (const Case c :
+       {Case{16, true, "Free coins!"}, Case{16, false, nullptr}, Case{30, true, "Enjoying the game?"},
+        Case{30, false, nullptr}, Case{31, true, nullptr}, Case{17, true, nullptr}}) {
     PlayHarness h;
     h.device.connectedValue = c.online;
     solveInto(h, c.newLevel);

@@ -31,7 +31,8 @@ PlayHarness::~PlayHarness() {
 }
 
 std::unique_ptr<Game> PlayHarness::reread() {
-  auto fresh = std::make_unique<Game>(Services{storage, http, device, settings, analytics}, GameOptions{"data"});
+  auto fresh =
+      std::make_unique<Game>(Services{storage, http, device, settings, analytics}, GameOptions{"data"});
   fresh->localization.init();
   fresh->gameData.readProgress();
   return fresh;
@@ -76,7 +77,8 @@ std::vector<std::string> PlayHarness::answerLetters() {
 void PlayHarness::type(const std::vector<std::string>& letters) {
   for (const std::string& letter : letters) {
     for (const board::KeyRef& key : board->myKeyboard->allLetters) {
-      if (key->letter == letter && !key->isMoved && !key->isFixed && !key->isMovingNow && key->displayObject) {
+      if (key->letter == letter && !key->isMoved && !key->isFixed && !key->isMovingNow &&
+          key->displayObject) {
         tapObject(*key->displayObject);
         break;
       }
@@ -86,7 +88,9 @@ void PlayHarness::type(const std::vector<std::string>& letters) {
   advance(0.1);
 }
 
-void PlayHarness::solve() { type(answerLetters()); }
+void PlayHarness::solve() {
+  type(answerLetters());
+}
 
 void PlayHarness::next() {
   advance(1.5);
@@ -94,6 +98,8 @@ void PlayHarness::next() {
   advance(0.1);  // the next level is built on the next frame
 }
 
-std::string PlayHarness::counterText() const { return scene->moneyLabel ? scene->moneyLabel->text() : ""; }
+std::string PlayHarness::counterText() const {
+  return scene->moneyLabel ? scene->moneyLabel->text() : "";
+}
 
 }  // namespace pikto::test

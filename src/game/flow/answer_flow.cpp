@@ -23,10 +23,13 @@ namespace {
 
 constexpr Color kFlashRed{1, 0, 0, 1};
 
-Color engineColor(const Rgba& c) { return {c.r, c.g, c.b, c.a}; }
+Color engineColor(const Rgba& c) {
+  return {c.r, c.g, c.b, c.a};
+}
 
 // Step `step` of a key's red flash; each step starts the next one when it has run to its end.
-void flashStep(Animator& animator, const std::weak_ptr<board::KeyboardLetter>& weakKey, int step, Color white) {
+void flashStep(Animator& animator, const std::weak_ptr<board::KeyboardLetter>& weakKey, int step,
+               Color white) {
   auto key = weakKey.lock();
   if (!key || !key->displayObject || step >= kFlashSteps) return;
   TweenTo to;
@@ -43,7 +46,9 @@ void flashStep(Animator& animator, const std::weak_ptr<board::KeyboardLetter>& w
 AnswerFlow::AnswerFlow(Game& game, Engine& engine, FlowHost& host, Dialogs& dialogs)
     : game_(game), engine_(engine), host_(host), dialogs_(dialogs) {}
 
-std::string AnswerFlow::text(const std::string& key) const { return game_.localization.text(key); }
+std::string AnswerFlow::text(const std::string& key) const {
+  return game_.localization.text(key);
+}
 
 void AnswerFlow::RightAnswer(board::InputField& field) {
   if (host_.gameMode() == "tutorial") {
@@ -71,30 +76,47 @@ void AnswerFlow::RightAnswer(board::InputField& field) {
   winPanel_->SetCoinsOnInitPlaces();
 
   Scheduler& timers = engine_.timers();
-  timers.after(kLettersWhiteAt, [this, &field] {
-    field.makeLettersColorInField();
-    animateLetters(field);
-  }, Owner(field.lifetime()));
-  timers.after(kPromoAt, [this] {
-    if (host_.ToTurnPromoBetweenLevels()) host_.onPromoClick();
-  }, Owner(life_));
-  timers.after(kPromptsAt, [this] { promptsForNewLevel(); }, Owner(life_));
-  timers.after(kCoinsFlyAt, [this] {
-    winPanel_->AnimateCoins(host_.coinCounterPlace(), [this] { host_.playSound(FlowSound::Coin); });
-  }, Owner(life_));
-  timers.after(kCountUpAt, [this] {
-    host_.UpdateMoneyLabelByTen(game_.gameData.getMoney() - game_.config.MONEY_PER_LEVEL_INCREMENT);
-  }, Owner(life_));
+  timers.after(
+      kLettersWhiteAt,
+      [this, &field] {
+        field.makeLettersColorInField();
+        animateLetters(field);
+      },
+      Owner(field.lifetime()));
+  timers.after(
+      kPromoAt,
+      [this] {
+        if (host_.ToTurnPromoBetweenLevels()) host_.onPromoClick();
+      },
+      Owner(life_));
+  timers.after(
+      kPromptsAt, [this] { promptsForNewLevel(); }, Owner(life_));
+  timers.after(
+      kCoinsFlyAt,
+      [this] {
+        winPanel_->AnimateCoins(host_.coinCounterPlace(), [this] { host_.playSound(FlowSound::Coin); });
+      },
+      Owner(life_));
+  timers.after(
+      kCountUpAt,
+      [this] {
+        host_.UpdateMoneyLabelByTen(game_.gameData.getMoney() - game_.config.MONEY_PER_LEVEL_INCREMENT);
+      },
+      Owner(life_));
 }
 
 void AnswerFlow::rightAnswerInTutorial(board::InputField& field) {
   host_.setAllButtonsBlocked(true);
   host_.clearTutorialNextButton();
-  engine_.timers().after(kLettersWhiteAt, [this, &field] {
-    field.makeLettersColorInField();
-    animateLetters(field);
-  }, Owner(field.lifetime()));
-  engine_.timers().after(kTutorialPageTurnAt, [this] { host_.nextTutorialButtonOnClick(); }, Owner(life_));
+  engine_.timers().after(
+      kLettersWhiteAt,
+      [this, &field] {
+        field.makeLettersColorInField();
+        animateLetters(field);
+      },
+      Owner(field.lifetime()));
+  engine_.timers().after(
+      kTutorialPageTurnAt, [this] { host_.nextTutorialButtonOnClick(); }, Owner(life_));
 }
 
 void AnswerFlow::rightAnswerForScreenshots() {
@@ -128,7 +150,8 @@ void AnswerFlow::promptsForNewLevel() {
   }
   if (const auto place = levelListPlace(level, config.FACEBOOK_FREE_COINS);
       place && !data.getFbRated() && online && dialogs_.available()) {
-    engine_.timers().afterFrames(1, [this, p = *place] { showFreeCoinsDialog(p); }, Owner(life_));
+    engine_.timers().afterFrames(
+        1, [this, p = *place] { showFreeCoinsDialog(p); }, Owner(life_));
   }
 }
 
@@ -181,12 +204,15 @@ void AnswerFlow::WrongAnswer(board::InputField& field) {
   if (host_.gameMode() != "tutorial") {
     field.wrongAnswers += 1;
     if (field.wrongAnswers == kWrongAnswerThatShares) {
-      engine_.timers().after(kShareAfterWrongAt, [this] {
-        const int closed = host_.timesShareClosedWithoutActions();
-        if (!shareAfterWrongAnswer(closed, game_.config.TIMES_TO_SHOW_SHARE_PER_ONE_SESSION)) return;
-        host_.setTimesShareClosedWithoutActions(closed + 1);
-        host_.ShareGoIn();
-      }, Owner(life_));
+      engine_.timers().after(
+          kShareAfterWrongAt,
+          [this] {
+            const int closed = host_.timesShareClosedWithoutActions();
+            if (!shareAfterWrongAnswer(closed, game_.config.TIMES_TO_SHOW_SHARE_PER_ONE_SESSION)) return;
+            host_.setTimesShareClosedWithoutActions(closed + 1);
+            host_.ShareGoIn();
+          },
+          Owner(life_));
     }
   }
   AnimateWrongLetters(field);
@@ -222,12 +248,15 @@ void AnswerFlow::animateLetters(board::InputField& field) {
       if (!label) continue;
       label->setScl(s, s);
       std::weak_ptr<Text> weak = label;
-      engine_.timers().after(pulseDelay(index), [this, weak, curve, loop] {
-        auto l = weak.lock();
-        if (!l) return;
-        engine_.animations().play(l, Property::XScale, curve, loop);
-        engine_.animations().play(l, Property::YScale, curve, loop);
-      }, Owner(label));
+      engine_.timers().after(
+          pulseDelay(index),
+          [this, weak, curve, loop] {
+            auto l = weak.lock();
+            if (!l) return;
+            engine_.animations().play(l, Property::XScale, curve, loop);
+            engine_.animations().play(l, Property::YScale, curve, loop);
+          },
+          Owner(label));
     }
   }
 }
@@ -239,16 +268,19 @@ double AnswerFlow::fastTempLettersGoOut() {
   for (const board::KeyRef& key : keyboard->allLetters) {
     if (key && !key->isMoved) leaving.push_back(key);
   }
-  engine_.timers().afterFrames(1, [this, keyboard, leaving] {
-    if (!board_ || board_->myKeyboard.get() != keyboard) return;
-    const double count = static_cast<double>(leaving.size());
-    double place = 1;
-    for (const auto& weak : leaving) {
-      if (auto key = weak.lock()) keyboard->LetterGoOut(key);
-      keyboard->timeToWait = 0.1 * (count - place);
-      place += 1;
-    }
-  }, keyboard->group ? Owner(keyboard->group) : Owner(life_));
+  engine_.timers().afterFrames(
+      1,
+      [this, keyboard, leaving] {
+        if (!board_ || board_->myKeyboard.get() != keyboard) return;
+        const double count = static_cast<double>(leaving.size());
+        double place = 1;
+        for (const auto& weak : leaving) {
+          if (auto key = weak.lock()) keyboard->LetterGoOut(key);
+          keyboard->timeToWait = 0.1 * (count - place);
+          place += 1;
+        }
+      },
+      keyboard->group ? Owner(keyboard->group) : Owner(life_));
   return 0.2;
 }
 

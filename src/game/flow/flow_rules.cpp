@@ -7,13 +7,19 @@ namespace pikto::flow {
 
 namespace {
 
-bool multipleOf(int value, int step) { return value % step == 0; }
+bool multipleOf(int value, int step) {
+  return value % step == 0;
+}
 
 }  // namespace
 
-bool scorePostAsksLogin(int newLevel) { return newLevel >= 6 && multipleOf(newLevel - 6, 20); }
+bool scorePostAsksLogin(int newLevel) {
+  return newLevel >= 6 && multipleOf(newLevel - 6, 20);
+}
 
-bool asksForPushes(int newLevel) { return newLevel >= 9 && multipleOf(newLevel - 9, 25); }
+bool asksForPushes(int newLevel) {
+  return newLevel >= 9 && multipleOf(newLevel - 9, 25);
+}
 
 std::optional<int> levelListPlace(int newLevel, const std::array<int, 3>& levels) {
   for (int i = 0; i < 3; ++i) {
@@ -102,7 +108,8 @@ int winMessageFontSize(std::string_view language, std::string_view device) {
   const bool small = device == "iphone4";
   int base = 31;
   if (language == "th" || language == "id") base = 25;
-  if (small && (language == "es" || language == "ms" || language == "id" || language == "vi" || language == "ko")) {
+  if (small &&
+      (language == "es" || language == "ms" || language == "id" || language == "vi" || language == "ko")) {
     base = 20;
   }
   if (language == "ms") base -= 4;

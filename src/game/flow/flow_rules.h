@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dialogs.h"
 #include "platform/device.h"
+#include "platform/dialogs.h"
 
 namespace pikto::flow {
 
@@ -61,9 +61,9 @@ int winMessageFontSize(std::string_view language, std::string_view device);
 // Coins 1..10 (1 to 5 the left column from its lowest coin up, 6 to 10 the right one): seconds
 // after AnimateCoins at which coin i sets off.
 double coinDeparture(int coin);
-inline constexpr double kCoinFlight = 0.3;     // move to the counter
-inline constexpr double kCoinFade = 0.4;       // fade out
-inline constexpr double kCoinSoundAt = 0.2;    // after AnimateCoins
+inline constexpr double kCoinFlight = 0.3;      // move to the counter
+inline constexpr double kCoinFade = 0.4;        // fade out
+inline constexpr double kCoinSoundAt = 0.2;     // after AnimateCoins
 inline constexpr double kCoinsRaisedFor = 1.5;  // coinsGroup above the top bar
 
 // The win panel's slide from the parked offset y0 to 0: curve keys (curve time, y), the first
@@ -84,11 +84,15 @@ struct PulseKey {
 };
 inline constexpr std::array<PulseKey, 4> kPulseKeys = {{{0, 1}, {0.1, 1.2}, {0.3, 0.8}, {0.4, 1}}};
 inline constexpr double kPulseLoop = 0.4;
-inline constexpr double pulseDelay(int letter) { return 0.04 * letter; }
+inline constexpr double pulseDelay(int letter) {
+  return 0.04 * letter;
+}
 
 // Red flash: seven colour steps of 0.1 s, red first and last.
 inline constexpr int kFlashSteps = 7;
 inline constexpr double kFlashStep = 0.1;
-inline constexpr bool flashStepIsRed(int step) { return step % 2 == 0; }
+inline constexpr bool flashStepIsRed(int step) {
+  return step % 2 == 0;
+}
 
 }  // namespace pikto::flow

@@ -17,7 +17,8 @@ namespace pikto::flow {
 namespace {
 
 std::string firstLine(const TextValue& value) {
-  if (const auto* lines = std::get_if<std::vector<std::string>>(&value)) return lines->empty() ? "" : lines->front();
+  if (const auto* lines = std::get_if<std::vector<std::string>>(&value))
+    return lines->empty() ? "" : lines->front();
   return std::get<std::string>(value);
 }
 

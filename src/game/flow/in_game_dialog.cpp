@@ -77,7 +77,8 @@ void InGameDialogs::openNext() {
   auto dimmer = layer.newRect(vw, vh, kDimmer);
   dimmer->setPos(0, 0);
   dimmer->addTouchListener([this](const TouchEvent& e) {
-    if (e.phase == TouchPhase::Up && current_ && current_->cancellable && !current_->panel.contains({e.x, e.y})) {
+    if (e.phase == TouchPhase::Up && current_ && current_->cancellable &&
+        !current_->panel.contains({e.x, e.y})) {
       close(DialogResult::Cancel);
     }
     return true;
@@ -111,10 +112,11 @@ void InGameDialogs::openNext() {
   const double titleH = next.dialog.title.empty() ? 0 : title->height();
   const double messageH = next.dialog.message.empty() ? 0 : message->height();
   const double buttonsH = places.empty() ? 0
-                          : stacked      ? static_cast<double>(places.size()) * (kButtonHeight + kButtonGap) - kButtonGap
-                                         : kButtonHeight;
-  const double panelH = kPadding + titleH + (titleH > 0 ? 8 : 0) + messageH + (messageH > 0 ? 14 : 0) + buttonsH +
-                        kPadding;
+                          : stacked
+                              ? static_cast<double>(places.size()) * (kButtonHeight + kButtonGap) - kButtonGap
+                              : kButtonHeight;
+  const double panelH =
+      kPadding + titleH + (titleH > 0 ? 8 : 0) + messageH + (messageH > 0 ? 14 : 0) + buttonsH + kPadding;
   const double left = (vw - kPanelWidth) / 2;
   const double top = (vh - panelH) / 2;
   open->panel = {left, top, left + kPanelWidth, top + panelH};
@@ -147,7 +149,8 @@ void InGameDialogs::openNext() {
     const double sx = natural.width > 0 ? rowWidth / natural.width : 1;
     const double sy = natural.height > 0 ? kButtonHeight / natural.height : 1;
     button->setScl(sx, sy);
-    const double cx = stacked ? vw / 2 : left + kPadding + rowWidth / 2 + static_cast<double>(i) * (rowWidth + kButtonGap);
+    const double cx =
+        stacked ? vw / 2 : left + kPadding + rowWidth / 2 + static_cast<double>(i) * (rowWidth + kButtonGap);
     const double cy = stacked ? y + kButtonHeight / 2 + static_cast<double>(i) * (kButtonHeight + kButtonGap)
                               : y + kButtonHeight / 2;
     button->setLoc(cx, cy);
@@ -165,9 +168,12 @@ void InGameDialogs::close(DialogResult result) {
   Layer* layer = closing->layer;
   layer->setVisible(false);
   layer->setTouchEnabled(false);
-  engine_.timers().afterFrames(1, [this, scene, layer] {
-    if (scene == &engine_.scene()) scene->removeLayer(*layer);
-  }, Owner(life_));
+  engine_.timers().afterFrames(
+      1,
+      [this, scene, layer] {
+        if (scene == &engine_.scene()) scene->removeLayer(*layer);
+      },
+      Owner(life_));
   closing.reset();
   if (done) done(result);
   if (!current_) openNext();

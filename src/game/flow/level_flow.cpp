@@ -4,8 +4,8 @@
 
 #include "engine/button.h"
 #include "engine/engine.h"
-#include "game/flow/in_game_dialog.h"
 #include "game/board/board.h"
+#include "game/flow/in_game_dialog.h"
 #include "game/flow/scene_flow_host.h"
 #include "game/game.h"
 #include "game/shell/main_scene.h"
@@ -15,7 +15,11 @@
 namespace pikto::flow {
 
 LevelFlowModule::LevelFlowModule(Game& game, Engine& engine, Dialogs* dialogs, FlowHooks flowHooks)
-    : hooks(std::move(flowHooks)), game_(game), engine_(engine), dialogs_(dialogs), gameOverScene_(game, engine) {
+    : hooks(std::move(flowHooks)),
+      game_(game),
+      engine_(engine),
+      dialogs_(dialogs),
+      gameOverScene_(game, engine) {
   if (!dialogs_) {
     ownDialogs_ = std::make_unique<InGameDialogs>(engine, InGameDialogs::Fonts{});
     dialogs_ = ownDialogs_.get();

@@ -22,20 +22,21 @@ class SceneFlowHost final : public FlowHost {
   std::string gameMode() const override { return scene_.GAME_MODE; }
   void setAllButtonsBlocked(bool blocked) override { scene_.allButtonsBlocked = blocked; }
   int timesShareClosedWithoutActions() const override { return scene_.times_share_closed_without_actions; }
-  void setTimesShareClosedWithoutActions(int count) override { scene_.times_share_closed_without_actions = count; }
+  void setTimesShareClosedWithoutActions(int count) override {
+    scene_.times_share_closed_without_actions = count;
+  }
   void clearNextButtonClicked() override { scene_.nextButtonClicked = false; }
 
   void playSound(FlowSound sound) override {
     auto& sounds = scene_.sounds;
-    scene_.playSound(sound == FlowSound::Win ? sounds.winSound : sound == FlowSound::Error ? sounds.errorSound
-                                                                                          : sounds.coinSound);
+    scene_.playSound(sound == FlowSound::Win     ? sounds.winSound
+                     : sound == FlowSound::Error ? sounds.errorSound
+                                                 : sounds.coinSound);
   }
   void ButtonsGoOut() override { scene_.ButtonsGoOut(); }
   void UpdateMoneyLabel() override { scene_.UpdateMoneyLabel(); }
   void UpdateMoneyLabelByTen(long long startValue) override { scene_.UpdateMoneyLabelByTen(startValue); }
-  void showBalanceOnCounter(double) override {
-    scene_.popMoneyLabel(scene_.game().gameData.getMoney(), 0.1);
-  }
+  void showBalanceOnCounter(double) override { scene_.popMoneyLabel(scene_.game().gameData.getMoney(), 0.1); }
   Point coinCounterPlace() const override {
     const auto& counter = scene_.moneyButton;
     if (!counter) return {scene_.vw() - 40, 20};
@@ -55,7 +56,8 @@ class SceneFlowHost final : public FlowHost {
   void AskForPushes() override { call(module_.hooks.AskForPushes); }
   void SetLocalPushesAndCancelOld() override { call(scene_.hooks.SetLocalPushesAndCancelOld); }
   bool clearBadgeAndCancelLocalNotifications() override {
-    return module_.hooks.clearBadgeAndCancelLocalNotifications && module_.hooks.clearBadgeAndCancelLocalNotifications();
+    return module_.hooks.clearBadgeAndCancelLocalNotifications &&
+           module_.hooks.clearBadgeAndCancelLocalNotifications();
   }
   void openUrl(const std::string& url) override {
     if (module_.hooks.openUrl) module_.hooks.openUrl(url);

@@ -67,7 +67,8 @@ void WinPanel::CreateWinField(const WinPanelSetup& setup) {
   fullProgressBarLength = 262 * sclX_;
   leftProgressBarPosition = vw / 2 - 131 * sclX_;
   // The clip is kept in the panel's coordinates, so it travels with the panel's slides.
-  progressBarRect = std::make_shared<ClipRect>(Box{leftProgressBarPosition, vh - 600, leftProgressBarPosition, vh});
+  progressBarRect =
+      std::make_shared<ClipRect>(Box{leftProgressBarPosition, vh - 600, leftProgressBarPosition, vh});
   progressBarRect->attachTo(GroupOfWinObjects);
   progressBar->setClip(progressBarRect);
 
@@ -88,7 +89,8 @@ void WinPanel::CreateWinField(const WinPanelSetup& setup) {
   nextButton->setPos(vw / 2 - 43.5 * vw / 320, nextTop);
 
   nextLabelYLoc = nextTop - 15;
-  nextLabel = messageLabel(panel, setup.message, setup.language, setup.device, setup.font, vw / 2, nextLabelYLoc);
+  nextLabel =
+      messageLabel(panel, setup.message, setup.language, setup.device, setup.font, vw / 2, nextLabelYLoc);
 
   TextStyle percent;
   percent.font = setup.font;
@@ -130,8 +132,8 @@ void WinPanel::CreateCoins() {
 void WinPanel::UpdateProgressBar(int levelNumber, int totalLevels) {
   const int percent = progressPercent(levelNumber, totalLevels);
   const double vh = engine_.viewHeight();
-  progressBarRect->setBox(
-      {leftProgressBarPosition, vh - 600, leftProgressBarPosition + percent * fullProgressBarLength / 100, vh});
+  progressBarRect->setBox({leftProgressBarPosition, vh - 600,
+                           leftProgressBarPosition + percent * fullProgressBarLength / 100, vh});
   progressLabel->setText(std::to_string(percent) + "%");
 }
 
@@ -146,29 +148,38 @@ void WinPanel::SetCoinsOnInitPlaces() {
 void WinPanel::AnimateCoins(Point target, std::function<void()> coinSound) {
   Scheduler& timers = engine_.timers();
   coinsGroup->setPriority(setup_.topPriority + 1);
-  timers.after(kCoinsRaisedFor, [group = std::weak_ptr<Group>(coinsGroup), priority = setup_.priority] {
-    if (auto g = group.lock()) g->setPriority(priority);
-  }, Owner(life_));
-  timers.after(kCoinSoundAt, [sound = std::move(coinSound)] {
-    if (sound) sound();
-  }, Owner(life_));
+  timers.after(
+      kCoinsRaisedFor,
+      [group = std::weak_ptr<Group>(coinsGroup), priority = setup_.priority] {
+        if (auto g = group.lock()) g->setPriority(priority);
+      },
+      Owner(life_));
+  timers.after(
+      kCoinSoundAt,
+      [sound = std::move(coinSound)] {
+        if (sound) sound();
+      },
+      Owner(life_));
   for (std::size_t i = 0; i < coins.size(); ++i) {
     std::weak_ptr<Image> sprite = coins[i].sprite;
-    timers.after(coinDeparture(static_cast<int>(i) + 1), [this, sprite, target] {
-      auto coin = sprite.lock();
-      if (!coin) return;
-      // The panel may still be settling: aim at the counter from where the coins' group is now.
-      const Point local = coinsGroup->toLocal(target);
-      TweenTo move;
-      move.x = local.x;
-      move.y = local.y;
-      move.time = kCoinFlight;
-      engine_.animations().to(coin, move);
-      TweenTo fade;
-      fade.alpha = 0;
-      fade.time = kCoinFade;
-      engine_.animations().to(coin, fade);
-    }, Owner(life_));
+    timers.after(
+        coinDeparture(static_cast<int>(i) + 1),
+        [this, sprite, target] {
+          auto coin = sprite.lock();
+          if (!coin) return;
+          // The panel may still be settling: aim at the counter from where the coins' group is now.
+          const Point local = coinsGroup->toLocal(target);
+          TweenTo move;
+          move.x = local.x;
+          move.y = local.y;
+          move.time = kCoinFlight;
+          engine_.animations().to(coin, move);
+          TweenTo fade;
+          fade.alpha = 0;
+          fade.time = kCoinFade;
+          engine_.animations().to(coin, fade);
+        },
+        Owner(life_));
   }
 }
 
@@ -198,8 +209,8 @@ void WinPanel::UpdateLabel(const std::string& message, const std::string& langua
   setup_.font = font;
   setup_.message = message;
   if (nextLabel) nextLabel->removeSelf();
-  nextLabel = messageLabel(*GroupOfWinObjects, message, language, setup_.device, font, engine_.viewWidth() / 2,
-                           nextLabelYLoc);
+  nextLabel = messageLabel(*GroupOfWinObjects, message, language, setup_.device, font,
+                           engine_.viewWidth() / 2, nextLabelYLoc);
   GroupOfWinObjects->setPriority(setup_.priority);
   nextButton->keepPriority(setup_.priority + 5);
 }
