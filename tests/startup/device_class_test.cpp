@@ -97,10 +97,10 @@ PlatformServiceIds sampleIds() {
 TEST(AdProviders, FourProvidersFromThePlatformIds) {
   const AdProviderTable table = buildAdProviders(sampleIds(), "Google Play");
   const AdProviderTable expected = {
-      {"adcolony", {"adc-app", 1, {"adc-zone"}, std::nullopt, std::nullopt}},
-      {"chartboost", {"cb-app", 1, {}, std::string("cb-sig"), std::nullopt}},
-      {"playhaven", {"ph-token", 1, {}, std::string("ph-secret"), std::string("all")}},
-      {"inmobi", {"im-app", 1, {}, std::nullopt, std::nullopt}},
+      {"adcolony", {.appId = "adc-app", .zones = std::vector<std::string>{"adc-zone"}}},
+      {"chartboost", {.appId = "cb-app", .appSignature = "cb-sig"}},
+      {"playhaven", {.appId = "ph-token", .appSignature = "ph-secret", .placement = "all"}},
+      {"inmobi", {.appId = "im-app"}},
   };
   EXPECT_EQ(table, expected);
   EXPECT_FALSE(table.contains("flurry"));

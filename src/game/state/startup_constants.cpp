@@ -77,12 +77,13 @@ PixelSize windowSizeFor(std::optional<std::pair<int, int>> resolution, const std
 
 AdProviderTable buildAdProviders(const PlatformServiceIds& ids, std::string_view androidBuildFor) {
   AdProviderTable table;
-  table["adcolony"] = {ids.ADCOLONY_APP_ID, 1, {ids.ADCOLONY_ZONE_ID}, std::nullopt, std::nullopt};
-  table["chartboost"] = {ids.CHARTBOOST_APP_ID, 1, {}, ids.CHARTBOOST_APP_SIGNATURE, std::nullopt};
+  table["adcolony"] = {.appId = ids.ADCOLONY_APP_ID, .zones = std::vector{ids.ADCOLONY_ZONE_ID}};
+  table["chartboost"] = {.appId = ids.CHARTBOOST_APP_ID, .appSignature = ids.CHARTBOOST_APP_SIGNATURE};
   if (androidBuildFor != "Amazon Appstore") {
-    table["playhaven"] = {ids.PLAYHAVEN_APP_TOKEN, 1, {}, ids.PLAYHAVEN_APP_SECRET, std::string("all")};
+    table["playhaven"] = {
+        .appId = ids.PLAYHAVEN_APP_TOKEN, .appSignature = ids.PLAYHAVEN_APP_SECRET, .placement = "all"};
   }
-  table["inmobi"] = {ids.INMOBI_APP_ID, 1, {}, std::nullopt, std::nullopt};
+  table["inmobi"] = {.appId = ids.INMOBI_APP_ID};
   return table;
 }
 

@@ -103,13 +103,16 @@ struct InterfaceConstants {
   int LEVEL_FONT_SIZE_SMALL = 26;
 };
 
-// One provider's settings record for the ad rotator.
+// One provider's settings record for the ad rotator. A field a provider kind requires may be
+// absent here (the rotator then refuses the record); an empty text is a value.
 struct AdProviderSettings {
-  std::string appId;
-  int weight = 1;
-  std::vector<std::string> zones;           // "adcolony"
-  std::optional<std::string> appSignature;  // "chartboost", "playhaven"
-  std::optional<std::string> placement;     // "playhaven"
+  std::optional<std::string> appId = {};
+  double weight = 1;
+  bool disableAnimation = true;  // pause the engine clock while this network's ad is shown
+  std::optional<std::vector<std::string>> zones = {};  // "adcolony"
+  std::optional<std::string> appSignature = {};        // "chartboost", "playhaven"
+  std::optional<std::string> placement = {};           // "playhaven"
+  std::optional<std::string> space = {};               // "flurry"
   bool operator==(const AdProviderSettings&) const = default;
 };
 

@@ -1,0 +1,46 @@
+#pragma once
+// `Mock`: the stand-in for an interface the platform lacks. It takes every call and ignores it,
+// every answer it gives counts as true, and it never raises an event. A verbose one writes a log
+// line for each value read from it ("<name>: <what>") and for each value written to it
+// ("<name> assigned: <value> to <what>"); a value marked secret prints as "<redacted>".
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "game/shop/ads.h"
+
+namespace pikto::shop {
+
+inline constexpr std::string_view kRedacted = "<redacted>";
+
+class Mock {
+ public:
+  explicit Mock(std::string name, bool verbose = false) : name_(std::move(name)), verbose_(verbose) {}
+
+  const std::string& name() const { return name_; }
+  bool verbose() const { return verbose_; }
+
+  // Reading `what` (an operation or a field); the answer is the stand-in itself, so true.
+  bool read(std::string_view what) const;
+  void assign(std::string_view what, std::string_view value, bool secret = false) const;
+
+ private:
+  std::string name_;
+  bool verbose_;
+};
+
+// A missing ad SDK: initialisation writes each value and handler, every operation is a read;
+// every ad counts as ready, a show shows nothing and no event ever comes.
+class MockAdSdk final : public AdSdk {
+ public:
+  explicit MockAdSdk(std::string name) : mock_(std::move(name), true) {}
+  void init(const std::vector<AdInitValue>& values, AdSdkEvents events) override;
+  void cache(const std::string& where) override;
+  bool hasCached(const std::string& where) override;
+  void show(const std::string& where) override;
+
+ private:
+  Mock mock_;
+};
+
+}  // namespace pikto::shop

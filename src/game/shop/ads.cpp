@@ -1,0 +1,346 @@
+#include "game/shop/ads.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/random.h"
+#include "engine/clock.h"
+#include "game/shop/ad_mock.h"
+#include "game/state/config.h"
+#include "game/state/json_text.h"
+#include "platform/device.h"
+#include "platform/http_client.h"
+
+namespace pikto::shop {
+
+AdSdk::~AdSdk() = default;
+AdSdkSource::~AdSdkSource() = default;
+
+// --- providers -----------------------------------------------------------------------------
+
+AdProviderBase::AdProviderBase(AdsContext& context, std::string sdkName)
+    : context_(context), sdkName_(std::move(sdkName)) {}
+
+AdProviderBase::~AdProviderBase() = default;
+
+void AdProviderBase::init(const AdProviderSettings& params) {
+  disableAnimation = params.disableAnimation;
+}
+
+void AdProviderBase::onWillShowInterstitial() {
+  if (disableAnimation && adManager && adManager->clock()) adManager->clock()->pause();
+}
+
+void AdProviderBase::onDidDismissInterstitial() {
+  if (disableAnimation && adManager && adManager->clock()) adManager->clock()->resume();
+  if (adManager) adManager->cacheInterstitial();
+}
+
+void AdProviderBase::onLoadFailed() {
+  log::warning(sdkName_ + ": loading an interstitial failed");
+}
+
+AdSdkEvents AdProviderBase::events(bool loadFailedEvent) {
+  AdSdkEvents e;
+  e.willShow = [this] { onWillShowInterstitial(); };
+  e.dismissed = [this] { onDidDismissInterstitial(); };
+  if (loadFailedEvent) e.loadFailed = [this] { onLoadFailed(); };
+  return e;
+}
+
+void AdProviderBase::bindSdk(const AdProviderSettings& params, const std::vector<AdInitValue>& values,
+                             bool loadFailedEvent) {
+  provider = context_.sdks.sdk(sdkName_);
+  onMock_ = provider == nullptr;
+  if (onMock_) provider = std::make_unique<MockAdSdk>(sdkName_);
+  weight = params.weight;
+  provider->init(values, events(loadFailedEvent));
+}
+
+namespace {
+
+const std::string& required(const std::optional<std::string>& value, const char* message) {
+  if (!value) throw ConfigError(message);
+  return *value;
+}
+
+}  // namespace
+
+AdColony::AdColony(AdsContext& context, const AdProviderSettings& params)
+    : AdProviderBase(context, "AdColony") {
+  init(params);
+}
+
+void AdColony::init(const AdProviderSettings& params) {
+  AdProviderBase::init(params);
+  const std::string& appId = required(params.appId, "AdColony appId is required");
+  if (!params.zones || params.zones->empty()) throw ConfigError("AdColony zones table is required");
+  const std::vector<std::string>& zones = *params.zones;
+  zone = zones[static_cast<std::size_t>(context_.random.range(1, static_cast<int>(zones.size())) - 1)];
+  std::string list;
+  for (const std::string& z : zones) list += (list.empty() ? "" : ",") + z;
+  bindSdk(params, {{"appId", appId}, {"zones", list}}, true);
+}
+
+bool AdColony::hasCachedInterstitial() {
+  return provider->hasCached(zone);
+}
+
+void AdColony::showInterstitial() {
+  provider->show(zone);
+}
+
+Chartboost::Chartboost(AdsContext& context, const AdProviderSettings& params)
+    : AdProviderBase(context, "Chartboost") {
+  init(params);
+}
+
+void Chartboost::init(const AdProviderSettings& params) {
+  AdProviderBase::init(params);
+  const std::string& appId = required(params.appId, "Chartboost appId is required");
+  const std::string& signature = required(params.appSignature, "Chartboost appSignature is required");
+  bindSdk(params, {{"appId", appId}, {"appSignature", signature, true}}, false);
+}
+
+void Chartboost::cacheInterstitial() {
+  provider->cache("");
+}
+
+bool Chartboost::hasCachedInterstitial() {
+  return provider->hasCached("");
+}
+
+void Chartboost::showInterstitial() {
+  provider->show("");
+}
+
+InMobi::InMobi(AdsContext& context, const AdProviderSettings& params) : AdProviderBase(context, "InMobi") {
+  init(params);
+}
+
+void InMobi::init(const AdProviderSettings& params) {
+  AdProviderBase::init(params);
+  const std::string& appId = required(params.appId, "InMobi appId is required");
+  bindSdk(params, {{"appId", appId}}, false);
+}
+
+void InMobi::cacheInterstitial() {
+  provider->cache("");
+}
+
+bool InMobi::hasCachedInterstitial() {
+  return provider->hasCached("");
+}
+
+void InMobi::showInterstitial() {
+  provider->show("");
+}
+
+PlayHaven::PlayHaven(AdsContext& context, const AdProviderSettings& params)
+    : AdProviderBase(context, "PlayHaven") {
+  init(params);
+}
+
+void PlayHaven::init(const AdProviderSettings& params) {
+  AdProviderBase::init(params);
+  const std::string& token = required(params.appId, "PlayHaven appId is required");
+  const std::string& secret = required(params.appSignature, "PlayHaven appSignature is required");
+  placement = params.placement.value_or("all");
+  bindSdk(params, {{"appId", token, true}, {"appSignature", secret, true}, {"placement", placement}}, false);
+}
+
+void PlayHaven::cacheInterstitial() {
+  provider->cache(placement);
+}
+
+bool PlayHaven::hasCachedInterstitial() {
+  return provider->hasCached(placement);
+}
+
+void PlayHaven::showInterstitial() {
+  provider->show(placement);
+}
+
+FlurryAds::FlurryAds(AdsContext& context, const AdProviderSettings& params)
+    : AdProviderBase(context, "FlurryAds") {
+  init(params);
+}
+
+void FlurryAds::init(const AdProviderSettings& params) {
+  AdProviderBase::init(params);
+  const std::string& space = required(params.space, "FlurryAds space is required");
+  bindSdk(params, {{"space", space}}, true);
+}
+
+void FlurryAds::cacheInterstitial() {
+  provider->cache("");
+}
+
+bool FlurryAds::hasCachedInterstitial() {
+  return provider->hasCached("");
+}
+
+void FlurryAds::showInterstitial() {
+  provider->show("");
+}
+
+double drawWeight(const AdProviderBase& provider) {
+  return std::max(provider.weight, 0.0);
+}
+
+// --- the rotator ---------------------------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<AdProviderBase> makeProvider(std::string_view kind, AdsContext& context,
+                                             const AdProviderSettings& params) {
+  if (kind == "adcolony") return std::make_unique<AdColony>(context, params);
+  if (kind == "chartboost") return std::make_unique<Chartboost>(context, params);
+  if (kind == "inmobi") return std::make_unique<InMobi>(context, params);
+  if (kind == "playhaven") return std::make_unique<PlayHaven>(context, params);
+  if (kind == "flurry") return std::make_unique<FlurryAds>(context, params);
+  return nullptr;
+}
+
+}  // namespace
+
+Ads::Ads(AdsContext context, const AdProviderTable& table, std::optional<std::string> baseUrl,
+         const std::string& servicesBase)
+    : context_(context) {
+  setProviders(table);
+  url = baseUrl ? *baseUrl : servicesBase + "/app/ad_test/";
+  os = context_.platform == Platform::Android ? "android" : "ios";
+}
+
+Ads::~Ads() = default;
+
+void Ads::setProviders(const AdProviderTable& table) {
+  providers.clear();
+  for (const auto& [kind, params] : table) {
+    std::unique_ptr<AdProviderBase> p = makeProvider(kind, context_, params);
+    if (!p) {
+      log::warning("Provider for key " + kind + " not found. Maybe it is not implemented");
+      continue;
+    }
+    p->active = true;
+    p->adManager = this;
+    providers[kind] = std::move(p);
+  }
+}
+
+void Ads::cacheInterstitial() {
+  for (auto& [kind, p] : providers) {
+    if (!p->hasCachedInterstitial()) p->cacheInterstitial();
+  }
+}
+
+std::optional<std::pair<std::string, AdProviderBase*>> pickProvider(const AdProviderSet& set, double r) {
+  double sum = 0;
+  for (const auto& [kind, p] : set) {
+    if (p->active) sum += drawWeight(*p);
+  }
+  r *= sum;
+  double running = 0;
+  for (const auto& [kind, p] : set) {
+    if (!p->active) continue;
+    running += drawWeight(*p);
+    if (r <= running) return std::pair{kind, p};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::pair<std::string, AdProviderBase*>> Ads::getProvider(const AdProviderSet& set) {
+  return pickProvider(set, context_.random.unit());
+}
+
+std::vector<AdProviderBase*> Ads::getProviderQueue() {
+  AdProviderSet remaining;
+  for (auto& [kind, p] : providers) remaining.emplace(kind, p.get());
+  std::vector<AdProviderBase*> queue;
+  while (auto drawn = getProvider(remaining)) {
+    queue.push_back(drawn->second);
+    remaining.erase(drawn->first);
+  }
+  return queue;
+}
+
+bool Ads::showInterstitial() {
+  for (AdProviderBase* p : getProviderQueue()) {
+    if (p->hasCachedInterstitial()) {
+      p->showInterstitial();
+      return true;
+    }
+  }
+  cacheInterstitial();
+  return false;
+}
+
+void Ads::updateWeights() {
+  HttpRequest request;
+  request.url = url + "preferences?os=" + os;
+  if (!isSendableUrl(request.url)) return;
+  context_.http.send(std::move(request), [this](const HttpResponse& answer) {
+    if (!answer.answered || answer.body.empty()) return;
+    nlohmann::json decoded = nlohmann::json::parse(answer.body, nullptr, false);
+    if (decoded.is_discarded()) {
+      onConfigReceived(std::nullopt);
+    } else {
+      onConfigReceived(decoded);
+    }
+  });
+}
+
+void Ads::onConfigReceived(const std::optional<nlohmann::json>& config) {
+  if (!config || config->is_null()) {
+    log::warning("Ads: config is nil");
+    return;
+  }
+  if (!config->is_object() && !config->is_array()) {
+    log::warning("Ads: config is not an object: " + config->dump());
+    return;
+  }
+  applyConfig(validateConfig(*config).second);
+}
+
+std::pair<bool, nlohmann::json> Ads::validateConfig(const nlohmann::json& config) const {
+  // An array's members are keyed by their place, counted from 1.
+  std::vector<std::pair<std::string, const nlohmann::json*>> members;
+  if (config.is_object()) {
+    for (auto it = config.begin(); it != config.end(); ++it) members.emplace_back(it.key(), &it.value());
+  } else if (config.is_array()) {
+    for (std::size_t i = 0; i < config.size(); ++i) members.emplace_back(std::to_string(i + 1), &config[i]);
+  }
+  bool valid = true;
+  nlohmann::json kept = nlohmann::json::object();
+  for (const auto& [key, value] : members) {
+    bool keep = true;
+    if (!providers.contains(key)) {
+      log::warning("Ads: provider not initialized - " + key);
+      keep = false;
+    }
+    if (!value->is_number()) {
+      log::warning("Ads: weight value [" + jsonText(*value) + "] is not a number for provider " + key);
+      keep = false;
+    }
+    if (keep) {
+      kept[key] = *value;
+    } else {
+      valid = false;
+    }
+  }
+  return {valid, kept};
+}
+
+void Ads::applyConfig(const nlohmann::json& config) {
+  for (auto& [kind, p] : providers) {
+    const auto it = config.find(kind);
+    if (it != config.end() && it->is_number()) {
+      p->weight = it->get<double>();
+      p->active = true;
+    } else {
+      p->active = false;
+    }
+  }
+}
+
+}  // namespace pikto::shop

@@ -1,0 +1,218 @@
+#pragma once
+// The interstitial rotation: the rotator `Ads` and its providers, one per ad network.
+//
+// Every provider wraps its network's SDK (or, where the platform has none, a verbose `Mock`)
+// behind one set of operations: cache an ad, tell whether one is ready, show it. The rotator keeps
+// a weight and an active flag per provider; asked to show an ad it orders the active providers by
+// a weighted draw without replacement and shows the first that has one ready. The weights come
+// once per run from the maker's services (updateWeights); a provider the answer does not name is
+// switched off for the rest of the run. Between an ad's will-show and dismissed events the engine
+// clock is paused (while one is bound), so every timer and animation of the game stands still.
+//
+// Start-up builds the one rotator (game.ads), then calls cacheInterstitial and updateWeights once
+// each. The only caller of showInterstitial is the between-levels rule (`onPromoClick`), which
+// also tests whether the player has switched ads off by buying coins; the rotator does not know.
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/state/startup_constants.h"
+
+namespace pikto {
+class Clock;
+class HttpClient;
+class Random;
+enum class Platform;
+}  // namespace pikto
+
+namespace pikto::shop {
+
+class Ads;
+
+// The events an ad SDK raises for one provider.
+struct AdSdkEvents {
+  std::function<void()> willShow;
+  std::function<void()> dismissed;
+  std::function<void()> loadFailed;
+};
+
+// A value a provider hands its SDK at initialisation.
+struct AdInitValue {
+  std::string name;
+  std::string value;
+  bool secret = false;  // a signature, token or secret: never logged
+};
+
+// One network's SDK as a provider drives it. `where` is the zone (AdColony) or the placement
+// (PlayHaven); the other networks ignore it.
+class AdSdk {
+ public:
+  virtual ~AdSdk();
+  virtual void init(const std::vector<AdInitValue>& values, AdSdkEvents events) = 0;
+  virtual void cache(const std::string& where) = 0;
+  virtual bool hasCached(const std::string& where) = 0;
+  virtual void show(const std::string& where) = 0;
+};
+
+// Where the providers find their SDKs: the platform's SDK of a network, or none.
+class AdSdkSource {
+ public:
+  virtual ~AdSdkSource();
+  // `network` is the SDK's name: "AdColony", "Chartboost", "InMobi", "PlayHaven", "FlurryAds".
+  virtual std::unique_ptr<AdSdk> sdk(std::string_view network) = 0;
+};
+
+// What the rotator and its providers use of the run.
+struct AdsContext {
+  AdSdkSource& sdks;
+  Random& random;  // the shared generator
+  HttpClient& http;
+  Platform platform;
+};
+
+class AdProviderBase {
+ public:
+  virtual ~AdProviderBase();
+  AdProviderBase(const AdProviderBase&) = delete;
+  AdProviderBase& operator=(const AdProviderBase&) = delete;
+
+  bool disableAnimation = true;
+  double weight = 1;
+  bool active = true;
+  Ads* adManager = nullptr;
+  // The SDK the provider drives: the platform's, else the verbose Mock named after the SDK.
+  std::unique_ptr<AdSdk> provider;
+
+  // Takes `disableAnimation`; the classes add their part. Throws ConfigError when a required
+  // setting is missing.
+  virtual void init(const AdProviderSettings& params);
+  virtual void cacheInterstitial() {}
+  virtual void showInterstitial() {}
+  virtual bool hasCachedInterstitial() { return false; }
+  virtual void onWillShowInterstitial();
+  virtual void onDidDismissInterstitial();
+  virtual void onLoadFailed();
+
+  const std::string& sdkName() const { return sdkName_; }
+  bool onMock() const { return onMock_; }
+
+ protected:
+  AdProviderBase(AdsContext& context, std::string sdkName);
+  // The class part of init: picks the SDK, sets `weight` and hands the SDK its values and the
+  // provider's handlers.
+  void bindSdk(const AdProviderSettings& params, const std::vector<AdInitValue>& values,
+               bool loadFailedEvent);
+  AdSdkEvents events(bool loadFailedEvent);
+
+  AdsContext& context_;
+
+ private:
+  std::string sdkName_;
+  bool onMock_ = false;
+};
+
+class AdColony final : public AdProviderBase {
+ public:
+  AdColony(AdsContext& context, const AdProviderSettings& params);
+  void init(const AdProviderSettings& params) override;
+  void cacheInterstitial() override {}  // the SDK preloads by itself
+  bool hasCachedInterstitial() override;
+  void showInterstitial() override;
+  std::string zone;  // one of `zones`, drawn at construction
+};
+
+class Chartboost final : public AdProviderBase {
+ public:
+  Chartboost(AdsContext& context, const AdProviderSettings& params);
+  void init(const AdProviderSettings& params) override;
+  void cacheInterstitial() override;
+  bool hasCachedInterstitial() override;
+  void showInterstitial() override;
+};
+
+class InMobi final : public AdProviderBase {
+ public:
+  InMobi(AdsContext& context, const AdProviderSettings& params);
+  void init(const AdProviderSettings& params) override;
+  void cacheInterstitial() override;
+  bool hasCachedInterstitial() override;
+  void showInterstitial() override;
+};
+
+class PlayHaven final : public AdProviderBase {
+ public:
+  PlayHaven(AdsContext& context, const AdProviderSettings& params);
+  void init(const AdProviderSettings& params) override;
+  void cacheInterstitial() override;
+  bool hasCachedInterstitial() override;
+  void showInterstitial() override;
+  std::string placement = "all";
+};
+
+class FlurryAds final : public AdProviderBase {
+ public:
+  FlurryAds(AdsContext& context, const AdProviderSettings& params);
+  void init(const AdProviderSettings& params) override;
+  void cacheInterstitial() override;
+  bool hasCachedInterstitial() override;
+  void showInterstitial() override;
+};
+
+// Providers by kind key, walked in key order ("adcolony", "chartboost", "flurry", "inmobi",
+// "playhaven"); the order decides ties and the order of weight-0 providers.
+using AdProviderSet = std::map<std::string, AdProviderBase*, std::less<>>;
+
+class Ads {
+ public:
+  // `url`: base address of the weights request, ending in "/" (start-up gives the maker's
+  // services + "/app/" + edition + "/"); none: the maker's services + "/app/ad_test/".
+  // Throws ConfigError when a provider's settings lack a required field.
+  Ads(AdsContext context, const AdProviderTable& providers, std::optional<std::string> url,
+      const std::string& servicesBase);
+  Ads(const Ads&) = delete;
+  Ads& operator=(const Ads&) = delete;
+  ~Ads();
+
+  void setProviders(const AdProviderTable& providers);
+  // Every provider, active or not, that has no ad ready caches one.
+  void cacheInterstitial();
+  // True when a provider was told to show an ad; else every provider without an ad caches one.
+  bool showInterstitial();
+  std::vector<AdProviderBase*> getProviderQueue();
+  // One weighted draw (one draw of the shared generator) from `set`.
+  std::optional<std::pair<std::string, AdProviderBase*>> getProvider(const AdProviderSet& set);
+  // Sends the weights request; the answer goes to onConfigReceived.
+  void updateWeights();
+  // `config`: the decoded answer, none when the body was not JSON.
+  void onConfigReceived(const std::optional<nlohmann::json>& config);
+  std::pair<bool, nlohmann::json> validateConfig(const nlohmann::json& config) const;
+  void applyConfig(const nlohmann::json& config);
+
+  // The engine clock an ad on screen pauses; none before the window opens.
+  void bindClock(Clock* clock) { clock_ = clock; }
+  Clock* clock() const { return clock_; }
+
+  std::map<std::string, std::unique_ptr<AdProviderBase>, std::less<>> providers;
+  std::string url;
+  std::string os;  // "android" on Android, "ios" elsewhere
+
+ private:
+  AdsContext context_;
+  Clock* clock_ = nullptr;
+};
+
+// A weight as the draw counts it: a negative one as 0.
+double drawWeight(const AdProviderBase& provider);
+
+// The weighted draw for a given r in [0, 1): r times the active providers' weight sum, then the
+// first active provider of the walk whose running sum reaches it (ties go to the earlier one).
+// None when no provider of `set` is active.
+std::optional<std::pair<std::string, AdProviderBase*>> pickProvider(const AdProviderSet& set, double r);
+
+}  // namespace pikto::shop
