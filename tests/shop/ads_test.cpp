@@ -64,8 +64,7 @@ struct Rotation {
   std::unique_ptr<Ads> ads;
   explicit Rotation(const AdProviderTable& table = fourProviders(), Platform platform = Platform::Ios) {
     context.platform = platform;
-    ads = std::make_unique<Ads>(context, table, "https://services.test/app/piktoterra/",
-                                "https://services.test");
+    ads = std::make_unique<Ads>(context, table, "https://services.test", "/app/piktoterra/");
   }
   AdProviderBase& at(const std::string& kind) { return *ads->providers.at(kind); }
   std::string first() {
@@ -217,6 +216,14 @@ TEST(AdsWeights, OneRequestByPlatform) {
     EXPECT_EQ(rot.http.requests()[0].url, "https://services.test/app/piktoterra/preferences?" + query);
     EXPECT_TRUE(rot.http.requests()[0].headers.empty());
   }
+  // Without the maker's services nothing is sent.
+  ScriptedSdks sdks;
+  Random random;
+  ScriptedHttp http;
+  Ads offline({sdks, random, http, Platform::Ios}, fourProviders(), "", "/app/piktoterra/");
+  offline.updateWeights();
+  EXPECT_TRUE(http.requests().empty());
+  EXPECT_EQ(http.pending(), 0u);
 }
 
 TEST(AdsSettings, ARequiredSettingMissing) {
@@ -266,7 +273,7 @@ TEST(AdsSettings, AdColonyDrawsItsZoneAtConstruction) {
     ScriptedSdks sdks;
     Random random(seed);
     ScriptedHttp http;
-    Ads ads({sdks, random, http, Platform::Ios}, table, std::nullopt, "https://s");
+    Ads ads({sdks, random, http, Platform::Ios}, table, "https://s", std::nullopt);
     EXPECT_EQ(random.drawCount(), 1u);
     zones.insert(dynamic_cast<AdColony&>(*ads.providers.at("adcolony")).zone);
     EXPECT_EQ(ads.url, "https://s/app/ad_test/");
@@ -358,7 +365,7 @@ TEST(AdsShow, MockRoadShowsNothingAndLogsNoSecret) {
   Random random(3);
   ScriptedHttp http;
   Clock clock;
-  Ads ads({sdks, random, http, Platform::Desktop}, fourProviders(), "https://s/app/piktoterra/", "https://s");
+  Ads ads({sdks, random, http, Platform::Desktop}, fourProviders(), "https://s", "/app/piktoterra/");
   ads.bindClock(&clock);
   ads.cacheInterstitial();
   EXPECT_TRUE(ads.showInterstitial());

@@ -50,6 +50,29 @@ TEST(MakersServices, FormBodiesKeepFieldOrderAndValuesAsTheyAre) {
             "&fb_id=unknown&os=android&locale=en&app_id=piktoterra&purchaseString=$4.99");
 }
 
+TEST(MakersServices, WeightsPreferencesAndPromotionListAddresses) {
+  const std::vector<std::pair<std::optional<HttpRequest>, std::string>> cases = {
+      {adWeightsRequest(kBase, "/app/piktoterra/", "ios"),
+       "https://services.test/app/piktoterra/preferences?os=ios"},
+      {promoListRequest(kBase, "piktoterra", "android", "pt-br&x"),
+       "https://services.test/app/piktoterra/promo_list?&os=android&locale=pt-br&x"},
+      {promoPreferencesRequest(kBase, "piktoterra", "en", "1.6", "Android OS"),
+       "https://services.test/app/piktoterra/preferences?locale=en&os=Android+OS&v=1.6"},
+      {promoPreferencesRequest(kBase, "piktoterra", "ru", "1.6", "iPhone OS"),
+       "https://services.test/app/piktoterra/preferences?locale=ru&os=iPhone+OS&v=1.6"},
+  };
+  for (const auto& [built, url] : cases) {
+    ASSERT_TRUE(built) << url;
+    EXPECT_EQ(built->method, HttpRequest::Method::Get);
+    EXPECT_EQ(built->url, url);
+    EXPECT_TRUE(built->headers.empty());
+    EXPECT_EQ(built->timeoutSeconds, 0);
+  }
+  EXPECT_FALSE(adWeightsRequest("", "/app/piktoterra/", "ios"));
+  EXPECT_FALSE(promoListRequest("", "piktoterra", "ios", "en"));
+  EXPECT_FALSE(promoPreferencesRequest("", "piktoterra", "en", "1.6", "iPhone OS"));
+}
+
 TEST(MakersServices, ARequestIsSentOnceAndAnsweredOnce) {
   ScriptedHttp http;
   http.noAnswer("/payments/report");

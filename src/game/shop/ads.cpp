@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "engine/clock.h"
 #include "game/shop/ad_mock.h"
+#include "game/shop/makers_services.h"
 #include "game/state/config.h"
 #include "game/state/json_text.h"
 #include "platform/device.h"
@@ -204,11 +205,11 @@ std::unique_ptr<AdProviderBase> makeProvider(std::string_view kind, AdsContext& 
 
 }  // namespace
 
-Ads::Ads(AdsContext context, const AdProviderTable& table, std::optional<std::string> baseUrl,
-         const std::string& servicesBase)
-    : context_(context) {
+Ads::Ads(AdsContext context, const AdProviderTable& table, std::string servicesBase,
+         std::optional<std::string> appPath)
+    : context_(context), servicesBase_(std::move(servicesBase)), appPath_(appPath.value_or("/app/ad_test/")) {
   setProviders(table);
-  url = baseUrl ? *baseUrl : servicesBase + "/app/ad_test/";
+  url = servicesBase_ + appPath_;
   os = context_.platform == Platform::Android ? "android" : "ios";
 }
 
@@ -276,10 +277,7 @@ bool Ads::showInterstitial() {
 }
 
 void Ads::updateWeights() {
-  HttpRequest request;
-  request.url = url + "preferences?os=" + os;
-  if (!isSendableUrl(request.url)) return;
-  context_.http.send(std::move(request), [this](const HttpResponse& answer) {
+  send(context_.http, adWeightsRequest(servicesBase_, appPath_, os), [this](const HttpResponse& answer) {
     if (!answer.answered || answer.body.empty()) return;
     nlohmann::json decoded = nlohmann::json::parse(answer.body, nullptr, false);
     if (decoded.is_discarded()) {

@@ -170,11 +170,11 @@ using AdProviderSet = std::map<std::string, AdProviderBase*, std::less<>>;
 
 class Ads {
  public:
-  // `url`: base address of the weights request, ending in "/" (start-up gives the maker's
-  // services + "/app/" + edition + "/"); none: the maker's services + "/app/ad_test/".
+  // `appPath`: the weights request's path below the maker's services, ending in "/" (start-up
+  // gives "/app/" + edition + "/"); none: "/app/ad_test/". `url` is the base followed by it.
   // Throws ConfigError when a provider's settings lack a required field.
-  Ads(AdsContext context, const AdProviderTable& providers, std::optional<std::string> url,
-      const std::string& servicesBase);
+  Ads(AdsContext context, const AdProviderTable& providers, std::string servicesBase,
+      std::optional<std::string> appPath);
   Ads(const Ads&) = delete;
   Ads& operator=(const Ads&) = delete;
   ~Ads();
@@ -204,6 +204,8 @@ class Ads {
 
  private:
   AdsContext context_;
+  std::string servicesBase_;
+  std::string appPath_;
   Clock* clock_ = nullptr;
 };
 

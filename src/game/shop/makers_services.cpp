@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/urlencode.h"
 #include "game/game.h"
 #include "platform/device.h"
 
@@ -77,6 +78,23 @@ PaymentReport paymentReportOf(const Game& game, const std::string& purchaseStrin
 void sendPaymentReport(Game& game, const std::string& purchaseString) {
   send(game.services.http,
        paymentReportRequest(game.config.SERVICES_BASE_URL, paymentReportOf(game, purchaseString)));
+}
+
+std::optional<HttpRequest> adWeightsRequest(const std::string& base, const std::string& appPath,
+                                            const std::string& os) {
+  return servicesGet(base, appPath + "preferences?os=" + os);
+}
+
+std::optional<HttpRequest> promoListRequest(const std::string& base, const std::string& edition,
+                                            const std::string& os, const std::string& locale) {
+  return servicesGet(base, "/app/" + edition + "/promo_list?&os=" + os + "&locale=" + locale);
+}
+
+std::optional<HttpRequest> promoPreferencesRequest(const std::string& base, const std::string& edition,
+                                                   const std::string& locale,
+                                                   const std::string& contentVersion, const std::string& os) {
+  return servicesGet(base, "/app/" + edition + "/preferences?" +
+                               urlencode::table({{"locale", locale}, {"v", contentVersion}, {"os", os}}));
 }
 
 }  // namespace pikto::shop

@@ -61,4 +61,20 @@ std::optional<HttpRequest> paymentReportRequest(const std::string& base, const P
 PaymentReport paymentReportOf(const Game& game, const std::string& purchaseString);
 void sendPaymentReport(Game& game, const std::string& purchaseString);
 
+// --- The ad weights of the interstitial rotation: GET appPath + "preferences?os=" + os, where
+// appPath is "/app/" + edition + "/" below the base.
+std::optional<HttpRequest> adWeightsRequest(const std::string& base, const std::string& appPath,
+                                            const std::string& os);
+
+// --- The promotion list: GET "/app/" + edition + "/promo_list?" followed by "&os=" + os and
+// "&locale=" + locale, appended as they are.
+std::optional<HttpRequest> promoListRequest(const std::string& base, const std::string& edition,
+                                            const std::string& os, const std::string& locale);
+
+// --- The promotion preferences: GET "/app/" + edition + "/preferences?" followed by the
+// form-encoded `locale`, `v` and `os`.
+std::optional<HttpRequest> promoPreferencesRequest(const std::string& base, const std::string& edition,
+                                                   const std::string& locale,
+                                                   const std::string& contentVersion, const std::string& os);
+
 }  // namespace pikto::shop
