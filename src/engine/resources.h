@@ -38,7 +38,11 @@ class Resources {
   // Has the back end start reading single images that are about to be shown (and not held).
   void preload(const std::vector<std::string>& paths);
 
-  // The file path for a resource path (root + path).
+  // Lets go of what is kept of a single image (held entry, recent picture, missing mark), so
+  // that the next image() reads its file again; for files the game rewrites while it runs.
+  void forget(const std::string& path);
+
+  // The file path for a resource path (root + path; an absolute path stays as it is).
   std::string resolve(const std::string& path) const;
   bool exists(const std::string& path) const;
   const std::string& root() const { return root_; }

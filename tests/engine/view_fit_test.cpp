@@ -127,5 +127,26 @@ TEST(Resources, AnImageNoLongerShownIsReadAgainOnlyOnceNewerOnesFillTheKeptBytes
   EXPECT_EQ(count("held.png"), 1);  // still shown, never read again
 }
 
+TEST(Resources, AForgottenImageIsReadAgain) {
+  test::TempDir dir;
+  test::TestEngine t({.resourceRoot = dir.path()});
+  log::setSink([](log::Level, std::string_view) {});
+  EXPECT_TRUE(t.layer().newImage("late.png")->empty());
+  test::Picture(6, 3).writePng(dir.file("late.png"));
+  EXPECT_TRUE(t.layer().newImage("late.png")->empty()) << "a miss is not tried again";
+  log::setSink({});
+  t.engine().resources().forget("late.png");
+  EXPECT_EQ(t.layer().newImage("late.png")->size(), (Size{6, 3}));
+
+  // A kept picture (shown or dropped) is read again from its rewritten file.
+  auto shown = t.layer().newImage("late.png");
+  test::Picture(2, 5).writePng(dir.file("late.png"));
+  t.engine().resources().forget("late.png");
+  EXPECT_EQ(t.layer().newImage("late.png")->size(), (Size{2, 5}));
+  EXPECT_EQ(shown->size(), (Size{6, 3})) << "what is on screen stays";
+  // An absolute path is read as it stands.
+  EXPECT_EQ(t.engine().resources().resolve(dir.file("late.png")), dir.file("late.png"));
+}
+
 }  // namespace
 }  // namespace pikto

@@ -16,7 +16,11 @@ TEST(Config, AddressesAreBuiltFromTheBaseAddresses) {
   settings.set("store.itunes_base_url", "https://apps.test");
   settings.set("store.itunes_app_id", "123456789");
   settings.set("store.google_play_base_url", "https://play.test");
+  settings.set("tracking.install_url", "https://install.test");
+  settings.set("tracking.click_url", "https://click.test");
   Config c = Config::fromSettings(settings);
+  EXPECT_EQ(c.INSTALL_TRACKING_URL, "https://install.test");
+  EXPECT_EQ(c.CLICK_TRACKING_URL, "https://click.test");
   EXPECT_EQ(c.MONETIZATION_URL, "https://services.test/app/piktoterra/monetization?");
   EXPECT_EQ(c.PROMO_URL, "https://services.test/app/piktoterra/promo_list?");
   EXPECT_EQ(c.PROMO_URL_PREFERENCES, "https://services.test/app/piktoterra/preferences?");

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
+#include "platform/file_storage.h"
 #include "test_game.h"
 
 namespace pikto {
@@ -166,6 +168,17 @@ TEST(Flags, ADevelopmentHostKeepsFlagsBesideTheWorkingDirectoryWithoutPrefix) {
   EXPECT_EQ(text(t.storage.read("../local_params.txt")), "off");
   EXPECT_EQ(text(t.storage.read("../push_token.txt")), "tok");
   EXPECT_TRUE(flags.getFbRated());
+}
+
+TEST(Flags, TheIconDirectoryIsAbsolute) {
+  const std::string cwd = std::filesystem::current_path().string();
+  test::TestGame withDocuments;
+  EXPECT_EQ(withDocuments->documents.iconDirectory(),
+            cwd + "/" + withDocuments.storage.path(StorageDir::Documents, ""));
+  test::TestGame development(/*hasDocuments=*/false);
+  EXPECT_EQ(development->documents.iconDirectory(), cwd + "/Items/");
+  DesktopFileStorage desktop("/var/lib/pikto", "/var/cache/pikto");
+  EXPECT_EQ(DocumentFiles(desktop, "piktoterra", "pikto").iconDirectory(), "/var/lib/pikto/");
 }
 
 TEST(Flags, AFailedWriteKeepsThePreviousValue) {

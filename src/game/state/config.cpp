@@ -64,6 +64,8 @@ std::string checkProgressIntegrity(const ProgressIntegrity& integrity) {
 Config Config::fromSettings(const Settings& settings) {
   Config c;
   c.SERVICES_BASE_URL = settings.get("services.base_url");
+  c.INSTALL_TRACKING_URL = settings.get("tracking.install_url");
+  c.CLICK_TRACKING_URL = settings.get("tracking.click_url");
   const std::string content = settings.get("content.base_url");
   const std::string images = settings.get("images.base_url");
 

@@ -131,6 +131,9 @@ struct Config {
   std::string SHARE_TWITTER_IMAGES;
   std::string HEROKU_IMAGES_URL;
   std::string SERVICES_BASE_URL;  // the maker's services, e.g. for the ad rotator
+  // The cross-promotion's tracking services (base addresses; the reports add their paths).
+  std::string INSTALL_TRACKING_URL;
+  std::string CLICK_TRACKING_URL;
 
   // Defined for the family, read by nothing in this edition.
   int PUSH_DELAY = 60 * 60 * 24;

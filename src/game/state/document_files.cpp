@@ -1,5 +1,6 @@
 #include "game/state/document_files.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "platform/file_storage.h"
@@ -43,6 +44,16 @@ std::string DocumentFiles::language() const {
 std::string DocumentFiles::progress(std::string_view languageCode) const {
   if (!hasDocumentDirectory()) return devFile("progress" + std::string(languageCode), kDevProgressExtension);
   return storage_.path(StorageDir::Documents, progressPrefix_ + std::string(languageCode));
+}
+
+std::string DocumentFiles::iconDirectory() const {
+  const std::string dir = hasDocumentDirectory() ? storage_.path(StorageDir::Documents, "") : "Items/";
+  if (!dir.empty() && dir.front() == '/') return dir;
+  std::error_code ec;
+  std::string absolute = std::filesystem::absolute(dir, ec).string();
+  if (ec) return dir;
+  if (absolute.empty() || absolute.back() != '/') absolute += '/';
+  return absolute;
 }
 
 std::optional<std::string> DocumentFiles::formerProgress(std::string_view languageCode) const {

@@ -31,6 +31,9 @@ class DocumentFiles {
   std::string soundState() const;  // the flag "local_params", without the edition prefix
   std::string language() const;    // the flag "curLang"
   std::string progress(std::string_view languageCode) const;
+  // The folder of the cross-promotion icons, absolute and ending in "/": the document directory,
+  // else "Items/" below the working directory.
+  std::string iconDirectory() const;
   // The former progress-file name (prefix + edition + code); none without a document directory.
   std::optional<std::string> formerProgress(std::string_view languageCode) const;
 
