@@ -134,11 +134,14 @@ struct SingleImage {
 
 TEST(SingleImages, EachExistsAtBothResolutions) {
   std::vector<SingleImage> images = {
-      {"assets/empty_pixel", 1, 1},     {"assets/spinner_192", 0, 0},    {"assets/cloud", 318, 321},
-      {"assets/tutorial_bg", 320, 568}, {"assets/finger", 0, 0},         {"assets/fb_avatar", 50, 50},
-      {"assets/pic_grey", 0, 0},        {"assets/red_eraser", 0, 0},     {"assets/yellow_eraser", 0, 0},
-      {"assets/blue_eraser", 0, 0},     {"assets/credits_logo_1", 0, 0}, {"assets/credits_logo_2", 0, 0},
-      {"imagebutton_normal", 0, 0},     {"imagebutton_selected", 0, 0},  {"imagebutton_disabled", 0, 0},
+      {"assets/empty_pixel", 1, 1},    {"assets/spinner_192", 0, 0},
+      {"assets/cloud", 318, 321},      {"assets/tutorial_bg", 320, 568},
+      {"assets/finger", 0, 0},         {"assets/fb_avatar", 50, 50},
+      {"assets/pic_grey", 0, 0},       {"assets/red_eraser", 0, 0},
+      {"assets/yellow_eraser", 0, 0},  {"assets/blue_eraser", 0, 0},
+      {"assets/credits_logo_1", 0, 0}, {"assets/credits_logo_2", 0, 0},
+      {"imagebutton_normal", 0, 0},    {"imagebutton_selected", 0, 0},
+      {"imagebutton_disabled", 0, 0},  {"assets/promo_icon_placeholder", 50, 50},
   };
   for (const char* code : {"en", "ru", "es", "th", "fr", "de", "it", "pt", "nl", "ms", "id", "sv", "da"}) {
     images.push_back({std::string("assets/flags/") + code, 60, 60});

@@ -272,6 +272,39 @@ void writeSingleImages(Studio& st, const std::string& outDir) {
     cairo_fill(cr);
     cairo_restore(cr);
   });
+  // The cross-promotion dialog's icon for a game whose icon has not arrived or is no picture: a
+  // framed picture of hills and a sun on a rounded tile.
+  image(a + "promo_icon_placeholder", 100, 100, [](cairo_t* cr, double w, double h) {
+    roundRectPath(cr, 2, 2, w - 4, h - 4, 20);
+    fillVertical(cr, 0, h, hex(0xF7E4BE), kPaperShade);
+    roundRectPath(cr, 2, 2, w - 4, h - 4, 20);
+    cairo_set_line_width(cr, 3);
+    setColour(cr, withAlpha(kWoodDark, 0.55));
+    cairo_stroke(cr);
+    cairo_save(cr);
+    roundRectPath(cr, 22, 26, w - 44, h - 52, 6);
+    cairo_clip_preserve(cr);
+    setColour(cr, hex(0xCDE6F5));
+    cairo_fill(cr);
+    cairo_arc(cr, w * 0.62, h * 0.4, w * 0.07, 0, 2 * M_PI);
+    setColour(cr, kGold);
+    cairo_fill(cr);
+    cairo_move_to(cr, 18, h * 0.72);
+    cairo_line_to(cr, w * 0.38, h * 0.46);
+    cairo_line_to(cr, w * 0.55, h * 0.66);
+    cairo_line_to(cr, w * 0.68, h * 0.55);
+    cairo_line_to(cr, w - 18, h * 0.72);
+    cairo_line_to(cr, w - 18, h - 20);
+    cairo_line_to(cr, 18, h - 20);
+    cairo_close_path(cr);
+    setColour(cr, kGreen);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    roundRectPath(cr, 22, 26, w - 44, h - 52, 6);
+    cairo_set_line_width(cr, 3);
+    setColour(cr, kWoodMid);
+    cairo_stroke(cr);
+  });
   image(a + "pic_grey", 576, 440, [](cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h);
     fillVertical(cr, 0, h, hex(0xB9B9B9), hex(0x8F8F8F));
