@@ -63,6 +63,9 @@ std::string checkProgressIntegrity(const ProgressIntegrity& integrity) {
 
 Config Config::fromSettings(const Settings& settings) {
   Config c;
+  // The developer's game type goes first: the image addresses below are built from it.
+  const std::string gameType = settings.get(kGameTypeKey);
+  c.GAME_TYPE = gameType == "4x1" || gameType == "scratch" ? gameType : "pikto";
   c.SERVICES_BASE_URL = settings.get("services.base_url");
   c.INSTALL_TRACKING_URL = settings.get("tracking.install_url");
   c.CLICK_TRACKING_URL = settings.get("tracking.click_url");
