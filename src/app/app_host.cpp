@@ -57,13 +57,20 @@ AppHost::~AppHost() {
 }
 
 void AppHost::openWindow(const std::string& title, PixelSize size) {
-  backend_ = std::make_unique<SdlBackend>(SdlBackendOptions{
-      .title = title, .size = size, .preload = firstFrameImages(game_.startup.DEVICE, size)});
+  // The window keeps the start-up's size when it fits the display, else it is scaled down; the
+  // view keeps what that size gives it. The screenshot mode's window keeps the size as it is.
+  const bool screenShots = game_.startup.SCREEN_SHOTS.has_value() && game_.startup.SCREEN_SHOTS != "no";
+  backend_ = std::make_unique<SdlBackend>(
+      SdlBackendOptions{.title = title,
+                        .size = size,
+                        .fitDisplay = !screenShots,
+                        .preload = firstFrameImages(game_.startup.DEVICE, size)});
   if (!backend_->ok()) {
+    failure_ = backend_->failure();
     backend_.reset();
     return;
   }
-  engine_ = std::make_unique<Engine>(*backend_, sound_);
+  engine_ = std::make_unique<Engine>(*backend_, sound_, EngineOptions{.viewFor = size});
 }
 
 void AppHost::openScene(const std::string& /*name*/) {

@@ -1,5 +1,5 @@
 // The game's entry point: creates the real services, runs the start-up (which opens the window
-// and the main scene) and then ticks the engine at 60 ticks per second until the window closes.
+// and the main scene) and then runs the frame loop (60 ticks per second) until the window closes.
 #include <SDL.h>
 
 #include <cstdio>
@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "app/app_host.h"
+#include "app/frame_loop.h"
 #include "app/settings_provision.h"
 #include "base/log.h"
-#include "engine/frame_pacer.h"
 #include "game/game.h"
 #include "game/state/analytics_crash_report.h"
 #include "game/state/config.h"
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   AppHost host(*game);
   runStartup(*game, host);
   if (!host.ready()) {
-    std::fprintf(stderr, "piktoterra: no window could be opened\n");
+    std::fprintf(stderr, "piktoterra: %s\n", host.failure().c_str());
     return 1;
   }
 
@@ -58,32 +58,13 @@ int main(int argc, char** argv) {
     return exitAfter == "keys" && game->mainMenu && !game->mainMenu->allButtonsBlocked;
   };
 
-  // The frame loop: input, whole ticks for the real time that passed (HTTP answers are handed
-  // out once per tick), drawing. A handler that throws is reported and abandoned; the loop goes
-  // on, except on a phone host, where the native crash ends the program.
-  FramePacer pacer;
-  pacer.setFixedStep(host.fixedStep());
-  const double countsPerMicro = static_cast<double>(SDL_GetPerformanceFrequency()) / 1e6;
-  Uint64 last = SDL_GetPerformanceCounter();
-  bool running = true;
-  while (running && !host.finished()) {
-    game->crashReport.guard("input", [&] { running = host.pumpEvents(); });
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const auto micros = static_cast<int64_t>(static_cast<double>(now - last) / countsPerMicro);
-    last = now;
-    for (int i = pacer.ticksFor(micros); i > 0; --i) {
-      game->crashReport.guard("frame", [&] {
-        http.pump();
-        host.engine().tick();
-      });
-    }
-    host.engine().render();
-    if (firstInteractiveFrame()) {
-      std::puts("first interactive frame");
-      break;
-    }
-    if (!pacer.fixedStep()) SDL_Delay(1);
-  }
+  FrameLoop loop(host, game->crashReport);
+  loop.addTickService([&] { http.pump(); });
+  loop.run([&] {
+    if (!firstInteractiveFrame()) return false;
+    std::puts("first interactive frame");
+    return true;
+  });
   host.closeScene();
   return 0;
 }
