@@ -55,7 +55,22 @@ std::vector<std::string> firstFrameImages(const std::string& device, const std::
 
 }  // namespace
 
-AppHost::AppHost(Game& game) : game_(game) {}
+std::optional<WindowChange> windowChangeOf(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return WindowChange::FocusGained;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return WindowChange::FocusLost;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return WindowChange::Minimized;
+    case SDL_WINDOWEVENT_RESTORED:
+      return WindowChange::Restored;
+    default:
+      return std::nullopt;
+  }
+}
+
+AppHost::AppHost(Game& game, WindowAppSession& session) : game_(game), session_(session) {}
 
 AppHost::~AppHost() {
   closeScene();
@@ -78,6 +93,9 @@ void AppHost::openWindow(const std::string& title, PixelSize size) {
   }
   engine_ = std::make_unique<Engine>(*backend_, sound_,
                                      EngineOptions{.firstResourceRoot = typeRoot, .viewFor = size});
+  backend_->setOnWindowEvent([this](const SDL_WindowEvent& event) {
+    if (const auto change = windowChangeOf(event)) session_.windowChanged(*change);
+  });
 }
 
 void AppHost::openScene(const std::string& /*name*/) {

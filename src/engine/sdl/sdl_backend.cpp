@@ -578,7 +578,7 @@ bool SdlBackend::pumpEvents(Engine& engine) {
                    e.window.event == SDL_WINDOWEVENT_RESTORED) {
           engine.redrawNeeded();
         }
-        if (onOtherEvent_) onOtherEvent_(e);
+        if (onWindowEvent_) onWindowEvent_(e.window);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

@@ -87,14 +87,15 @@ class SdlBackend : public Backend {
 
   // Handles pending SDL events: mouse (finger 0) and touch input go to the engine as touches in
   // view points; a new window size refits the engine's view, and an exposed or restored window
-  // asks it for a new picture. Window events and all others also go to `onOtherEvent`. Returns
-  // false once the window is closed.
+  // asks it for a new picture. The window's own events also go to `onWindowEvent`, other events
+  // to `onOtherEvent`. Returns false once the window is closed.
   bool pumpEvents(Engine& engine);
   // Sleeps until an event is waiting or `millis` have passed.
   void waitEvents(int millis);
   // False while the window is minimised or hidden: nothing drawn could be seen.
   bool showing() const;
   void setOnOtherEvent(std::function<void(const SDL_Event&)> fn) { onOtherEvent_ = std::move(fn); }
+  void setOnWindowEvent(std::function<void(const SDL_WindowEvent&)> fn) { onWindowEvent_ = std::move(fn); }
 
   SDL_Window* window() const { return window_; }
   // The font file the last text was drawn with (after any fallback).
@@ -171,6 +172,7 @@ class SdlBackend : public Backend {
   std::string failure_;
   bool frameSeen_ = false;
   std::function<void(const SDL_Event&)> onOtherEvent_;
+  std::function<void(const SDL_WindowEvent&)> onWindowEvent_;
 };
 
 }  // namespace pikto
