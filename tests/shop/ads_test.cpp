@@ -10,6 +10,7 @@
 #include "engine/timer.h"
 #include "game/state/config.h"
 #include "platform/device.h"
+#include "platform/scripted_ad_networks.h"
 #include "platform/scripted_http.h"
 #include "support/log_capture.h"
 #include "support/test_engine.h"
@@ -17,37 +18,9 @@
 namespace pikto::shop {
 namespace {
 
-// Ad SDKs that record what the providers ask and raise events when told.
-struct ScriptedSdks : AdSdkSource {
-  struct Sdk : AdSdk {
-    ScriptedSdks* owner;
-    std::string name;
-    AdSdkEvents events;
-    std::vector<AdInitValue> initValues;
-    bool ready = false;
-    Sdk(ScriptedSdks* o, std::string n) : owner(o), name(std::move(n)) {}
-    void init(const std::vector<AdInitValue>& values, AdSdkEvents e) override {
-      initValues = values;
-      events = std::move(e);
-    }
-    void cache(const std::string& where) override { owner->calls.push_back(name + " cache " + where); }
-    bool hasCached(const std::string&) override {
-      owner->asked.push_back(name);
-      return ready;
-    }
-    void show(const std::string& where) override { owner->calls.push_back(name + " show " + where); }
-  };
-  std::set<std::string, std::less<>> missing;  // networks the platform lacks
-  std::map<std::string, Sdk*, std::less<>> made;
-  std::vector<std::string> calls;
-  std::vector<std::string> asked;  // hasCached, by network
-  std::unique_ptr<AdSdk> sdk(std::string_view network) override {
-    if (missing.contains(network)) return nullptr;
-    auto s = std::make_unique<Sdk>(this, std::string(network));
-    made[std::string(network)] = s.get();
-    return s;
-  }
-};
+using Kind = AdNetworkKind;
+const std::set<Kind> kEveryNetwork = {Kind::AdColony, Kind::Chartboost, Kind::InMobi, Kind::PlayHaven,
+                                      Kind::FlurryAds};
 
 AdProviderTable fourProviders() {
   return {{"adcolony", {.appId = "adc", .zones = std::vector<std::string>{"zone1"}}},
@@ -57,7 +30,7 @@ AdProviderTable fourProviders() {
 }
 
 struct Rotation {
-  ScriptedSdks sdks;
+  ScriptedAdNetworks sdks{kEveryNetwork};
   Random random{7};
   ScriptedHttp http;
   AdsContext context{sdks, random, http, Platform::Ios};
@@ -67,6 +40,15 @@ struct Rotation {
     ads = std::make_unique<Ads>(context, table, "https://services.test", "/app/piktoterra/");
   }
   AdProviderBase& at(const std::string& kind) { return *ads->providers.at(kind); }
+  ScriptedAdNetworkSdk& sdk(Kind kind) { return *sdks.scripted(kind); }
+  // The calls of one kind ("cache", "show <zone>", ...) since the last clear, without the asks.
+  std::vector<std::string> acts() const {
+    std::vector<std::string> out;
+    for (const std::string& c : sdks.calls) {
+      if (!c.ends_with(" hasCached")) out.push_back(c);
+    }
+    return out;
+  }
   std::string first() {
     auto queue = ads->getProviderQueue();
     for (const auto& [kind, p] : ads->providers) {
@@ -127,11 +109,14 @@ TEST(AdsDraw, SeededQueues) {
     chartboostFirst += queue.front() == &rot.at("chartboost");
   }
   EXPECT_NEAR(chartboostFirst / double(kRuns), 0.75, 0.03);
-  // The two the answer left out are never tried, but they still cache.
+  // The two the answer left out are never asked for an ad, but they still cache.
   rot.sdks.calls.clear();
   EXPECT_FALSE(rot.ads->showInterstitial());
-  EXPECT_EQ(rot.sdks.calls,
-            (std::vector<std::string>{"Chartboost cache ", "InMobi cache ", "PlayHaven cache all"}));
+  // The queue holds the two named ones only; then every provider is asked while caching.
+  ASSERT_GE(rot.sdks.calls.size(), 2u);
+  const std::set<std::string> queueAsks(rot.sdks.calls.begin(), rot.sdks.calls.begin() + 2);
+  EXPECT_EQ(queueAsks, (std::set<std::string>{"adcolony hasCached", "chartboost hasCached"}));
+  EXPECT_EQ(rot.acts(), (std::vector<std::string>{"chartboost cache", "inmobi cache", "playhaven cache"}));
 }
 
 TEST(AdsDraw, WeightZeroStaysBehindThePositiveOnes) {
@@ -217,7 +202,7 @@ TEST(AdsWeights, OneRequestByPlatform) {
     EXPECT_TRUE(rot.http.requests()[0].headers.empty());
   }
   // Without the maker's services nothing is sent.
-  ScriptedSdks sdks;
+  ScriptedAdNetworks sdks(kEveryNetwork);
   Random random;
   ScriptedHttp http;
   Ads offline({sdks, random, http, Platform::Ios}, fourProviders(), "", "/app/piktoterra/");
@@ -270,7 +255,7 @@ TEST(AdsSettings, AdColonyDrawsItsZoneAtConstruction) {
   AdProviderTable table = {{"adcolony", {.appId = "a", .zones = std::vector<std::string>{"z1", "z2", "z3"}}}};
   std::set<std::string> zones;
   for (std::uint64_t seed = 1; seed < 40; ++seed) {
-    ScriptedSdks sdks;
+    ScriptedAdNetworks sdks(kEveryNetwork);
     Random random(seed);
     ScriptedHttp http;
     Ads ads({sdks, random, http, Platform::Ios}, table, "https://s", std::nullopt);
@@ -283,38 +268,33 @@ TEST(AdsSettings, AdColonyDrawsItsZoneAtConstruction) {
 
 TEST(AdsShow, NoneReadyCachesOnlyThoseWithout) {
   Rotation rot;
-  rot.sdks.made["InMobi"]->ready = false;
-  rot.sdks.made["Chartboost"]->ready = false;
-  rot.sdks.made["PlayHaven"]->ready = false;
-  rot.sdks.made["AdColony"]->ready = false;
+  rot.sdks.calls.clear();
   EXPECT_FALSE(rot.ads->showInterstitial());
   // AdColony preloads by itself: its cache asks nothing of the SDK.
-  EXPECT_EQ(rot.sdks.calls,
-            (std::vector<std::string>{"Chartboost cache ", "InMobi cache ", "PlayHaven cache all"}));
+  EXPECT_EQ(rot.acts(), (std::vector<std::string>{"chartboost cache", "inmobi cache", "playhaven cache"}));
 
   rot.sdks.calls.clear();
-  rot.sdks.made["InMobi"]->ready = true;
+  rot.sdk(Kind::InMobi).cached = true;
   rot.ads->cacheInterstitial();
-  EXPECT_EQ(rot.sdks.calls, (std::vector<std::string>{"Chartboost cache ", "PlayHaven cache all"}));
+  EXPECT_EQ(rot.acts(), (std::vector<std::string>{"chartboost cache", "playhaven cache"}));
 }
 
 TEST(AdsShow, AReadyOneIsShownAndNoneLaterAsked) {
   Rotation rot;
-  rot.sdks.made["PlayHaven"]->ready = true;
-  rot.sdks.made["AdColony"]->ready = true;
+  rot.sdk(Kind::PlayHaven).cached = true;
+  rot.sdk(Kind::AdColony).cached = true;
   std::set<std::string> shownBy;
   for (int i = 0; i < 50; ++i) {
     rot.sdks.calls.clear();
-    rot.sdks.asked.clear();
     EXPECT_TRUE(rot.ads->showInterstitial());
-    ASSERT_EQ(rot.sdks.calls.size(), 1u);
-    const std::string& shown = rot.sdks.calls[0];
-    EXPECT_TRUE(shown == "PlayHaven show all" || shown == "AdColony show zone1") << shown;
-    // Asked in queue order up to the first ready one, then no more.
-    ASSERT_FALSE(rot.sdks.asked.empty());
-    EXPECT_EQ(shown.substr(0, shown.find(' ')), rot.sdks.asked.back());
-    for (std::size_t k = 0; k + 1 < rot.sdks.asked.size(); ++k) {
-      EXPECT_TRUE(rot.sdks.asked[k] == "Chartboost" || rot.sdks.asked[k] == "InMobi");
+    // Asked in queue order up to the first ready one, which shows; no one after it is asked.
+    const std::vector<std::string>& calls = rot.sdks.calls;
+    ASSERT_GE(calls.size(), 2u);
+    const std::string& shown = calls.back();
+    EXPECT_TRUE(shown == "playhaven show " || shown == "adcolony show zone1") << shown;
+    EXPECT_EQ(calls[calls.size() - 2], shown.substr(0, shown.find(' ')) + " hasCached");
+    for (std::size_t k = 0; k + 2 < calls.size(); ++k) {
+      EXPECT_TRUE(calls[k] == "chartboost hasCached" || calls[k] == "inmobi hasCached") << calls[k];
     }
     shownBy.insert(shown);
   }
@@ -339,19 +319,20 @@ TEST(AdsShow, WillShowPausesTheClockAndDismissedResumesAndRecaches) {
     const double left = timer.getTimeLeft();
     const double x = box->x();
 
-    rot.sdks.made["Chartboost"]->ready = true;
+    ScriptedAdNetworkSdk& chartboost = rot.sdk(Kind::Chartboost);
+    chartboost.cached = true;
     ASSERT_TRUE(rot.ads->showInterstitial());
-    rot.sdks.made["Chartboost"]->events.willShow();
-    rot.sdks.made["Chartboost"]->ready = false;
+    chartboost.events.willShow();
+    chartboost.cached = false;
     te.advance(0.25);
     EXPECT_EQ(engine.clock().paused(), disableAnimation);
     EXPECT_EQ(timer.getTimeLeft() == left, disableAnimation);
     EXPECT_EQ(box->x() == x, disableAnimation);
 
     rot.sdks.calls.clear();
-    rot.sdks.made["Chartboost"]->events.dismissed();
+    chartboost.events.dismissed();
     EXPECT_FALSE(engine.clock().paused());
-    EXPECT_EQ(rot.sdks.calls, (std::vector<std::string>{"Chartboost cache "}));
+    EXPECT_EQ(rot.acts(), (std::vector<std::string>{"chartboost cache"}));
     te.advance(0.25);
     EXPECT_LT(timer.getTimeLeft(), left);
     box->removeSelf();
@@ -360,8 +341,7 @@ TEST(AdsShow, WillShowPausesTheClockAndDismissedResumesAndRecaches) {
 
 TEST(AdsShow, MockRoadShowsNothingAndLogsNoSecret) {
   test::LogCapture log;
-  ScriptedSdks sdks;
-  sdks.missing = {"AdColony", "Chartboost", "InMobi", "PlayHaven"};
+  ScriptedAdNetworks sdks({});
   Random random(3);
   ScriptedHttp http;
   Clock clock;
@@ -378,7 +358,10 @@ TEST(AdsShow, MockRoadShowsNothingAndLogsNoSecret) {
   EXPECT_TRUE(log.has("PlayHaven assigned: <redacted> to appSignature"));
   EXPECT_TRUE(log.has("PlayHaven assigned: all to placement"));
   EXPECT_TRUE(log.has("AdColony assigned: adc to appId"));
-  EXPECT_FALSE(log.containing("AdColony: hasCached").empty());
+  EXPECT_TRUE(log.has("AdColony assigned: zone1 to zones"));
+  EXPECT_FALSE(log.containing("AdColony: hasCachedInterstitial").empty());
+  EXPECT_TRUE(log.has("Chartboost: showInterstitial") || log.has("AdColony: showInterstitial") ||
+              log.has("InMobi: showInterstitial") || log.has("PlayHaven: showInterstitial"));
   for (const std::string& line : log.lines) {
     for (const char* secret : {"CB-SIGNATURE", "PH-TOKEN", "PH-SECRET"}) {
       EXPECT_EQ(line.find(secret), std::string::npos) << line;

@@ -14,24 +14,35 @@ void Mock::assign(std::string_view what, std::string_view value, bool secret) co
   log::info(name_ + " assigned: " + std::string(secret ? kRedacted : value) + " to " + std::string(what));
 }
 
-void MockAdSdk::init(const std::vector<AdInitValue>& values, AdSdkEvents events) {
-  for (const AdInitValue& v : values) mock_.assign(v.name, v.value, v.secret);
-  if (events.willShow) mock_.assign("onWillShow", "function");
-  if (events.dismissed) mock_.assign("onDismissed", "function");
+void MockAdNetworkSdk::start(const AdNetworkIds& ids, AdNetworkEvents events) {
+  switch (kind_) {
+    case AdNetworkKind::AdColony: {
+      mock_.assign("appId", ids.appId);
+      std::string zones;
+      for (const std::string& zone : ids.zones) zones += (zones.empty() ? "" : ",") + zone;
+      mock_.assign("zones", zones);
+      break;
+    }
+    case AdNetworkKind::Chartboost:
+      mock_.assign("appId", ids.appId);
+      mock_.assign("appSignature", ids.appSignature, true);
+      break;
+    case AdNetworkKind::InMobi:
+      mock_.assign("appId", ids.appId);
+      break;
+    case AdNetworkKind::PlayHaven:
+      mock_.assign("appId", ids.appId, true);
+      mock_.assign("appSignature", ids.appSignature, true);
+      mock_.assign("placement", ids.placement);
+      break;
+    case AdNetworkKind::FlurryAds:
+      mock_.assign("space", ids.space);
+      break;
+  }
+  if (events.willShow) mock_.assign("onWillShowInterstitial", "function");
+  if (events.dismissed) mock_.assign("onDidDismissInterstitial", "function");
   if (events.loadFailed) mock_.assign("onLoadFailed", "function");
-  mock_.read("init");
-}
-
-void MockAdSdk::cache(const std::string& /*where*/) {
-  mock_.read("cache");
-}
-
-bool MockAdSdk::hasCached(const std::string& /*where*/) {
-  return mock_.read("hasCached");
-}
-
-void MockAdSdk::show(const std::string& /*where*/) {
-  mock_.read("show");
+  mock_.read("start");
 }
 
 }  // namespace pikto::shop

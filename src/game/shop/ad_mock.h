@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/shop/ads.h"
+#include "platform/ad_networks.h"
 
 namespace pikto::shop {
 
@@ -29,17 +29,22 @@ class Mock {
   bool verbose_;
 };
 
-// A missing ad SDK: initialisation writes each value and handler, every operation is a read;
-// every ad counts as ready, a show shows nothing and no event ever comes.
-class MockAdSdk final : public AdSdk {
+// A missing ad SDK, named after it ("AdColony", "Chartboost", ...): starting it writes each id
+// the network takes (the Chartboost signature and the PlayHaven token and secret redacted) and
+// each handler; every operation is a read. Every ad counts as ready, a show shows nothing and
+// no event ever comes.
+class MockAdNetworkSdk final : public AdNetworkSdk {
  public:
-  explicit MockAdSdk(std::string name) : mock_(std::move(name), true) {}
-  void init(const std::vector<AdInitValue>& values, AdSdkEvents events) override;
-  void cache(const std::string& where) override;
-  bool hasCached(const std::string& where) override;
-  void show(const std::string& where) override;
+  MockAdNetworkSdk(AdNetworkKind kind, std::string name) : kind_(kind), mock_(std::move(name), true) {}
+  void start(const AdNetworkIds& ids, AdNetworkEvents events) override;
+  void cacheInterstitial() override { mock_.read("cacheInterstitial"); }
+  bool hasCachedInterstitial(const std::string&) const override {
+    return mock_.read("hasCachedInterstitial");
+  }
+  void showInterstitial(const std::string&) override { mock_.read("showInterstitial"); }
 
  private:
+  AdNetworkKind kind_;
   Mock mock_;
 };
 

@@ -9,18 +9,16 @@
 #include "game/shop/makers_services.h"
 #include "game/state/config.h"
 #include "game/state/json_text.h"
+#include "platform/ad_networks.h"
 #include "platform/device.h"
 #include "platform/http_client.h"
 
 namespace pikto::shop {
 
-AdSdk::~AdSdk() = default;
-AdSdkSource::~AdSdkSource() = default;
-
 // --- providers -----------------------------------------------------------------------------
 
-AdProviderBase::AdProviderBase(AdsContext& context, std::string sdkName)
-    : context_(context), sdkName_(std::move(sdkName)) {}
+AdProviderBase::AdProviderBase(AdsContext& context, AdNetworkKind kind, std::string sdkName)
+    : context_(context), kind_(kind), sdkName_(std::move(sdkName)) {}
 
 AdProviderBase::~AdProviderBase() = default;
 
@@ -41,21 +39,20 @@ void AdProviderBase::onLoadFailed() {
   log::warning(sdkName_ + ": loading an interstitial failed");
 }
 
-AdSdkEvents AdProviderBase::events(bool loadFailedEvent) {
-  AdSdkEvents e;
-  e.willShow = [this] { onWillShowInterstitial(); };
-  e.dismissed = [this] { onDidDismissInterstitial(); };
-  if (loadFailedEvent) e.loadFailed = [this] { onLoadFailed(); };
-  return e;
-}
-
-void AdProviderBase::bindSdk(const AdProviderSettings& params, const std::vector<AdInitValue>& values,
+void AdProviderBase::bindSdk(const AdProviderSettings& params, const AdNetworkIds& ids,
                              bool loadFailedEvent) {
-  provider = context_.sdks.sdk(sdkName_);
+  provider = context_.networks.sdk(kind_);
   onMock_ = provider == nullptr;
-  if (onMock_) provider = std::make_unique<MockAdSdk>(sdkName_);
+  if (onMock_) {
+    mock_ = std::make_unique<MockAdNetworkSdk>(kind_, sdkName_);
+    provider = mock_.get();
+  }
   weight = params.weight;
-  provider->init(values, events(loadFailedEvent));
+  AdNetworkEvents events;
+  events.willShow = [this] { onWillShowInterstitial(); };
+  events.dismissed = [this] { onDidDismissInterstitial(); };
+  if (loadFailedEvent) events.loadFailed = [this] { onLoadFailed(); };
+  provider->start(ids, std::move(events));
 }
 
 namespace {
@@ -68,121 +65,127 @@ const std::string& required(const std::optional<std::string>& value, const char*
 }  // namespace
 
 AdColony::AdColony(AdsContext& context, const AdProviderSettings& params)
-    : AdProviderBase(context, "AdColony") {
+    : AdProviderBase(context, AdNetworkKind::AdColony, "AdColony") {
   init(params);
 }
 
 void AdColony::init(const AdProviderSettings& params) {
   AdProviderBase::init(params);
-  const std::string& appId = required(params.appId, "AdColony appId is required");
+  AdNetworkIds ids;
+  ids.appId = required(params.appId, "AdColony appId is required");
   if (!params.zones || params.zones->empty()) throw ConfigError("AdColony zones table is required");
-  const std::vector<std::string>& zones = *params.zones;
-  zone = zones[static_cast<std::size_t>(context_.random.range(1, static_cast<int>(zones.size())) - 1)];
-  std::string list;
-  for (const std::string& z : zones) list += (list.empty() ? "" : ",") + z;
-  bindSdk(params, {{"appId", appId}, {"zones", list}}, true);
+  ids.zones = *params.zones;
+  zone =
+      ids.zones[static_cast<std::size_t>(context_.random.range(1, static_cast<int>(ids.zones.size())) - 1)];
+  bindSdk(params, ids, true);
 }
 
 bool AdColony::hasCachedInterstitial() {
-  return provider->hasCached(zone);
+  return provider->hasCachedInterstitial(zone);
 }
 
 void AdColony::showInterstitial() {
-  provider->show(zone);
+  provider->showInterstitial(zone);
 }
 
 Chartboost::Chartboost(AdsContext& context, const AdProviderSettings& params)
-    : AdProviderBase(context, "Chartboost") {
+    : AdProviderBase(context, AdNetworkKind::Chartboost, "Chartboost") {
   init(params);
 }
 
 void Chartboost::init(const AdProviderSettings& params) {
   AdProviderBase::init(params);
-  const std::string& appId = required(params.appId, "Chartboost appId is required");
-  const std::string& signature = required(params.appSignature, "Chartboost appSignature is required");
-  bindSdk(params, {{"appId", appId}, {"appSignature", signature, true}}, false);
+  AdNetworkIds ids;
+  ids.appId = required(params.appId, "Chartboost appId is required");
+  ids.appSignature = required(params.appSignature, "Chartboost appSignature is required");
+  bindSdk(params, ids, false);
 }
 
 void Chartboost::cacheInterstitial() {
-  provider->cache("");
+  provider->cacheInterstitial();
 }
 
 bool Chartboost::hasCachedInterstitial() {
-  return provider->hasCached("");
+  return provider->hasCachedInterstitial("");
 }
 
 void Chartboost::showInterstitial() {
-  provider->show("");
+  provider->showInterstitial("");
 }
 
-InMobi::InMobi(AdsContext& context, const AdProviderSettings& params) : AdProviderBase(context, "InMobi") {
+InMobi::InMobi(AdsContext& context, const AdProviderSettings& params)
+    : AdProviderBase(context, AdNetworkKind::InMobi, "InMobi") {
   init(params);
 }
 
 void InMobi::init(const AdProviderSettings& params) {
   AdProviderBase::init(params);
-  const std::string& appId = required(params.appId, "InMobi appId is required");
-  bindSdk(params, {{"appId", appId}}, false);
+  AdNetworkIds ids;
+  ids.appId = required(params.appId, "InMobi appId is required");
+  bindSdk(params, ids, false);
 }
 
 void InMobi::cacheInterstitial() {
-  provider->cache("");
+  provider->cacheInterstitial();
 }
 
 bool InMobi::hasCachedInterstitial() {
-  return provider->hasCached("");
+  return provider->hasCachedInterstitial("");
 }
 
 void InMobi::showInterstitial() {
-  provider->show("");
+  provider->showInterstitial("");
 }
 
 PlayHaven::PlayHaven(AdsContext& context, const AdProviderSettings& params)
-    : AdProviderBase(context, "PlayHaven") {
+    : AdProviderBase(context, AdNetworkKind::PlayHaven, "PlayHaven") {
   init(params);
 }
 
 void PlayHaven::init(const AdProviderSettings& params) {
   AdProviderBase::init(params);
-  const std::string& token = required(params.appId, "PlayHaven appId is required");
-  const std::string& secret = required(params.appSignature, "PlayHaven appSignature is required");
+  AdNetworkIds ids;
+  ids.appId = required(params.appId, "PlayHaven appId is required");
+  ids.appSignature = required(params.appSignature, "PlayHaven appSignature is required");
   placement = params.placement.value_or("all");
-  bindSdk(params, {{"appId", token, true}, {"appSignature", secret, true}, {"placement", placement}}, false);
+  ids.placement = placement;
+  bindSdk(params, ids, false);
 }
 
 void PlayHaven::cacheInterstitial() {
-  provider->cache(placement);
+  provider->cacheInterstitial();
 }
 
 bool PlayHaven::hasCachedInterstitial() {
-  return provider->hasCached(placement);
+  return provider->hasCachedInterstitial("");
 }
 
 void PlayHaven::showInterstitial() {
-  provider->show(placement);
+  provider->showInterstitial("");
 }
 
 FlurryAds::FlurryAds(AdsContext& context, const AdProviderSettings& params)
-    : AdProviderBase(context, "FlurryAds") {
+    : AdProviderBase(context, AdNetworkKind::FlurryAds, "FlurryAds") {
   init(params);
 }
 
 void FlurryAds::init(const AdProviderSettings& params) {
   AdProviderBase::init(params);
-  const std::string& space = required(params.space, "FlurryAds space is required");
-  bindSdk(params, {{"space", space}}, true);
+  AdNetworkIds ids;
+  ids.space = required(params.space, "FlurryAds space is required");
+  bindSdk(params, ids, true);
 }
 
 void FlurryAds::cacheInterstitial() {
-  provider->cache("");
+  provider->cacheInterstitial();
 }
 
 bool FlurryAds::hasCachedInterstitial() {
-  return provider->hasCached("");
+  return provider->hasCachedInterstitial("");
 }
 
 void FlurryAds::showInterstitial() {
-  provider->show("");
+  provider->showInterstitial("");
 }
 
 double drawWeight(const AdProviderBase& provider) {

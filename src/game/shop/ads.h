@@ -25,6 +25,10 @@
 #include "game/state/startup_constants.h"
 
 namespace pikto {
+class AdNetworks;
+class AdNetworkSdk;
+struct AdNetworkIds;
+enum class AdNetworkKind;
 class Clock;
 class HttpClient;
 class Random;
@@ -35,43 +39,10 @@ namespace pikto::shop {
 
 class Ads;
 
-// The events an ad SDK raises for one provider.
-struct AdSdkEvents {
-  std::function<void()> willShow;
-  std::function<void()> dismissed;
-  std::function<void()> loadFailed;
-};
-
-// A value a provider hands its SDK at initialisation.
-struct AdInitValue {
-  std::string name;
-  std::string value;
-  bool secret = false;  // a signature, token or secret: never logged
-};
-
-// One network's SDK as a provider drives it. `where` is the zone (AdColony) or the placement
-// (PlayHaven); the other networks ignore it.
-class AdSdk {
- public:
-  virtual ~AdSdk();
-  virtual void init(const std::vector<AdInitValue>& values, AdSdkEvents events) = 0;
-  virtual void cache(const std::string& where) = 0;
-  virtual bool hasCached(const std::string& where) = 0;
-  virtual void show(const std::string& where) = 0;
-};
-
-// Where the providers find their SDKs: the platform's SDK of a network, or none.
-class AdSdkSource {
- public:
-  virtual ~AdSdkSource();
-  // `network` is the SDK's name: "AdColony", "Chartboost", "InMobi", "PlayHaven", "FlurryAds".
-  virtual std::unique_ptr<AdSdk> sdk(std::string_view network) = 0;
-};
-
 // What the rotator and its providers use of the run.
 struct AdsContext {
-  AdSdkSource& sdks;
-  Random& random;  // the shared generator
+  AdNetworks& networks;  // the platform's ad SDKs
+  Random& random;        // the shared generator
   HttpClient& http;
   Platform platform;
 };
@@ -87,7 +58,7 @@ class AdProviderBase {
   bool active = true;
   Ads* adManager = nullptr;
   // The SDK the provider drives: the platform's, else the verbose Mock named after the SDK.
-  std::unique_ptr<AdSdk> provider;
+  AdNetworkSdk* provider = nullptr;
 
   // Takes `disableAnimation`; the classes add their part. Throws ConfigError when a required
   // setting is missing.
@@ -103,17 +74,17 @@ class AdProviderBase {
   bool onMock() const { return onMock_; }
 
  protected:
-  AdProviderBase(AdsContext& context, std::string sdkName);
-  // The class part of init: picks the SDK, sets `weight` and hands the SDK its values and the
-  // provider's handlers.
-  void bindSdk(const AdProviderSettings& params, const std::vector<AdInitValue>& values,
-               bool loadFailedEvent);
-  AdSdkEvents events(bool loadFailedEvent);
+  AdProviderBase(AdsContext& context, AdNetworkKind kind, std::string sdkName);
+  // The class part of init: picks the SDK, sets `weight`, starts the SDK with `ids` and
+  // registers the provider's handlers (the load-failed one where the SDK has that event).
+  void bindSdk(const AdProviderSettings& params, const AdNetworkIds& ids, bool loadFailedEvent);
 
   AdsContext& context_;
 
  private:
+  AdNetworkKind kind_;
   std::string sdkName_;
+  std::unique_ptr<AdNetworkSdk> mock_;
   bool onMock_ = false;
 };
 
