@@ -1,6 +1,7 @@
 #include "game/shop/coin_shop.h"
 
 #include "base/log.h"
+#include "base/strings.h"
 #include "engine/button.h"
 #include "engine/clip_rect.h"
 #include "engine/engine.h"
@@ -46,13 +47,6 @@ constexpr double kPriceInset = 18;       // the price text's left edge inside th
 constexpr Color kBlack{0, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGreen{0, 1, 0, 1};
-
-// Joins two texts (the prefix-literal "+" form trips a false overlap warning of GCC 12).
-std::string joined(std::string_view a, std::string_view b) {
-  std::string out(a);
-  out.append(b);
-  return out;
-}
 
 Color color(const Rgba& c) {
   return {c.r, c.g, c.b, c.a};
@@ -198,10 +192,10 @@ void CoinShop::buildRow(int row) {
   const double middle = kRowTop + kRowMiddle;
 
   const int iconNumber = row == 1 || invite ? 1 : row - 1;
-  group->newImage(kInterfaceAtlas, joined(joined("shop_icon", std::to_string(iconNumber)), ".png"))
+  group->newImage(kInterfaceAtlas, joined({"shop_icon", std::to_string(iconNumber), ".png"}))
       ->setLoc(kIconX, middle);
   if (const char* badge = invite ? nullptr : badgeFor(row)) {
-    group->newImage(kInterfaceAtlas, joined(badge, ".png"))->setLoc(kIconX, middle);
+    group->newImage(kInterfaceAtlas, joined({badge, ".png"}))->setLoc(kIconX, middle);
   }
 
   TextStyle numberStyle;
@@ -222,7 +216,7 @@ void CoinShop::buildRow(int row) {
     bonusStyle.color = kGreen;
     bonusStyle.width = 90;
     bonusStyle.height = 24;
-    bonusLines[index] = group->newText(joined("+", params.MONEY_PACK_VALUE_ADD[index]), bonusStyle);
+    bonusLines[index] = group->newText(joined({"+", params.MONEY_PACK_VALUE_ADD[index]}), bonusStyle);
     bonusLines[index]->setLoc(kNumberX, middle + kBonusDrop);
   }
 
@@ -253,7 +247,7 @@ void CoinShop::buildRow(int row) {
     label.width = 120;
     label.height = 70;
     buttonLabels[index] =
-        group->newText(joined(" ", localization.text("invite_three_friends", device)), label);
+        group->newText(joined({" ", localization.text("invite_three_friends", device)}), label);
     buttonLabels[index]->setLoc(buttonX, middle);
   } else {
     label.size = localization.curLanguage == "th" ? 16 : 20;
@@ -320,7 +314,7 @@ void CoinShop::paid(int pack) {
   const std::string price = priceText(pack);
   AnalyticsEntry& analytics = game_.analytics;
   analytics.SendFlurryEvent("in-app done", {{"purchaseSize", price}});
-  analytics.SendFlurryEvent(joined("in-app done: ", packSizeText(pack, game_.config.GAME_TYPE)),
+  analytics.SendFlurryEvent(joined({"in-app done: ", packSizeText(pack, game_.config.GAME_TYPE)}),
                             {{"purchaseSize", price}});
   if (scene_->mySpinner) scene_->mySpinner->hide();
   scene_->ShopGoOut();
