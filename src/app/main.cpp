@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/app_host.h"
+#include "app/host_services.h"
 #include "app/settings_provision.h"
 #include "base/log.h"
 #include "engine/frame_pacer.h"
@@ -31,10 +32,11 @@ int main(int argc, char** argv) {
   CurlHttpClient http("piktoterra");
   DesktopDevice device(settings);
   std::unique_ptr<Analytics> analytics = mockGlobal(nullptr);
+  HostServices hostServices = chooseHostServices(settings);
 
   std::unique_ptr<Game> game;
   try {
-    game = std::make_unique<Game>(Services{storage, http, device, settings, *analytics});
+    game = std::make_unique<Game>(hostServices.services(storage, http, device, settings, *analytics));
   } catch (const ConfigError& e) {
     std::fprintf(stderr, "piktoterra: %s (settings file: %s)\n", e.what(), Settings::defaultPath().c_str());
     return 1;
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
   const std::string_view exitAfter = exitSwitch ? exitSwitch : "";
   auto firstInteractiveFrame = [&] {
     if (exitAfter == "scene") return true;
-    return exitAfter == "keys" && game->mainMenu && !game->mainMenu->allButtonsBlocked;
+    return exitAfter == "keys" && game->mainMenu && !game->session.allButtonsBlocked;
   };
 
   // The frame loop: input, whole ticks for the real time that passed (HTTP answers are handed
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
     for (int i = pacer.ticksFor(micros); i > 0; --i) {
       game->crashReport.guard("frame", [&] {
         http.pump();
+        hostServices.pump();  // the store's answers
         host.engine().tick();
       });
     }

@@ -11,7 +11,8 @@ namespace {
 struct ShippedGame : test::TestGame {
   ShippedGame() {
     game.reset();
-    game = std::make_unique<Game>(Services{storage, http, device, settings, analytics}, GameOptions{"data"});
+    game = std::make_unique<Game>(scripted.services(storage, http, device, settings, analytics),
+                                  GameOptions{"data"});
   }
 };
 

@@ -14,7 +14,6 @@
 #include "game/shell/scroll_view.h"
 #include "platform/device.h"
 #include "platform/http_client.h"
-#include "platform/store_billing.h"
 
 namespace pikto::shop {
 
@@ -61,17 +60,9 @@ const char* badgeFor(int row) {
 
 }  // namespace
 
-CoinShop::CoinShop(Game& game, Engine& engine, StoreBilling* billing) : game_(game), engine_(engine) {
-  if (!billing) {
-    ownBilling_ = std::make_unique<DesktopStoreBilling>();
-    billing = ownBilling_.get();
-  }
-  billing_ = billing;
-}
+CoinShop::CoinShop(Game& game, Engine& engine) : game_(game), engine_(engine) {}
 
-CoinShop::~CoinShop() {
-  pumpTask_.cancel();
-}
+CoinShop::~CoinShop() = default;
 
 void CoinShop::install(shell::SceneHooks& hooks) {
   hooks.CreateShop = [this](shell::MainScene& scene) { return CreateShop(scene); };
@@ -86,7 +77,7 @@ shell::ShopParts CoinShop::CreateShop(shell::MainScene& scene) {
   params = CalculateShopParams(game_.config);
 
   storeHelper = std::make_unique<StoreHelper>(
-      *billing_, params.MONEY_PRODUCT_ID, game_.config.ANDROID_BUILD_FOR,
+      game_.services.store, params.MONEY_PRODUCT_ID, game_.config.ANDROID_BUILD_FOR,
       [this] {
         if (scene_->mySpinner) scene_->mySpinner->show();
       },
@@ -94,8 +85,6 @@ shell::ShopParts CoinShop::CreateShop(shell::MainScene& scene) {
         if (scene_->mySpinner) scene_->mySpinner->hide();
       });
   storeHelper->init(params.MONEY_PRODUCT_ID);
-  pumpTask_.cancel();
-  pumpTask_ = engine_.timers().eachFrame([this] { billing_->pump(); }, life_);
 
   const double top = game_.startup.DEVICE == "iphone4" ? kTopLineIphone4 : kTopLine;
   GroupOfShop = scene.layer->newGroup();
@@ -350,7 +339,7 @@ void CoinShop::onInviteClick() {
       0.7,
       [this] {
         engine_.timers().afterFrames(
-            1, [this] { scene_->hooks.onFacebookFriendsClick(); }, life_);
+            1, [this] { game_.socialNetwork->onFacebookFriendsClick(); }, life_);
       },
       life_);
 }
