@@ -15,6 +15,7 @@ namespace pikto::test {
 struct TestEngineOptions {
   PixelSize screen = {640, 960};
   std::string resourceRoot = {};
+  std::string firstResourceRoot = {};
 };
 
 class TestEngine {

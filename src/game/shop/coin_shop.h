@@ -91,7 +91,6 @@ class CoinShop {
   void buildRow(int row);
   void SetShopItemsPositions();
   void paid(int pack);
-  void sendPaymentReport(const std::string& purchaseString);
   double vw() const;
 
   Game& game_;
