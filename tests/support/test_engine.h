@@ -16,6 +16,7 @@ struct TestEngineOptions {
   PixelSize screen = {640, 960};
   std::string resourceRoot = {};
   std::string firstResourceRoot = {};
+  PixelSize viewFor = {};  // the screen the view is chosen for; empty: `screen`
 };
 
 class TestEngine {
