@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
 
   FrameLoop loop(host, game->crashReport);
   loop.addTickService([&] { http.pump(); });
-  loop.addTickService([&] { hostServices.pump(); });  // the store's answers
+  loop.addTickService([&] { hostServices.pump(); });   // the store's answers
   loop.addTickService([&] { notifications.pump(); });  // it looks at most once a second
   loop.run([&] {
     if (!firstInteractiveFrame()) return false;
