@@ -162,6 +162,15 @@ TEST(SingleImages, EachExistsAtBothResolutions) {
   EXPECT_EQ(pixel.at(0, 0), 0xFFFFFFFFu) << "one opaque white pixel";
 }
 
+TEST(SingleImages, TheDemoPromotionIcons) {
+  for (const char* name :
+       {"piktoterra", "piktofauna", "piktochef", "piktocinema", "piktosport", "piktomusic"}) {
+    const PngSize size = pngSize(std::string("demo/promo_icons/") + name + ".png");
+    EXPECT_EQ(size.width, 100) << name;
+    EXPECT_EQ(size.height, 100) << name;
+  }
+}
+
 TEST(Sounds, ClipsAreShortMonoPcmAndDoNotClip) {
   for (const char* name : {"letter", "key", "error", "win", "coin"}) {
     SCOPED_TRACE(name);

@@ -14,6 +14,7 @@
 #include "contact_sheet.h"
 #include "demo_art.h"
 #include "pictures.h"
+#include "promo_art.h"
 #include "sounds.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +59,10 @@ void generate(const std::vector<FontEntry>& fontMap, const std::string& source, 
     writeSingleImages(st, out);
   }));
   jobs.push_back(std::async(std::launch::async, [&] { writeSounds(out); }));
+  jobs.push_back(std::async(std::launch::async, [&] {
+    FontBook fonts(fontMap);
+    writeDemoPromoIcons(fonts, out);
+  }));
   jobs.push_back(std::async(std::launch::async, [&] {
     FontBook fonts(fontMap);
     Studio st{fonts};
