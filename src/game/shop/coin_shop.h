@@ -37,12 +37,6 @@ class ScrollView;
 
 namespace pikto::shop {
 
-// The sale clock's spans, set when the shop is built (seconds).
-inline constexpr std::int64_t kTimeFromLastInAppToSaleEnd = 4 * 24 * 60 * 60;
-inline constexpr std::int64_t kSaleLength = 24 * 60 * 60;
-// The sale countdown's text before its first tick.
-inline constexpr const char* kCountdownInitialText = "5:22:59:59";
-
 class CoinShop {
  public:
   explicit CoinShop(Game& game, Engine& engine, StoreBilling* billing = nullptr);
