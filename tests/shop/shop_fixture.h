@@ -1,0 +1,73 @@
+#pragma once
+// The coin shop on a whole headless game screen: taps go through the router, the store is
+// scripted, the clock is the test's.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/button.h"
+#include "engine/spinner.h"
+#include "engine/text.h"
+#include "game/shell/scroll_view.h"
+#include "game/shop/coin_shop.h"
+#include "platform/scripted_store_billing.h"
+#include "shell/scene_fixture.h"
+
+namespace pikto::shop::test {
+
+using shell::test::SceneFixture;
+
+constexpr const char* kServices = "https://services.test";
+
+class ShopFixture : public SceneFixture {
+ public:
+  ScriptedStoreBilling store;
+  std::unique_ptr<CoinShop> shop;
+  int friendsClicks = 0;
+
+  ShopFixture() {
+    tg.settings.set("services.base_url", kServices);
+    tg.restart();
+  }
+  ~ShopFixture() {
+    if (tg.game) tg.game->mainMenu.reset();
+  }
+
+  shell::MainScene& openShopScene(StoreBilling* billing) {
+    shop = std::make_unique<CoinShop>(game(), te().engine(), billing);
+    shell::SceneHooks hooks;
+    shop->install(hooks);
+    hooks.onFacebookFriendsClick = [this] {
+      ++friendsClicks;
+      EXPECT_FALSE(scene().GroupOfShop.in()) << "the friends panel waits for the shop to leave";
+    };
+    shell::MainScene& s = open(2, std::move(hooks));
+    te().advance(1);
+    return s;
+  }
+  shell::MainScene& openShopScene() { return openShopScene(&store); }
+
+  void slideIn() {
+    te().tap(kCoinX, kCoinY);
+    te().advance(0.8);
+    ASSERT_TRUE(scene().GroupOfShop.in());
+  }
+  void tap(const DisplayObject& o) {
+    const Point p = o.toWorld({o.width() / 2, o.height() / 2});
+    te().tap(p.x, p.y);
+  }
+  Button& buy(int row) { return *shop->buyButtons[static_cast<std::size_t>(row - 1)]; }
+  std::string label(int row) { return shop->buttonLabels[static_cast<std::size_t>(row - 1)]->text(); }
+  const ScriptedAnalytics::Event* event(const std::string& name) const {
+    for (const auto& e : tg.analytics.events)
+      if (e.name == name) return &e;
+    return nullptr;
+  }
+  const std::string& productId(int pack) {
+    return shop->params.MONEY_PRODUCT_ID[static_cast<std::size_t>(pack - 1)];
+  }
+};
+
+}  // namespace pikto::shop::test
