@@ -19,6 +19,7 @@
 #include "platform/curl_http_client.h"
 #include "platform/device.h"
 #include "platform/file_storage.h"
+#include "platform/notifications.h"
 
 int main(int argc, char** argv) {
   using namespace pikto;
@@ -28,8 +29,10 @@ int main(int argc, char** argv) {
   applyCommandLine(settings, argc, argv);
 
   DesktopFileStorage storage(settings);
-  CurlHttpClient http("piktoterra");
+  CurlHttpClient http("piktoterra", CurlHttpClient::timeoutSetting(settings));
   DesktopDevice device(settings);
+  DesktopNotifications notifications(storage, device);
+  WindowAppSession session;
   std::unique_ptr<Analytics> analytics = mockGlobal(nullptr);
 
   std::unique_ptr<Game> game;
@@ -40,12 +43,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  AppHost host(*game);
+  AppHost host(*game, session);
   runStartup(*game, host);
   if (!host.ready()) {
     std::fprintf(stderr, "piktoterra: no window could be opened\n");
     return 1;
   }
+  notifications.pump();  // what fell due while the game was closed
 
   // Developer switch of the start-up benchmark (bench/startup): PIKTO_EXIT_AFTER_FIRST_FRAME=scene
   // ends the run after the first frame drawn with the main scene taking input, =keys after the
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
   bool running = true;
   while (running && !host.finished()) {
     game->crashReport.guard("input", [&] { running = host.pumpEvents(); });
+    notifications.pump();  // at most once a second
     const Uint64 now = SDL_GetPerformanceCounter();
     const auto micros = static_cast<int64_t>(static_cast<double>(now - last) / countsPerMicro);
     last = now;

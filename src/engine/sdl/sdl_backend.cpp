@@ -500,6 +500,9 @@ bool SdlBackend::pumpEvents(Engine& engine) {
       case SDL_QUIT:
         open = false;
         break;
+      case SDL_WINDOWEVENT:
+        if (onWindowEvent_) onWindowEvent_(e.window);
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

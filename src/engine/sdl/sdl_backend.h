@@ -73,9 +73,11 @@ class SdlBackend : public Backend {
   void endFrame() override;
 
   // Handles pending SDL events: mouse (finger 0) and touch input go to the engine as touches in
-  // view points; other events go to `onOtherEvent`. Returns false once the window is closed.
+  // view points; the window's own events go to `onWindowEvent`, other events to `onOtherEvent`.
+  // Returns false once the window is closed.
   bool pumpEvents(Engine& engine);
   void setOnOtherEvent(std::function<void(const SDL_Event&)> fn) { onOtherEvent_ = std::move(fn); }
+  void setOnWindowEvent(std::function<void(const SDL_WindowEvent&)> fn) { onWindowEvent_ = std::move(fn); }
 
   SDL_Window* window() const { return window_; }
   // The font file the last text was drawn with (after any fallback).
@@ -142,6 +144,7 @@ class SdlBackend : public Backend {
   bool ttfStarted_ = false;
   std::string lastFont_;
   std::function<void(const SDL_Event&)> onOtherEvent_;
+  std::function<void(const SDL_WindowEvent&)> onWindowEvent_;
 };
 
 }  // namespace pikto
