@@ -49,6 +49,75 @@ int missingGlyphs(TTF_Font* font, const std::vector<char32_t>& cps) {
   return missing;
 }
 
+// The lines of a text broken at line feeds and, past `wrapWidth` pixels (0: never), at the last
+// space that keeps a line inside; a word longer than the width stands on a line of its own.
+std::vector<std::string> wrappedLines(TTF_Font* font, const std::string& text, int wrapWidth) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    const std::size_t feed = std::min(text.find('\n', from), text.size());
+    const std::string paragraph = text.substr(from, feed - from);
+    std::string line;
+    std::size_t at = 0;
+    while (at <= paragraph.size()) {
+      const std::size_t space = std::min(paragraph.find(' ', at), paragraph.size());
+      const std::string word = paragraph.substr(at, space - at);
+      std::string longer = line.empty() ? word : line + " " + word;
+      int width = 0;
+      TTF_SizeUTF8(font, longer.c_str(), &width, nullptr);
+      if (wrapWidth > 0 && !line.empty() && width > wrapWidth) {
+        lines.push_back(line);
+        longer = word;
+      }
+      line = std::move(longer);
+      at = space + 1;
+    }
+    lines.push_back(line);
+    from = feed + 1;
+  }
+  return lines;
+}
+
+// Lines drawn one under the other `lineSpacing` line skips apart. The glyphs are all of one ink,
+// so where tight lines overlap the stronger coverage wins.
+SDL_Surface* renderSpacedLines(TTF_Font* font, const std::vector<std::string>& lines, SDL_Color ink,
+                               HAlign align, double lineSpacing) {
+  const int step = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * lineSpacing)));
+  std::vector<SDL_Surface*> drawn;
+  int width = 0;
+  for (const std::string& line : lines) {
+    SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), ink);
+    if (s) width = std::max(width, s->w);
+    drawn.push_back(s);
+  }
+  const int height = TTF_FontHeight(font) + step * static_cast<int>(lines.size() - 1);
+  SDL_Surface* out =
+      width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  const Uint32 rgb = out ? SDL_MapRGBA(out->format, ink.r, ink.g, ink.b, 0) : 0;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    SDL_Surface* s = drawn[i];
+    if (!s) continue;
+    if (out && s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+      const int left = align == HAlign::Center  ? (width - s->w) / 2
+                       : align == HAlign::Right ? width - s->w
+                                                : 0;
+      const int top = step * static_cast<int>(i);
+      for (int y = 0; y < s->h && top + y < height; ++y) {
+        const auto* from =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        auto* to =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + (top + y) * out->pitch) + left;
+        for (int x = 0; x < s->w; ++x) {
+          const Uint32 a = std::max(from[x] >> 24, to[x] >> 24);
+          to[x] = (a << 24) | (rgb & 0x00ffffffu);
+        }
+      }
+    }
+    SDL_FreeSurface(s);
+  }
+  return out;
+}
+
 }  // namespace
 
 SdlTexture::~SdlTexture() {
@@ -187,9 +256,12 @@ RenderedText SdlBackend::renderText(const TextRequest& request) {
   const SDL_Color ink{byte(request.color.r), byte(request.color.g), byte(request.color.b), 255};
   const bool multiline = request.wrapWidth > 0 || request.text.find('\n') != std::string::npos;
   SDL_Surface* surface =
-      multiline ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), ink,
-                                                 static_cast<Uint32>(std::max(0, request.wrapWidth)))
-                : TTF_RenderUTF8_Blended(f, request.text.c_str(), ink);
+      multiline && request.lineSpacing != 1
+          ? renderSpacedLines(f, wrappedLines(f, request.text, request.wrapWidth), ink, request.align,
+                              request.lineSpacing)
+      : multiline ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), ink,
+                                                   static_cast<Uint32>(std::max(0, request.wrapWidth)))
+                  : TTF_RenderUTF8_Blended(f, request.text.c_str(), ink);
   if (!surface) {
     log::error(std::string("text could not be drawn: ") + TTF_GetError());
     return out;

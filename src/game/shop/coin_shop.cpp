@@ -37,10 +37,11 @@ constexpr double kRowMiddle = 31;  // of a 62-point row
 constexpr double kIconX = 52;
 constexpr double kNumberX = 122;
 constexpr double kNumberBoxWidth = 110;
-constexpr double kNumberLift = 11;       // the number sits this far above the middle over a bonus
-constexpr double kBonusDrop = 13;        // the bonus line's centre below the middle
-constexpr double kButtonFromRight = 86;  // the buy button's centre, from the right edge
-constexpr double kPriceInset = 18;       // the price text's left edge inside the button
+constexpr double kNumberLift = 11;         // the number sits this far above the middle over a bonus
+constexpr double kBonusDrop = 13;          // the bonus line's centre below the middle
+constexpr double kButtonFromRight = 86;    // the buy button's centre, from the right edge
+constexpr double kPriceInset = 18;         // the price text's left edge inside the button
+constexpr double kNoAdsLineSpacing = 0.8;  // "+ No Ads" keeps its lines close when it wraps
 
 constexpr Color kBlack{0, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
@@ -197,6 +198,7 @@ void CoinShop::buildRow(int row) {
     TextStyle bonusStyle;
     bonusStyle.font = fonts.regular;
     bonusStyle.size = row == 1 ? 16 : 18;
+    bonusStyle.lineSpacing = row == 1 ? kNoAdsLineSpacing : 1;
     bonusStyle.color = kGreen;
     bonusStyle.width = 90;
     bonusStyle.height = 24;
