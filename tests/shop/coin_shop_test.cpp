@@ -73,15 +73,16 @@ TEST_F(CoinShopTest, AFailedPurchasePaysNothingHidesTheSpinnerAndStaysIn) {
   EXPECT_EQ(store.payments.size(), 2u);
 }
 
-TEST_F(CoinShopTest, TheDesktopStandInFailsEveryPurchase) {
-  openShopScene(nullptr);
+TEST_F(CoinShopTest, WithoutAStoreABuyTapDoesNothing) {
+  NoStoreBilling none;
+  openShopScene(&none);
   const auto coins = game().gameData.getMoney();
   slideIn();
   tap(buy(6));
-  EXPECT_TRUE(scene().mySpinner->active());
-  te().advance(0.6);
   EXPECT_FALSE(scene().mySpinner->active());
+  te().advance(0.6);
   EXPECT_EQ(game().gameData.getMoney(), coins);
+  EXPECT_TRUE(tg.http.requestsTo("/payments/report").empty());
   EXPECT_TRUE(scene().GroupOfShop.in());
   EXPECT_EQ(label(6), "$49.99");
 }
