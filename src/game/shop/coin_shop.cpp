@@ -42,6 +42,7 @@ constexpr double kBonusDrop = 13;          // the bonus line's centre below the 
 constexpr double kButtonFromRight = 86;    // the buy button's centre, from the right edge
 constexpr double kPriceInset = 18;         // the price text's left edge inside the button
 constexpr double kNoAdsLineSpacing = 0.8;  // "+ No Ads" keeps its lines close when it wraps
+constexpr double kCountdownWidth = 210;    // the sale countdown, right-aligned
 
 constexpr Color kBlack{0, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
@@ -250,10 +251,13 @@ void CoinShop::buildRow(int row) {
     countdown.font = game_.config.DEFAULT_FONT;
     countdown.size = 18;
     countdown.color = kWhite;
-    countdown.width = 140;
+    // One line under the button, ending with its right edge: "Time left: 23:59:59" is wider
+    // than the button.
+    countdown.width = kCountdownWidth;
     countdown.height = 22;
+    countdown.align = HAlign::Right;
     saleCountdown = group->newText(kCountdownInitialText, countdown);
-    saleCountdown->setLoc(buttonX, middle + 34);
+    saleCountdown->setLoc(buttonX + button->width() / 2 - kCountdownWidth / 2, middle + 34);
   }
 }
 
