@@ -122,6 +122,7 @@ bool HeadlessBackend::capturePng(const std::string& path) {
 void HeadlessBackend::endFrame() {
   last_ = frame_;
   lastTarget_ = target_;
+  ++framesEnded_;
 }
 
 }  // namespace pikto

@@ -136,9 +136,9 @@ TEST_F(CoinShopTest, TheInviteRowOpensTheFriendsPanelAfterTheSlideOut) {
   EXPECT_EQ(event("Shop: invite FB friends button pushed")->params.at("invited"), "1");
   EXPECT_EQ(count("Shop : go out"), 1);
   te().advance(0.6);
-  EXPECT_EQ(friendsClicks, 0);
+  EXPECT_EQ(social.friendsClicks, 0);
   te().advance(0.2);
-  EXPECT_EQ(friendsClicks, 1);
+  EXPECT_EQ(social.friendsClicks, 1);
   EXPECT_TRUE(store.payments.empty());
 }
 

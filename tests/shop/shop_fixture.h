@@ -14,6 +14,7 @@
 #include "game/shop/coin_shop.h"
 #include "platform/scripted_store_billing.h"
 #include "shell/scene_fixture.h"
+#include "support/recording_seams.h"
 
 namespace pikto::shop::test {
 
@@ -23,31 +24,37 @@ constexpr const char* kServices = "https://services.test";
 
 class ShopFixture : public SceneFixture {
  public:
-  ScriptedStoreBilling store;
+  ScriptedStoreBilling& store = tg.scripted.store;
+  pikto::test::RecordingSocialNetwork social;
   std::unique_ptr<CoinShop> shop;
-  int friendsClicks = 0;
 
   ShopFixture() {
     tg.settings.set("services.base_url", kServices);
     tg.restart();
+    // The store's answers come as the app's per-tick pump delivers them.
+    te().setServicePump([this] { tg.game->services.store.pump(); });
+    social.onFriendsClick = [this] {
+      EXPECT_FALSE(scene().GroupOfShop.in()) << "the friends panel waits for the shop to leave";
+    };
   }
   ~ShopFixture() {
     if (tg.game) tg.game->mainMenu.reset();
   }
 
-  shell::MainScene& openShopScene(StoreBilling* billing) {
-    shop = std::make_unique<CoinShop>(game(), te().engine(), billing);
+  // The shop on a scene of a run whose store is the scripted one, or `other`.
+  shell::MainScene& openShopScene(StoreBilling* other = nullptr) {
+    if (other) {
+      tg.scripted.otherStore = other;
+      tg.restart();
+    }
+    game().socialNetwork.bind(social);
+    shop = std::make_unique<CoinShop>(game(), te().engine());
     shell::SceneHooks hooks;
     shop->install(hooks);
-    hooks.onFacebookFriendsClick = [this] {
-      ++friendsClicks;
-      EXPECT_FALSE(scene().GroupOfShop.in()) << "the friends panel waits for the shop to leave";
-    };
     shell::MainScene& s = open(2, std::move(hooks));
     te().advance(1);
     return s;
   }
-  shell::MainScene& openShopScene() { return openShopScene(&store); }
 
   void slideIn() {
     te().tap(kCoinX, kCoinY);

@@ -6,8 +6,7 @@
 // player as a payer, restarts the sale clock, switches interstitials off for good and reports the
 // payment to the maker's services.
 //
-// The store billing service is the platform's; without one given, the desktop stand-in is used
-// (no prices, every purchase fails).
+// The store billing service is the run's (Services::store); the host pumps its answers.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -24,12 +23,10 @@
 
 namespace pikto {
 class Button;
-class DesktopStoreBilling;
 class Engine;
 class Game;
 class Group;
 class Image;
-class StoreBilling;
 class Text;
 namespace shell {
 class MainScene;
@@ -41,7 +38,7 @@ namespace pikto::shop {
 
 class CoinShop : public SaleHost {
  public:
-  explicit CoinShop(Game& game, Engine& engine, StoreBilling* billing = nullptr);
+  CoinShop(Game& game, Engine& engine);
   ~CoinShop() override;
   CoinShop(const CoinShop&) = delete;
   CoinShop& operator=(const CoinShop&) = delete;
@@ -111,11 +108,8 @@ class CoinShop : public SaleHost {
 
   Game& game_;
   Engine& engine_;
-  std::unique_ptr<DesktopStoreBilling> ownBilling_;
-  StoreBilling* billing_;
   shell::MainScene* scene_ = nullptr;
   int saleDialogGeneration_ = 0;
-  CallHandle pumpTask_;
   Lifetime life_;
 };
 
