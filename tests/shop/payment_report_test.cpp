@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/filled_rect.h"
 #include "platform/curl_http_client.h"
 #include "shop/shop_fixture.h"
 #include "support/loopback_server.h"
@@ -19,14 +20,16 @@ using Face = ScriptedStoreBilling::Face;
 
 constexpr std::int64_t kPurchaseTime = 1800000000;
 
-// One run on a real HTTP client against `server`, with the store given.
+// One run on a real HTTP client against `server`, with a scripted store of the face given, or
+// the sandbox store.
 struct ReportRig : test::ShopFixture {
   LoopbackServer& server;
   CurlHttpClient http;
-  StoreBilling& billing;
+  ScriptedStoreBilling* scripted = nullptr;
+  sandbox::SandboxStore* sandboxStore = nullptr;
 
-  ReportRig(LoopbackServer& s, StoreBilling& b, Platform platform, double timeoutSeconds = 30)
-      : server(s), http("PiktoTerra", timeoutSeconds), billing(b) {
+  ReportRig(LoopbackServer& s, Platform platform, std::optional<Face> face, double timeoutSeconds = 30)
+      : server(s), http("PiktoTerra", timeoutSeconds) {
     tg.device.platformValue = platform;
     tg.settings.set("services.base_url", server.base());
     tg.otherHttp = &http;
@@ -34,7 +37,14 @@ struct ReportRig : test::ShopFixture {
       tg.game->services.http.pump();
       tg.game->services.store.pump();
     });
-    openShopScene(&billing);
+    if (face) {
+      auto made = std::make_unique<ScriptedStoreBilling>(*face);
+      scripted = made.get();
+      ownStore = std::move(made);
+    } else {
+      sandboxStore = &makeSandboxStore(platform, {{"coins5dollars", "4,99 €"}});
+    }
+    openShopScene(ownStore.get());
   }
   // Runs the game until the client has no request left (at most 10 s of real time).
   void settle() {
@@ -48,7 +58,11 @@ struct ReportRig : test::ShopFixture {
     slideIn();
     tg.device.utcSecondsValue = kPurchaseTime;
     tap(buy(3));
-    if (auto* scripted = dynamic_cast<ScriptedStoreBilling*>(&billing)) scripted->confirm(productId(3));
+    if (scripted) {
+      scripted->confirm(productId(3));
+    } else {
+      tap(*sandboxStore->sheet()->buyButton);
+    }
     settle();
   }
   std::string flagFile(const char* name) {
@@ -73,22 +87,22 @@ TEST(PaymentReport, OverTheWireByHost) {
   struct Case {
     const char* name;
     Platform platform;
-    Face face;
+    std::optional<Face> face;  // none: the sandbox store
     std::optional<std::string> storePrice;
     std::string os, price;
   };
   const std::vector<Case> cases = {
       {"android, no store price", Platform::Android, Face::Provider, std::nullopt, "android", "$4.99"},
       {"ios with a store price", Platform::Ios, Face::TransactionQueue, "4,99 €", "ios", "4,99 €"},
+      {"desktop with the sandbox", Platform::Desktop, std::nullopt, std::nullopt, "android", "4,99 €"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LoopbackServer server;
     server.post("/payments/report", [](const ServerRequest&) { return pikto::test::ServerAnswer{200, ""}; });
-    ScriptedStoreBilling store(c.face);
-    ReportRig rig(server, store, c.platform);
-    if (c.storePrice) store.answerProducts({{rig.productId(3), *c.storePrice}});
-    rig.te().advanceTicks(1);
+    ReportRig rig(server, c.platform, c.face);
+    if (c.storePrice) rig.scripted->answerProducts({{rig.productId(3), *c.storePrice}});
+    rig.te().advanceTicks(sandbox::SandboxStore::kProductAnswerTicks);
     const auto coins = rig.game().gameData.getMoney();
     rig.buyPack3();
 
@@ -128,8 +142,7 @@ TEST(PaymentReport, AFailedReportKeepsTheCoinsAndIsNotSentAgain) {
     SCOPED_TRACE(c.name);
     LoopbackServer server;
     server.respond(c.status, "", c.delayMs);
-    ScriptedStoreBilling store;
-    ReportRig rig(server, store, Platform::Android, c.clientTimeout);
+    ReportRig rig(server, Platform::Android, Face::TransactionQueue, c.clientTimeout);
     const auto coins = rig.game().gameData.getMoney();
     rig.buyPack3();
     EXPECT_EQ(rig.http.pending(), 0u);

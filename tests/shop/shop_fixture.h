@@ -3,13 +3,18 @@
 // scripted, the clock is the test's.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/button.h"
+#include "engine/layer.h"
+#include "engine/scene.h"
 #include "engine/spinner.h"
 #include "engine/text.h"
+#include "game/sandbox/sandbox_store.h"
+#include "game/sandbox/store_sheet.h"
 #include "game/shell/scroll_view.h"
 #include "game/shop/coin_shop.h"
 #include "platform/scripted_store_billing.h"
@@ -39,7 +44,28 @@ class ShopFixture : public SceneFixture {
   }
   ~ShopFixture() {
     if (tg.game) tg.game->mainMenu.reset();
+    tg.game.reset();  // before the store it refers to
   }
+
+  // A sandbox store of the host whose sheets show on a layer in front of the scene's (the
+  // stand-ins' layer), for openShopScene.
+  sandbox::SandboxStore& makeSandboxStore(Platform host, std::map<std::string, std::string> catalogue) {
+    auto made = std::make_unique<sandbox::SandboxStore>(
+        host, std::move(catalogue),
+        [this](const sandbox::StoreSheetContent& content, std::function<void(bool)> answer) {
+          if (!standInLayer) {
+            standInLayer = &te().engine().scene().newLayer();
+            standInLayer->setTouchEnabled(true);
+          }
+          return std::make_unique<sandbox::StoreSheet>(te().engine(), *standInLayer, content,
+                                                       std::move(answer));
+        });
+    sandbox::SandboxStore& sandboxStore = *made;
+    ownStore = std::move(made);
+    return sandboxStore;
+  }
+  std::unique_ptr<StoreBilling> ownStore;
+  Layer* standInLayer = nullptr;
 
   // The shop on a scene of a run whose store is the scripted one, or `other`.
   shell::MainScene& openShopScene(StoreBilling* other = nullptr) {
