@@ -22,8 +22,8 @@ void HostServices::pump() {
 HostServices chooseHostServices(const Settings& settings) {
   (void)settings;
   HostServices host;
-  // No store on the desktop, whatever host it plays: the shop's buttons then do nothing.
-  host.store_ = std::make_unique<NoStoreBilling>();
+  // No store on the desktop, whatever host it plays: no prices, every payment fails.
+  host.store_ = std::make_unique<DesktopStoreBilling>();
   host.choices_.push_back("store: none (desktop)");
   host.sms_ = std::make_unique<NoSmsComposer>();
   host.choices_.push_back("sms: none (desktop)");
