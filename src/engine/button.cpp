@@ -59,6 +59,15 @@ void Button::setEnabled(bool enabled) {
   refresh();
 }
 
+void Button::setTakesTaps(bool takes) {
+  takesTaps_ = takes;
+  if (!takes && finger_ >= 0) {
+    finger_ = -1;
+    pressed_ = false;
+    refresh();
+  }
+}
+
 void Button::refresh() {
   const bool showPressed = pressed_ != (toggle_ && selected_);
   const std::optional<std::string>& frame =
@@ -90,7 +99,7 @@ void Button::refresh() {
 }
 
 bool Button::onTouch(const TouchEvent& e) {
-  if (!enabled_) return false;
+  if (!enabled_ || !takesTaps_) return false;
   const Point p{e.x, e.y};
   switch (e.phase) {
     case TouchPhase::Down:

@@ -42,6 +42,9 @@ class Button : public Group {
   void setSelected(bool selected);
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
+  // A button that takes no taps keeps its look as it is (no pressed look, whatever the game did
+  // to its background) and lets touches pass as if it were not there.
+  void setTakesTaps(bool takes);
 
   void setOnClick(std::function<void()> fn) { onClick_ = std::move(fn); }
   void setOnSelectionChange(std::function<void(bool)> fn) { onSelectionChange_ = std::move(fn); }
@@ -60,6 +63,7 @@ class Button : public Group {
   bool pressed_ = false;
   bool selected_ = false;
   bool enabled_ = true;
+  bool takesTaps_ = true;
   int finger_ = -1;
   std::optional<bool> labelEnabledLook_;
   std::function<void()> onClick_;
