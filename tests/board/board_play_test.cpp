@@ -368,7 +368,8 @@ TEST(BoardHints, ARevealedLetterIsFixedInPlaceAndGreenAndTakesNoTap) {
 
   // Held down, released: nothing moves and the slot keeps its look (no key tile comes back).
   const auto sounds = h.host.sounds.size();
-  const Point p = fixed->displayObject->parent()->toWorld({fixed->displayObject->x(), fixed->displayObject->y()});
+  const Point p =
+      fixed->displayObject->parent()->toWorld({fixed->displayObject->x(), fixed->displayObject->y()});
   h.te.touchDown(p.x, p.y);
   EXPECT_EQ(slotLook(fixed), look);
   h.te.touchUp(p.x, p.y);
