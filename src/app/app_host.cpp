@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "engine/resources.h"
 #include "engine/view_fit.h"
+#include "game/board/images.h"
 #include "game/game.h"
 #include "game/scene_wiring.h"
 #include "game/screenshots/screenshot_rules.h"
@@ -36,34 +37,65 @@ void applyCommandLine(Settings& settings, int argc, char** argv) {
 namespace {
 
 // The atlases the main scene draws from its first frame on, read on worker threads while the
-// window opens (the background follows the device class as the scene picks it).
-std::vector<std::string> firstFrameImages(const std::string& device, PixelSize size) {
+// window opens (the background follows the device class as the scene picks it, and the game
+// type's own art comes first).
+std::vector<std::string> firstFrameImages(const std::string& device, const std::string& typeRoot,
+                                          PixelSize size) {
   const char* background = device == "iphone4" ? "interface/bg4"
                            : device == "ipad"  ? "interface/bg_ipad"
                                                : "interface/bg";
   const bool wantsDouble = fitView(size).wantsDouble();
+  std::vector<std::string> roots{EngineOptions{}.resourceRoot};
+  if (!typeRoot.empty()) roots.insert(roots.begin(), typeRoot);
   std::vector<std::string> files;
   for (const char* atlas : {background, "interface/dialog_bg", "interface/interface"})
-    files.push_back(atlasImageFile(EngineOptions{}.resourceRoot, atlas, wantsDouble));
+    files.push_back(atlasImageFile(roots, atlas, wantsDouble));
   return files;
 }
 
 }  // namespace
 
-AppHost::AppHost(Game& game) : game_(game) {}
+std::optional<WindowChange> windowChangeOf(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return WindowChange::FocusGained;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return WindowChange::FocusLost;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return WindowChange::Minimized;
+    case SDL_WINDOWEVENT_RESTORED:
+      return WindowChange::Restored;
+    default:
+      return std::nullopt;
+  }
+}
+
+AppHost::AppHost(Game& game, WindowAppSession& session) : game_(game), session_(session) {}
 
 AppHost::~AppHost() {
   closeScene();
 }
 
 void AppHost::openWindow(const std::string& title, PixelSize size) {
-  backend_ = std::make_unique<SdlBackend>(SdlBackendOptions{
-      .title = title, .size = size, .preload = firstFrameImages(game_.startup.DEVICE, size)});
+  // The window keeps the start-up's size when it fits the display, else it is scaled down; the
+  // view keeps what that size gives it. The screenshot mode's window keeps the size as it is.
+  const bool screenShots = game_.startup.SCREEN_SHOTS.has_value() && game_.startup.SCREEN_SHOTS != "no";
+  const std::string typeRoot = board::gameTypeArtRoot(game_.config.GAME_TYPE);
+  backend_ = std::make_unique<SdlBackend>(
+      SdlBackendOptions{.title = title,
+                        .size = size,
+                        .fitDisplay = !screenShots,
+                        .preload = firstFrameImages(game_.startup.DEVICE, typeRoot, size)});
   if (!backend_->ok()) {
+    failure_ = backend_->failure();
     backend_.reset();
     return;
   }
-  engine_ = std::make_unique<Engine>(*backend_, sound_);
+  engine_ = std::make_unique<Engine>(*backend_, sound_,
+                                     EngineOptions{.firstResourceRoot = typeRoot, .viewFor = size});
+  backend_->setOnWindowEvent([this](const SDL_WindowEvent& event) {
+    if (const auto change = windowChangeOf(event)) session_.windowChanged(*change);
+  });
 }
 
 void AppHost::openScene(const std::string& /*name*/) {

@@ -37,7 +37,7 @@ class PreviewHost final : public StartupHost {
 
   void openWindow(const std::string& title, PixelSize size) override {
     backend = std::make_unique<SdlBackend>(SdlBackendOptions{.title = title, .size = size});
-    engine = std::make_unique<Engine>(*backend, sound);
+    engine = std::make_unique<Engine>(*backend, sound, EngineOptions{.viewFor = size});
   }
   void openScene(const std::string&) override {
     if (!engine) return;

@@ -9,6 +9,8 @@ namespace pikto::test {
 TestEngine::TestEngine(TestEngineOptions options) : backend_(options.screen) {
   EngineOptions engineOptions;
   engineOptions.resourceRoot = options.resourceRoot;
+  engineOptions.firstResourceRoot = options.firstResourceRoot;
+  engineOptions.viewFor = options.viewFor;
   engine_ = std::make_unique<Engine>(backend_, sound_, std::move(engineOptions));
   layer_ = &engine_->scene().newLayer();
 }

@@ -14,6 +14,8 @@ namespace pikto::test {
 struct TestEngineOptions {
   PixelSize screen = {640, 960};
   std::string resourceRoot = {};
+  std::string firstResourceRoot = {};
+  PixelSize viewFor = {};  // the screen the view is chosen for; empty: `screen`
 };
 
 class TestEngine {
