@@ -132,7 +132,7 @@ TEST(FourPicsZoom, PromotionAndShareTimersStandStillAndTheIdleTimerStartsAnew) {
   h.te().advance(3);
   shell::MainScene& scene = h.scene();
   board::FourPhotoGrid& grid = *h.board().myImages->grid();
-  ASSERT_FALSE(scene.allButtonsBlocked);
+  ASSERT_FALSE(scene.session.allButtonsBlocked);
   const double shareLeft = scene.stupidnessShareTimer->getTimeLeft();
   const double promoLeft = scene.stupidnessPromoTimer->getTimeLeft();
   ASSERT_LT(shareLeft, h.game().config.TIME_FOR_SHARING);
