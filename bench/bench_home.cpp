@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "app/host_services.h"
 #include "app/settings_provision.h"
 #include "base/log.h"
 #include "game/game.h"
@@ -35,8 +36,9 @@ bool prepareHome(const std::filesystem::path& home, int level) {
   ScriptedHttp http;
   DesktopDevice device(settings);
   ScriptedAnalytics analytics;
+  HostServices hostServices = chooseHostServices(settings);
   try {
-    Game game(Services{storage, http, device, settings, analytics});
+    Game game(hostServices.services(storage, http, device, settings, analytics));
     game.localization.init();
     game.stateStartup.init();
     const int wanted = level > 0 ? level : game.gameData.getTotalLevels();

@@ -34,7 +34,6 @@
 
 #include "bench_home.h"
 
-
 extern char** environ;
 
 namespace {

@@ -45,8 +45,9 @@ std::vector<std::string> firstFrameImages(const std::string& device, const std::
                            : device == "ipad"  ? "interface/bg_ipad"
                                                : "interface/bg";
   const bool wantsDouble = fitView(size).wantsDouble();
-  std::vector<std::string> roots{EngineOptions{}.resourceRoot};
-  if (!typeRoot.empty()) roots.insert(roots.begin(), typeRoot);
+  std::vector<std::string> roots;
+  if (!typeRoot.empty()) roots.push_back(typeRoot);
+  roots.push_back(EngineOptions{}.resourceRoot);
   std::vector<std::string> files;
   for (const char* atlas : {background, "interface/dialog_bg", "interface/interface"})
     files.push_back(atlasImageFile(roots, atlas, wantsDouble));

@@ -9,6 +9,7 @@
 
 #include "app/app_host.h"
 #include "app/frame_loop.h"
+#include "app/host_services.h"
 #include "app/settings_provision.h"
 #include "base/log.h"
 #include "game/game.h"
@@ -34,10 +35,11 @@ int main(int argc, char** argv) {
   DesktopNotifications notifications(storage, device);
   WindowAppSession session;
   std::unique_ptr<Analytics> analytics = mockGlobal(nullptr);
+  HostServices hostServices = chooseHostServices(settings);
 
   std::unique_ptr<Game> game;
   try {
-    game = std::make_unique<Game>(Services{storage, http, device, settings, *analytics});
+    game = std::make_unique<Game>(hostServices.services(storage, http, device, settings, *analytics));
   } catch (const ConfigError& e) {
     std::fprintf(stderr, "piktoterra: %s (settings file: %s)\n", e.what(), Settings::defaultPath().c_str());
     return 1;
@@ -59,11 +61,12 @@ int main(int argc, char** argv) {
   const std::string_view exitAfter = exitSwitch ? exitSwitch : "";
   auto firstInteractiveFrame = [&] {
     if (exitAfter == "scene") return true;
-    return exitAfter == "keys" && game->mainMenu && !game->mainMenu->allButtonsBlocked;
+    return exitAfter == "keys" && game->mainMenu && !game->session.allButtonsBlocked;
   };
 
   FrameLoop loop(host, game->crashReport);
   loop.addTickService([&] { http.pump(); });
+  loop.addTickService([&] { hostServices.pump(); });   // the store's answers
   loop.addTickService([&] { notifications.pump(); });  // it looks at most once a second
   loop.run([&] {
     if (!firstInteractiveFrame()) return false;

@@ -6,6 +6,18 @@
 
 namespace pikto {
 
+ButtonOptions frameButton(const std::string& atlas, const std::string& frame, Color colour,
+                          std::function<void()> onClick) {
+  ButtonOptions options;
+  options.look.atlas = atlas;
+  options.look.normalFrame = frame;
+  options.look.pressedFrame = frame;
+  options.look.normalColor = colour;
+  options.look.pressedColor = colour;
+  options.onClick = std::move(onClick);
+  return options;
+}
+
 Button::Button(Engine& engine, const ButtonOptions& options)
     : Group(engine),
       kind_(options.look.normalImage ? ButtonKind::ImageFiles : ButtonKind::AtlasFrames),

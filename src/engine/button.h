@@ -24,6 +24,10 @@ struct ButtonOptions {
   std::function<void(bool selected)> onSelectionChange = {};
 };
 
+// A button drawn from one atlas frame, normal and pressed, tinted `colour`.
+ButtonOptions frameButton(const std::string& atlas, const std::string& frame, Color colour,
+                          std::function<void()> onClick);
+
 class Button : public Group {
  public:
   Button(Engine& engine, const ButtonOptions& options);

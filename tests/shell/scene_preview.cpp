@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/host_services.h"
 #include "app/settings_provision.h"
 #include "base/log.h"
 #include "engine/engine.h"
@@ -74,7 +75,8 @@ int main(int argc, char** argv) {
   CurlHttpClient http;
   DesktopDevice desktop(settings);
   LoggingAnalytics analytics;
-  Game game(Services{storage, http, desktop, settings, analytics});
+  HostServices hostServices = chooseHostServices(settings);
+  Game game(hostServices.services(storage, http, desktop, settings, analytics));
   PreviewHost host(game, level);
   runStartup(game, host);
   if (!host.backend || !host.backend->ok() || !game.mainMenu) return 1;

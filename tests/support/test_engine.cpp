@@ -22,7 +22,10 @@ void TestEngine::advance(double seconds) {
 }
 
 void TestEngine::advanceTicks(int ticks) {
-  for (int i = 0; i < ticks; ++i) engine_->tick();
+  for (int i = 0; i < ticks; ++i) {
+    if (servicePump_) servicePump_();
+    engine_->tick();
+  }
 }
 
 void TestEngine::touchDown(double x, double y, int finger) {

@@ -60,6 +60,7 @@ void restart(cairo_t* cr);
 void bubble(cairo_t* cr);
 void bird(cairo_t* cr);
 void lock(cairo_t* cr);
+void picture(cairo_t* cr);  // a framed landscape: a photo
 void exitArrow(cairo_t* cr);
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5);
 }  // namespace icons

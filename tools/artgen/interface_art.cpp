@@ -149,13 +149,15 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
                            [](cairo_t* cr, double w, double h) { letterTile(cr, w, h, false); }));
   out.push_back(drawnFrame("btn_letter_active_b.png", 80, 92,
                            [](cairo_t* cr, double w, double h) { letterTile(cr, w, h, true); }));
+  // The photo covers: for sale (a picture sign) and locked (a lock), each sign above the middle,
+  // where the game puts the price badge.
   out.push_back(drawnFrame("pic.png", 144, 124, [](cairo_t* cr, double w, double h) {
     paperSheet(cr, 2, 2, w - 4, h - 4, 10, kOrange, 5);
-    drawIcon(cr, Box{w / 2 - 24, h / 2 - 30, 48, 48}, icons::lock, hex(0xffffff));
+    drawIcon(cr, Box{w / 2 - 16, h * 0.1, 32, 32}, icons::picture, hex(0xffffff));
   }));
   out.push_back(drawnFrame("pic_grey.png", 144, 124, [](cairo_t* cr, double w, double h) {
     paperSheet(cr, 2, 2, w - 4, h - 4, 10, hex(0x9A9A9A), 6);
-    drawIcon(cr, Box{w / 2 - 24, h / 2 - 30, 48, 48}, icons::lock, hex(0xEDEDED));
+    drawIcon(cr, Box{w / 2 - 16, h * 0.1, 32, 32}, icons::lock, hex(0xEDEDED));
   }));
 
   // Win panel.

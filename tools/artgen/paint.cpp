@@ -353,6 +353,21 @@ void lock(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+void picture(cairo_t* cr) {
+  cairo_set_line_width(cr, 0.09);
+  roundRectPath(cr, 0.08, 0.18, 0.84, 0.64, 0.08);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 0.16, 0.74);
+  cairo_line_to(cr, 0.4, 0.44);
+  cairo_line_to(cr, 0.56, 0.62);
+  cairo_line_to(cr, 0.66, 0.52);
+  cairo_line_to(cr, 0.84, 0.74);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_arc(cr, 0.7, 0.34, 0.07, 0, 2 * M_PI);
+  cairo_fill(cr);
+}
+
 void exitArrow(cairo_t* cr) {
   cairo_set_line_width(cr, 0.1);
   cairo_move_to(cr, 0.5, 0.12);

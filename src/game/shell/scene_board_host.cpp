@@ -8,20 +8,24 @@ Layer& SceneBoardHost::layer() {
   return *scene_.layer;
 }
 
+Group& SceneBoardHost::view() {
+  return scene_.view();
+}
+
 bool SceneBoardHost::isMainScreenBisy() const {
   return scene_.isMainScreenBisy();
 }
 
 bool SceneBoardHost::allButtonsBlocked() const {
-  return scene_.allButtonsBlocked;
+  return scene_.session.allButtonsBlocked;
 }
 
 void SceneBoardHost::setAllButtonsBlocked(bool blocked) {
-  scene_.allButtonsBlocked = blocked;
+  scene_.session.allButtonsBlocked = blocked;
 }
 
 std::string SceneBoardHost::gameMode() const {
-  return scene_.GAME_MODE;
+  return scene_.session.GAME_MODE;
 }
 
 void SceneBoardHost::playSound(board::BoardSound sound) {
@@ -49,6 +53,22 @@ void SceneBoardHost::restartLevelTimers() {
     timer->start();
   }
   restartIdleHintTimer();
+}
+
+void SceneBoardHost::stopLevelTimers() {
+  scene_.stupidnessPromoTimer->stop();
+  scene_.stupidnessShareTimer->stop();
+  scene_.timerForAnimateHints->stop();
+}
+
+void SceneBoardHost::resumeLevelTimers() {
+  scene_.stupidnessPromoTimer->resume();
+  scene_.stupidnessShareTimer->resume();
+  scene_.timerForAnimateHints->start();
+}
+
+void SceneBoardHost::AddToMoneyAndUpdateLabel(long long money) {
+  scene_.AddToMoneyAndUpdateLabel(money);
 }
 
 void SceneBoardHost::placeCoinCounter(double left, double top, double textX, double textY) {
