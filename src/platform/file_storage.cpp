@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -89,7 +90,8 @@ bool DesktopFileStorage::write(const std::string& path, std::string_view data) {
   if (dir.empty()) dir = ".";
   std::error_code ec;
   fs::create_directories(dir, ec);
-  std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string temp =
+      (dir / ("." + target.filename().string() + std::string(kTemporaryMark) + "XXXXXX")).string();
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
@@ -118,6 +120,44 @@ bool DesktopFileStorage::write(const std::string& path, std::string_view data) {
     log::error("storage: cannot write " + path + ": " + failure);
   }
   return ok;
+}
+
+namespace {
+
+// The temporary-file form of write(): "." + name + the mark + the six characters mkstemp chose.
+bool isTemporaryName(std::string_view name) {
+  constexpr std::size_t kSuffix = 6;
+  const std::string_view mark = DesktopFileStorage::kTemporaryMark;
+  if (name.size() < 2 + mark.size() + kSuffix || name.front() != '.' ||
+      name.substr(name.size() - kSuffix - mark.size(), mark.size()) != mark) {
+    return false;
+  }
+  for (std::size_t i = name.size() - kSuffix; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int DesktopFileStorage::removeStaleTemporaryFiles(double olderThanSeconds) const {
+  const auto now = fs::file_time_type::clock::now();
+  int removed = 0;
+  for (const std::string& root : {documentsDir_, cachesDir_}) {
+    if (root.empty() || (!hasDocuments_ && root == documentsDir_)) continue;
+    std::error_code ec;
+    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code entryError;
+      if (it->is_symlink(entryError) || !it->is_regular_file(entryError)) continue;
+      if (!isTemporaryName(it->path().filename().string())) continue;
+      const auto changed = fs::last_write_time(it->path(), entryError);
+      if (entryError || std::chrono::duration<double>(now - changed).count() < olderThanSeconds) continue;
+      if (fs::remove(it->path(), entryError)) ++removed;
+    }
+  }
+  if (removed > 0) log::info("storage: removed " + std::to_string(removed) + " files of writes cut short");
+  return removed;
 }
 
 bool DesktopFileStorage::rename(const std::string& from, const std::string& to) {

@@ -42,6 +42,9 @@ class FileStorage {
 // document directory, documents named relative to the working directory's parent.
 class DesktopFileStorage final : public FileStorage {
  public:
+  // Marks the temporary files of write(): "." + name + kTemporaryMark + six characters.
+  static constexpr std::string_view kTemporaryMark = ".pikto-";
+
   explicit DesktopFileStorage(const Settings& settings);
   DesktopFileStorage(std::string documentsDir, std::string cachesDir, bool hasDocuments = true);
 
@@ -52,6 +55,14 @@ class DesktopFileStorage final : public FileStorage {
   bool rename(const std::string& from, const std::string& to) override;
   bool remove(const std::string& path) override;
   bool exists(const std::string& path) const override;
+
+  // Removes what writes cut short (the game killed between the temporary file and the rename)
+  // left in the document and cache directories: files named "." + name + kTemporaryMark + six
+  // letters or digits, last changed longer ago than `olderThanSeconds` (so a write of a second
+  // copy of the game running at the same time is left alone). Nothing else is touched: no
+  // other file, no subfolder, and on a development host not the files beside the working
+  // directory. Returns how many were removed.
+  int removeStaleTemporaryFiles(double olderThanSeconds = 60) const;
 
   const std::string& documentsDir() const { return documentsDir_; }
   const std::string& cachesDir() const { return cachesDir_; }

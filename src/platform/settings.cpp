@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "base/json_reader.h"
 #include "base/log.h"
 
 namespace pikto {
@@ -65,12 +66,12 @@ Settings Settings::loadFile(const std::string& path) {
 
 Settings Settings::fromJson(std::string_view text) {
   Settings settings;
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  const std::optional<nlohmann::json> root = readJson(text, JsonKind::SettingsFile);
+  if (!root || !root->is_object()) {
     log::error("settings: the settings file is not a JSON object; using none");
     return settings;
   }
-  flatten(root, "", settings.values_);
+  flatten(*root, "", settings.values_);
   return settings;
 }
 

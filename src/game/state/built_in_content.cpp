@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/json_reader.h"
 #include "base/log.h"
 #include "base/utf8.h"
 
@@ -10,15 +11,18 @@ namespace pikto {
 
 namespace {
 
-nlohmann::json readJson(const std::string& path) {
+nlohmann::json readTable(const std::string& path) {
   std::optional<std::string> text = readContentFile(path);
   if (!text) {
     log::error("content: cannot read " + path);
     return nlohmann::json(nlohmann::json::value_t::discarded);
   }
-  nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-  if (value.is_discarded()) log::error("content: " + path + " is not JSON");
-  return value;
+  std::optional<nlohmann::json> value = readJson(*text, JsonKind::LevelRows);
+  if (!value) {
+    log::error("content: " + path + " is not JSON");
+    return nlohmann::json(nlohmann::json::value_t::discarded);
+  }
+  return std::move(*value);
 }
 
 }  // namespace
@@ -32,7 +36,7 @@ std::optional<std::string> readContentFile(const std::string& path) {
 }
 
 BuiltInContent::BuiltInContent(std::string dataDir) : dataDir_(std::move(dataDir)) {
-  nlohmann::json rows = readJson(dataDir_ + "/tutorial.json");
+  nlohmann::json rows = readTable(dataDir_ + "/tutorial.json");
   if (!rows.is_object()) return;
   for (const auto& [code, list] : rows.items()) {
     LevelTable table = levelTableFromJson(list);
@@ -48,7 +52,7 @@ std::shared_ptr<const LevelTable> BuiltInContent::levelTable(std::string_view la
   bool plain = !languageCode.empty();
   for (char c : languageCode) plain = plain && c >= 'a' && c <= 'z';
   auto table = std::make_shared<const LevelTable>(
-      plain ? levelTableFromJson(readJson(dataDir_ + "/levels/" + std::string(languageCode) + ".json"))
+      plain ? levelTableFromJson(readTable(dataDir_ + "/levels/" + std::string(languageCode) + ".json"))
             : LevelTable{});
   tables_.emplace(std::string(languageCode), table);
   return table;

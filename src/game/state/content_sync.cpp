@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/json_reader.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "base/urlencode.h"
 #include "game/state/document_files.h"
 #include "game/state/json_text.h"
+#include "game/state/level_entry.h"
 #include "game/state/startup_text.h"
 
 namespace pikto {
@@ -53,6 +55,18 @@ bool CheckFileWithDataFormat(const nlohmann::json& pack, std::string_view langua
   return isSet(first, "answer") && isSet(first, "images");
 }
 
+bool packUsable(const nlohmann::json& pack, std::string_view language) {
+  if (!CheckFileWithDataFormat(pack, language)) return false;
+  for (const auto& [code, locale] : pack.at("locales").items()) {
+    const auto levels = locale.is_object() ? locale.find("levels") : locale.end();
+    if (locale.is_object() && levels != locale.end() && !pictureIdsUsable(*levels)) {
+      log::warning("content: a pack with a picture id of an unknown form is refused");
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string buildsQuery(const std::string& contentVersion, const std::string& language, int progress,
                         const std::string& versionNumber) {
   return urlencode::table(
@@ -69,8 +83,8 @@ nlohmann::json decodeObject(const std::optional<std::string>& text) {
   if (!text) {
     return nlohmann::json::object();
   }
-  nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-  return value.is_object() ? value : nlohmann::json::object();
+  std::optional<nlohmann::json> value = readJson(*text, JsonKind::ContentVersions);
+  return value && value->is_object() ? std::move(*value) : nlohmann::json::object();
 }
 
 std::string packName(std::string_view language) {
@@ -92,7 +106,8 @@ bool ContentFiles::setContentVersion(std::string_view language, const std::strin
   const std::string path = files_.file(kContentVersionsFile);
   nlohmann::json versions = decodeObject(files_.read(path));
   versions[std::string(language)] = version;
-  return files_.write(path, versions.dump());
+  const std::optional<std::string> text = writeJson(versions, JsonKind::ContentVersions);
+  return text && files_.write(path, *text);
 }
 
 std::optional<nlohmann::json> ContentFiles::readPack(std::string_view language) const {
@@ -100,15 +115,12 @@ std::optional<nlohmann::json> ContentFiles::readPack(std::string_view language) 
   if (!text) {
     return std::nullopt;
   }
-  nlohmann::json pack = nlohmann::json::parse(*text, nullptr, false);
-  if (pack.is_discarded()) {
-    return std::nullopt;
-  }
-  return pack;
+  return readJson(*text, JsonKind::ContentPack);
 }
 
 bool ContentFiles::writePack(std::string_view language, const nlohmann::json& pack) {
-  return files_.write(files_.file(packName(language)), pack.dump());
+  const std::optional<std::string> text = writeJson(pack, JsonKind::ContentPack);
+  return text && files_.write(files_.file(packName(language)), *text);
 }
 
 }  // namespace pikto

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "base/json_reader.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "base/utf8.h"
@@ -76,7 +77,7 @@ TextTable loadTextTable(const std::string& path) {
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
-  nlohmann::json root = nlohmann::json::parse(buffer.str(), nullptr, false);
+  const nlohmann::json root = readJson(buffer.str(), JsonKind::TextsFile).value_or(nlohmann::json());
   if (!root.is_object()) {
     log::error("texts: " + path + " is not a JSON object");
     return table;
