@@ -56,9 +56,9 @@ std::size_t jsonByteLimit(JsonKind kind) {
 const char* jsonKindName(JsonKind kind) {
   switch (kind) {
     case JsonKind::SettingsFile:
-      return "settings";
+      return "settings file";
     case JsonKind::ProgressFile:
-      return "progress";
+      return "progress file";
     case JsonKind::FlagFile:
       return "flag file";
     case JsonKind::InvitedFriends:
