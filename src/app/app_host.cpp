@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "engine/resources.h"
 #include "engine/view_fit.h"
+#include "game/board/images.h"
 #include "game/game.h"
 #include "game/scene_wiring.h"
 #include "game/screenshots/screenshot_rules.h"
@@ -36,15 +37,19 @@ void applyCommandLine(Settings& settings, int argc, char** argv) {
 namespace {
 
 // The atlases the main scene draws from its first frame on, read on worker threads while the
-// window opens (the background follows the device class as the scene picks it).
-std::vector<std::string> firstFrameImages(const std::string& device, PixelSize size) {
+// window opens (the background follows the device class as the scene picks it, and the game
+// type's own art comes first).
+std::vector<std::string> firstFrameImages(const std::string& device, const std::string& typeRoot,
+                                          PixelSize size) {
   const char* background = device == "iphone4" ? "interface/bg4"
                            : device == "ipad"  ? "interface/bg_ipad"
                                                : "interface/bg";
   const bool wantsDouble = fitView(size).wantsDouble();
+  std::vector<std::string> roots{EngineOptions{}.resourceRoot};
+  if (!typeRoot.empty()) roots.insert(roots.begin(), typeRoot);
   std::vector<std::string> files;
   for (const char* atlas : {background, "interface/dialog_bg", "interface/interface"})
-    files.push_back(atlasImageFile(EngineOptions{}.resourceRoot, atlas, wantsDouble));
+    files.push_back(atlasImageFile(roots, atlas, wantsDouble));
   return files;
 }
 
@@ -57,13 +62,14 @@ AppHost::~AppHost() {
 }
 
 void AppHost::openWindow(const std::string& title, PixelSize size) {
+  const std::string typeRoot = board::gameTypeArtRoot(game_.config.GAME_TYPE);
   backend_ = std::make_unique<SdlBackend>(SdlBackendOptions{
-      .title = title, .size = size, .preload = firstFrameImages(game_.startup.DEVICE, size)});
+      .title = title, .size = size, .preload = firstFrameImages(game_.startup.DEVICE, typeRoot, size)});
   if (!backend_->ok()) {
     backend_.reset();
     return;
   }
-  engine_ = std::make_unique<Engine>(*backend_, sound_);
+  engine_ = std::make_unique<Engine>(*backend_, sound_, EngineOptions{.firstResourceRoot = typeRoot});
 }
 
 void AppHost::openScene(const std::string& /*name*/) {

@@ -12,7 +12,7 @@ Engine::Engine(Backend& backend, SoundPlayer& sound, EngineOptions options)
       view_(fitView(backend.screenPixels())),
       scheduler_(clock_),
       animator_(clock_),
-      resources_(backend, options_.resourceRoot, view_.contentScale),
+      resources_(backend, options_.resourceRoot, view_.contentScale, options_.firstResourceRoot),
       scene_(std::make_unique<Scene>(*this)) {}
 
 Engine::~Engine() {

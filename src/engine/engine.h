@@ -29,7 +29,8 @@
 namespace pikto {
 
 struct EngineOptions {
-  std::string resourceRoot = {};  // folder that resource paths are relative to; "" = working directory
+  std::string resourceRoot = {};       // folder that resource paths are relative to; "" = working directory
+  std::string firstResourceRoot = {};  // a folder tried before resourceRoot for every file; "" = none
   std::string defaultFont = "assets/proxima_nova_bold.otf";  // for texts that name no font
   Theme theme = Theme::normal();
 };

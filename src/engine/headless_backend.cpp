@@ -11,7 +11,7 @@ namespace pikto {
 
 namespace {
 
-// Width and height from a PNG header; nullopt when the file is not a PNG.
+// Width and height from a PNG header; false when the file is not a PNG.
 bool pngSize(const std::string& path, int& w, int& h) {
   std::ifstream in(path, std::ios::binary);
   unsigned char head[24];
@@ -26,11 +26,36 @@ bool pngSize(const std::string& path, int& w, int& h) {
   return w > 0 && h > 0;
 }
 
+// Width and height from the frame header of a JPEG file; false when the file is not a JPEG.
+bool jpegSize(const std::string& path, int& w, int& h) {
+  std::ifstream in(path, std::ios::binary);
+  auto next = [&in]() { return in.get(); };
+  if (next() != 0xFF || next() != 0xD8) return false;
+  while (in) {
+    int marker = next();
+    if (marker != 0xFF) return false;
+    while (marker == 0xFF) marker = next();  // fill bytes
+    if (marker == std::char_traits<char>::eof()) return false;
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+    const int length = (next() << 8) | next();
+    if (!in || length < 2) return false;
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      next();  // sample precision
+      h = (next() << 8) | next();
+      w = (next() << 8) | next();
+      return in && w > 0 && h > 0;
+    }
+    in.seekg(length - 2, std::ios::cur);
+  }
+  return false;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> HeadlessBackend::loadImage(const std::string& path) {
   int w = 0, h = 0;
-  if (!pngSize(path, w, h)) return nullptr;
+  if (!pngSize(path, w, h) && !jpegSize(path, w, h)) return nullptr;
   loaded_.push_back(path);
   return std::make_shared<HeadlessTexture>(w, h, path);
 }

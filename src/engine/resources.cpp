@@ -33,27 +33,46 @@ bool isFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-// The atlas files' base path relative to the root, and their pixels per point.
-std::pair<std::string, double> atlasBase(const std::string& root, const std::string& atlasPath,
+bool absolute(const std::string& path) {
+  return !path.empty() && path.front() == '/';
+}
+
+// The atlas files' base path (as the back end reads it) and their pixels per point: from the
+// first root that holds a descriptor of the atlas, "@2x" when wanted and there.
+std::pair<std::string, double> atlasBase(const std::vector<std::string>& roots, const std::string& atlasPath,
                                          bool wantsDouble) {
-  const bool doubled = wantsDouble && !atlasPath.empty() &&
-                       isFile((atlasPath.front() == '/' ? "" : root) + atlasPath + "@2x.json");
-  return {doubled ? atlasPath + "@2x" : atlasPath, doubled ? 2 : 1};
+  const std::vector<std::string> tried = absolute(atlasPath) ? std::vector<std::string>{""} : roots;
+  for (const std::string& root : tried) {
+    const std::string base = root + atlasPath;
+    if (wantsDouble && !atlasPath.empty() && isFile(base + "@2x.json")) return {base + "@2x", 2};
+    if (isFile(base + ".json")) return {base, 1};
+  }
+  return {(tried.empty() ? std::string() : tried.back()) + atlasPath, 1};
+}
+
+std::vector<std::string> withSlashes(const std::vector<std::string>& roots) {
+  std::vector<std::string> out;
+  for (const std::string& root : roots) out.push_back(withSlash(root));
+  return out;
 }
 
 }  // namespace
 
-std::string atlasImageFile(const std::string& root, const std::string& atlasPath, bool wantsDouble) {
-  const std::string r = withSlash(root);
-  const std::string base = atlasBase(r, atlasPath, wantsDouble).first + ".png";
-  return !base.empty() && base.front() == '/' ? base : r + base;
+std::string atlasImageFile(const std::vector<std::string>& roots, const std::string& atlasPath,
+                           bool wantsDouble) {
+  return atlasBase(withSlashes(roots), atlasPath, wantsDouble).first + ".png";
 }
 
-Resources::Resources(Backend& backend, std::string root, double contentScale)
-    : backend_(backend), root_(withSlash(std::move(root))), contentScale_(contentScale) {}
+Resources::Resources(Backend& backend, std::string root, double contentScale, std::string firstRoot)
+    : backend_(backend), root_(withSlash(std::move(root))), contentScale_(contentScale) {
+  if (!firstRoot.empty()) roots_.push_back(withSlash(std::move(firstRoot)));
+  roots_.push_back(root_);
+}
 
 std::string Resources::resolve(const std::string& path) const {
-  if (!path.empty() && path.front() == '/') return path;
+  if (absolute(path)) return path;
+  for (const std::string& root : roots_)
+    if (isFile(root + path)) return root + path;
   return root_ + path;
 }
 
@@ -62,8 +81,12 @@ bool Resources::exists(const std::string& path) const {
 }
 
 std::pair<std::string, double> Resources::imageFile(const std::string& path) const {
-  if (wantsDouble() && exists(doubleVariant(path))) return {doubleVariant(path), 2};
-  return {path, 1};
+  const std::vector<std::string> tried = absolute(path) ? std::vector<std::string>{""} : roots_;
+  for (const std::string& root : tried) {
+    if (wantsDouble() && isFile(root + doubleVariant(path))) return {root + doubleVariant(path), 2};
+    if (isFile(root + path)) return {root + path, 1};
+  }
+  return {resolve(path), 1};
 }
 
 ImageResource Resources::image(const std::string& path) {
@@ -78,8 +101,8 @@ ImageResource Resources::image(const std::string& path) {
   ImageResource res;
   const auto [file, scale] = imageFile(path);
   res.scale = scale;
-  res.texture = backend_.loadImage(resolve(file));
-  if (!res.texture) log::error("image missing or unreadable: " + resolve(file));
+  res.texture = backend_.loadImage(file);
+  if (!res.texture) log::error("image missing or unreadable: " + file);
   images_[path] = {res.texture, res.scale, res.texture == nullptr};
   if (res.texture) keepRecent(path, res.texture);
   return res;
@@ -90,7 +113,7 @@ void Resources::preload(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     const auto it = images_.find(path);
     if (it != images_.end() && (it->second.missing || !it->second.texture.expired())) continue;
-    files.push_back(resolve(imageFile(path).first));
+    files.push_back(imageFile(path).first);
   }
   if (!files.empty()) backend_.preloadImages(files);
 }
@@ -114,22 +137,22 @@ void Resources::keepRecent(const std::string& path, const std::shared_ptr<Textur
 std::shared_ptr<const Atlas> Resources::atlas(const std::string& atlasPath) {
   auto it = atlases_.find(atlasPath);
   if (it != atlases_.end()) return it->second;
-  const auto [base, scale] = atlasBase(root_, atlasPath, wantsDouble());
+  const auto [base, scale] = atlasBase(roots_, atlasPath, wantsDouble());
   AtlasDescriptor descriptor;
   std::shared_ptr<Texture> texture;
-  std::ifstream in(resolve(base + ".json"), std::ios::binary);
+  std::ifstream in(base + ".json", std::ios::binary);
   if (!in) {
-    log::error("atlas descriptor missing: " + resolve(base + ".json"));
+    log::error("atlas descriptor missing: " + base + ".json");
   } else {
     std::stringstream text;
     text << in.rdbuf();
     std::string why;
     if (auto parsed = parseAtlasDescriptor(text.str(), &why)) {
       descriptor = std::move(*parsed);
-      texture = backend_.loadImage(resolve(base + ".png"));
-      if (!texture) log::error("atlas image missing or unreadable: " + resolve(base + ".png"));
+      texture = backend_.loadImage(base + ".png");
+      if (!texture) log::error("atlas image missing or unreadable: " + base + ".png");
     } else {
-      log::error("atlas descriptor unreadable: " + resolve(base + ".json") + ": " + why);
+      log::error("atlas descriptor unreadable: " + base + ".json" + ": " + why);
     }
   }
   auto atlas = std::make_shared<const Atlas>(std::move(descriptor), std::move(texture), scale);

@@ -4,8 +4,9 @@
 // it is among the last ones asked for (up to kRecentBytes of pixels), so that the pictures of
 // levels long passed are let go and read again only should they be shown again. The "@2x"
 // variant ("name@2x.png", "atlas@2x.json") is used with scale 2 when the content scale is above
-// 1.5 and that file exists; else the normal file with scale 1. A missing file gives one clear log
-// line and an empty picture, never a crash.
+// 1.5 and that file exists; else the normal file with scale 1. A first root, when given, is tried
+// before the root for every file and atlas (a game type's own art over the shared art). A missing
+// file gives one clear log line and an empty picture, never a crash.
 #include <cstddef>
 #include <list>
 #include <map>
@@ -27,7 +28,7 @@ struct ImageResource {
 
 class Resources {
  public:
-  Resources(Backend& backend, std::string root, double contentScale);
+  Resources(Backend& backend, std::string root, double contentScale, std::string firstRoot = {});
   Resources(const Resources&) = delete;
   Resources& operator=(const Resources&) = delete;
 
@@ -38,7 +39,7 @@ class Resources {
   // Has the back end start reading single images that are about to be shown (and not held).
   void preload(const std::vector<std::string>& paths);
 
-  // The file path for a resource path (root + path).
+  // The file path for a resource path: the first root's file when it has one, else root + path.
   std::string resolve(const std::string& path) const;
   bool exists(const std::string& path) const;
   const std::string& root() const { return root_; }
@@ -49,11 +50,12 @@ class Resources {
 
  private:
   void keepRecent(const std::string& path, const std::shared_ptr<Texture>& texture);
-  // The file of a single image and its pixels per point.
+  // The file (path as the back end reads it) of a single image and its pixels per point.
   std::pair<std::string, double> imageFile(const std::string& path) const;
 
   Backend& backend_;
   std::string root_;
+  std::vector<std::string> roots_;  // tried in order: the first root (if any), then root_
   double contentScale_;
   struct HeldImage {
     std::weak_ptr<Texture> texture;
@@ -70,7 +72,12 @@ class Resources {
 std::string doubleVariant(const std::string& path);
 
 // The image file of an atlas as Resources reads it: root + atlasPath + ("@2x" when wanted and
-// its descriptor exists) + ".png".
-std::string atlasImageFile(const std::string& root, const std::string& atlasPath, bool wantsDouble);
+// its descriptor exists) + ".png", from the first of `roots` that holds the atlas's descriptor
+// (the last root when none does).
+std::string atlasImageFile(const std::vector<std::string>& roots, const std::string& atlasPath,
+                           bool wantsDouble);
+inline std::string atlasImageFile(const std::string& root, const std::string& atlasPath, bool wantsDouble) {
+  return atlasImageFile(std::vector<std::string>{root}, atlasPath, wantsDouble);
+}
 
 }  // namespace pikto

@@ -127,5 +127,62 @@ TEST(Resources, AnImageNoLongerShownIsReadAgainOnlyOnceNewerOnesFillTheKeptBytes
   EXPECT_EQ(count("held.png"), 1);  // still shown, never read again
 }
 
+TEST(Resources, AFirstRootIsTriedBeforeTheRootForImagesAndAtlases) {
+  test::TempDir shared, own;
+  test::Picture(4, 4).writePng(shared.file("both.png"));
+  test::Picture(6, 6).writePng(own.file("both.png"));
+  test::Picture(8, 8).writePng(shared.file("shared.png"));
+  // The own art's normal file wins over the shared "@2x" one.
+  test::Picture(20, 20).writePng(shared.file("sized@2x.png"));
+  test::Picture(5, 5).writePng(own.file("sized.png"));
+  for (const test::TempDir* dir : {&shared, &own}) {
+    const int side = dir == &own ? 6 : 4;
+    test::Picture(side, side).writePng(dir->file("interface/bg.png"));
+    test::writeAtlasDescriptor(dir->file("interface/bg.json"), "bg.png",
+                               {{"game.png", 0, 0, side, side, side, side}});
+  }
+  test::TestEngine t({.screen = {640, 960}, .resourceRoot = shared.path(), .firstResourceRoot = own.path()});
+  struct Case {
+    const char* path;
+    std::string file;
+    Size size;
+  };
+  const Case cases[] = {
+      {"both.png", own.path() + "/both.png", {6, 6}},
+      {"shared.png", shared.path() + "/shared.png", {8, 8}},
+      {"sized.png", own.path() + "/sized.png", {5, 5}},
+  };
+  for (const Case& c : cases) {
+    auto image = t.layer().newImage(c.path);
+    EXPECT_EQ(image->size(), c.size) << c.path;
+    EXPECT_EQ(t.backend().imagesLoaded().back(), c.file) << c.path;
+  }
+  auto frame = t.layer().newImage("interface/bg", "game.png");
+  EXPECT_EQ(frame->size(), (Size{6, 6}));
+  EXPECT_EQ(t.backend().imagesLoaded().back(), own.path() + "/interface/bg.png");
+  EXPECT_EQ(atlasImageFile({own.path(), shared.path()}, "interface/bg", true),
+            own.path() + "/interface/bg.png");
+  EXPECT_EQ(atlasImageFile({own.path(), shared.path()}, "interface/none", false),
+            shared.path() + "/interface/none.png");
+}
+
+TEST(HeadlessBackend, MeasuresPngAndJpegHeaders) {
+  test::TempDir dir;
+  test::Picture(7, 5).writePng(dir.file("a.png"));
+  // A JPEG's start, a table segment and the frame header of a 640 x 480 picture (as far as the
+  // measurement reads).
+  const unsigned char jpeg[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x4A, 0x46, 0xFF, 0xFF, 0xDB, 0x00,
+                                0x03, 0x00, 0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x01, 0xE0, 0x02, 0x80, 0x01};
+  dir.write("b.jpg", std::string(reinterpret_cast<const char*>(jpeg), sizeof jpeg));
+  dir.write("c.jpg", "not a picture");
+  HeadlessBackend backend;
+  const auto png = backend.loadImage(dir.file("a.png"));
+  const auto jpg = backend.loadImage(dir.file("b.jpg"));
+  ASSERT_TRUE(png && jpg);
+  EXPECT_EQ((PixelSize{png->width(), png->height()}), (PixelSize{7, 5}));
+  EXPECT_EQ((PixelSize{jpg->width(), jpg->height()}), (PixelSize{640, 480}));
+  EXPECT_EQ(backend.loadImage(dir.file("c.jpg")), nullptr);
+}
+
 }  // namespace
 }  // namespace pikto

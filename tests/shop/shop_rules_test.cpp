@@ -1,4 +1,4 @@
-// The coin shop's pack values, number texts, list extent and purchase report body.
+// The coin shop's pack values, number texts and list extent.
 #include "game/shop/shop_rules.h"
 
 #include <gtest/gtest.h>
@@ -70,18 +70,6 @@ TEST(ShopAnalytics, PackSizeTexts) {
   EXPECT_EQ(packSizeText(6, "pikto"), "50 dollars");
   EXPECT_EQ(packSizeText(2, "4x1"), "1 dollars");
   EXPECT_EQ(packSizeText(6, "4x1"), "20 dollars");
-}
-
-TEST(PaymentReportBody, FieldsInOrderUnencoded) {
-  EXPECT_EQ(paymentReportBody({"unknown", "android", "en", "piktoterra", "$4.99"}),
-            "&fb_id=unknown&os=android&locale=en&app_id=piktoterra&purchaseString=$4.99");
-  EXPECT_EQ(paymentReportBody({"123", "ios", "de", "piktoterra", "4,99 €"}),
-            "&fb_id=123&os=ios&locale=de&app_id=piktoterra&purchaseString=4,99 €");
-}
-
-TEST(PaymentReportBody, AStorePriceCannotAddFields) {
-  EXPECT_EQ(paymentReportBody({"unknown", "ios", "en", "piktoterra", "1&fb_id=x=%+"}),
-            "&fb_id=unknown&os=ios&locale=en&app_id=piktoterra&purchaseString=1%26fb_id%3Dx%3D%25%2B");
 }
 
 }  // namespace

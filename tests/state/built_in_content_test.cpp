@@ -9,7 +9,8 @@ namespace pikto {
 namespace {
 
 struct ShippedGame : test::TestGame {
-  ShippedGame() {
+  explicit ShippedGame(const std::string& gameType = "") {
+    settings.set(kGameTypeKey, gameType);
     game.reset();
     game = std::make_unique<Game>(Services{storage, http, device, settings, analytics}, GameOptions{"data"});
   }
@@ -34,6 +35,30 @@ TEST(BuiltInContent, EveryPlayingLanguageHasATableEndingInThePlaceholder) {
   t->gameData.setCurrentLevel(146);
   EXPECT_EQ(t->gameData.getString(), "AAA");
   EXPECT_EQ(t->gameData.getImages(), (std::vector<std::string>{"123.png"}));
+}
+
+TEST(BuiltInContent, TheOtherGameTypesPlayTheirDemoContentWithTheGamesTexts) {
+  for (const char* type : {"4x1", "scratch"}) {
+    SCOPED_TRACE(type);
+    ShippedGame t(type);
+    auto table = t->content.levelTable("en");
+    ASSERT_GE(table->size(), 2u);
+    EXPECT_EQ(table->back().answer, "AAA");
+    for (const LevelEntry& row : *table) EXPECT_TRUE(row.heroku && !row.heroku->empty()) << row.answer;
+    const auto& tutorial = t->content.levelsForTutorial().at("en");
+    ASSERT_EQ(tutorial.size(), 3u);
+    EXPECT_EQ(tutorial[0].answer, "ROME") << "tutorial answers are upper-cased as they are read";
+    t->localization.setLanguage("en");
+    t->staticData["en"] = table;
+    t->gameData.readProgress();
+    t->gameData.setCurrentLevel(2);
+    EXPECT_EQ(t->gameData.getString(), "NEW YORK");
+    EXPECT_EQ(t->gameData.getImages().front(),
+              std::string(type) == "4x1" ? "NEW_YORK/1.jpg" : "NEW_YORK/1.png");
+    EXPECT_EQ(t->localization.text("how_to_play"), "How to play");
+  }
+  ShippedGame pikto;
+  EXPECT_FALSE(pikto->content.levelTable("en")->front().heroku);
 }
 
 TEST(BuiltInContent, TheTextTableReadsListsAndEnglishFallbacks) {

@@ -29,6 +29,21 @@ TEST(Config, AddressesAreBuiltFromTheBaseAddresses) {
   EXPECT_EQ(c.ANDROID_LINK, "https://play.test/store/apps/details?id=com.ternwick.piktoria");
 }
 
+TEST(Config, TheDeveloperSwitchAloneChoosesTheGameType) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "pikto"},      {"4x1", "4x1"},   {"scratch", "scratch"},
+      {"pikto", "pikto"}, {"4X1", "pikto"}, {"../x", "pikto"},
+  };
+  for (const auto& [value, type] : cases) {
+    Settings settings = test::stateSettings();
+    settings.set("images.base_url", "https://images.test");
+    settings.set(kGameTypeKey, value);
+    const Config c = Config::fromSettings(settings);
+    EXPECT_EQ(c.GAME_TYPE, type) << value;
+    EXPECT_EQ(c.HEROKU_IMAGES_URL, std::string("https://images.test/") + type + "/terra/") << value;
+  }
+}
+
 TEST(Config, WithoutBaseAddressesNothingIsAddressed) {
   Config c = Config::fromSettings(test::stateSettings());
   for (const std::string* url : {&c.MONETIZATION_URL, &c.PROMO_URL, &c.DATA_URL, &c.EXPERIMENT_URL,

@@ -9,6 +9,7 @@ namespace pikto::test {
 TestEngine::TestEngine(TestEngineOptions options) : backend_(options.screen) {
   EngineOptions engineOptions;
   engineOptions.resourceRoot = options.resourceRoot;
+  engineOptions.firstResourceRoot = options.firstResourceRoot;
   engine_ = std::make_unique<Engine>(backend_, sound_, std::move(engineOptions));
   layer_ = &engine_->scene().newLayer();
 }

@@ -14,6 +14,7 @@ namespace pikto::test {
 struct TestEngineOptions {
   PixelSize screen = {640, 960};
   std::string resourceRoot = {};
+  std::string firstResourceRoot = {};
 };
 
 class TestEngine {

@@ -73,7 +73,8 @@ struct Studio {
   static constexpr const char* kRegular = "assets/proxima_nova.otf";
 };
 
-std::vector<FrameArt> backgroundAtlas(Studio& st, const std::string& atlas);  // "bg", "bg4", "bg_ipad"
+// "bg", "bg4", "bg_ipad"; `overGame` draws over the game background (a game type's holes).
+std::vector<FrameArt> backgroundAtlas(Studio& st, const std::string& atlas, const Draw& overGame = {});
 std::vector<FrameArt> dialogAtlas(Studio& st);
 std::vector<FrameArt> interfaceAtlas(Studio& st);
 

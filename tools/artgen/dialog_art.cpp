@@ -270,7 +270,7 @@ void finishBackground(Studio& st, cairo_t* cr, double w, double h, uint64_t seed
 
 }  // namespace
 
-std::vector<FrameArt> backgroundAtlas(Studio& st, const std::string& atlas) {
+std::vector<FrameArt> backgroundAtlas(Studio& st, const std::string& atlas, const Draw& overGame) {
   struct Pair {
     std::string game, finish;
     int w, h;
@@ -281,7 +281,12 @@ std::vector<FrameArt> backgroundAtlas(Studio& st, const std::string& atlas) {
                             : Pair{"game_bg_ipad.png", "finish_ipad.png", 768, 1024, true};
   std::vector<FrameArt> out;
   out.push_back(drawnFrame(
-      p.game, p.w, p.h, [](cairo_t* cr, double w, double h) { boardBackground(cr, w, h, 101); }, p.rotate));
+      p.game, p.w, p.h,
+      [&overGame](cairo_t* cr, double w, double h) {
+        boardBackground(cr, w, h, 101);
+        if (overGame) overGame(cr, w, h);
+      },
+      p.rotate));
   out.push_back(drawnFrame(p.finish, p.w, p.h,
                            [&st](cairo_t* cr, double w, double h) { finishBackground(st, cr, w, h, 202); }));
   for (auto& f : out) addGrain(f.image, 0.025, 7);

@@ -12,6 +12,7 @@
 
 #include "art.h"
 #include "contact_sheet.h"
+#include "demo_art.h"
 #include "pictures.h"
 #include "sounds.h"
 
@@ -57,10 +58,21 @@ void generate(const std::vector<FontEntry>& fontMap, const std::string& source, 
     writeSingleImages(st, out);
   }));
   jobs.push_back(std::async(std::launch::async, [&] { writeSounds(out); }));
+  jobs.push_back(std::async(std::launch::async, [&] {
+    FontBook fonts(fontMap);
+    Studio st{fonts};
+    writeTypeBackgrounds(st, out);
+  }));
+  auto demo = std::async(std::launch::async, [&] {
+    FontBook fonts(fontMap);
+    return writeDemoPhotos(fonts, source, out);
+  });
   FontBook fonts(fontMap);
   int pictures = writePictures(fonts, readPictureTable(source + "/data/pictures.tsv"), out);
   for (auto& j : jobs) j.get();
-  std::cout << "artgen: " << pictures << " pictures, 5 atlases, sounds and fonts in " << out << "\n";
+  const int photos = demo.get();
+  std::cout << "artgen: " << pictures << " pictures, " << photos
+            << " demo photos, 5 atlases and the game types' backgrounds, sounds and fonts in " << out << "\n";
 }
 
 }  // namespace

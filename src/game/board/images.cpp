@@ -12,6 +12,10 @@ std::string picturePath(const std::string& id) {
   return "pikto/" + id + ".png";
 }
 
+std::string gameTypeArtRoot(const std::string& gameType) {
+  return gameType == "4x1" || gameType == "scratch" ? "types/" + gameType : "";
+}
+
 void preloadPictures(Engine& engine, const std::vector<std::string>& ids) {
   std::vector<std::string> paths;
   for (const std::string& id : ids) paths.push_back(picturePath(id));

@@ -19,6 +19,9 @@ class Board;
 
 // The image path of a pictograph.
 std::string picturePath(const std::string& id);
+// The folder of a game type's own art (its game backgrounds with the photo cells or the picture
+// area open), tried before the shared art: "types/4x1" and "types/scratch"; "" for "pikto".
+std::string gameTypeArtRoot(const std::string& gameType);
 // Has the engine read the pictographs of a level ahead (while the win panel shows, before the
 // next level is built).
 void preloadPictures(Engine& engine, const std::vector<std::string>& ids);

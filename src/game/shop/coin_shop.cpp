@@ -11,8 +11,8 @@
 #include "game/game.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/scroll_view.h"
+#include "game/shop/makers_services.h"
 #include "platform/device.h"
-#include "platform/http_client.h"
 #include "platform/store_billing.h"
 
 namespace pikto::shop {
@@ -330,21 +330,7 @@ void CoinShop::paid(int pack) {
   last_in_app_time = game_.services.device.utcSeconds();
   data.setLastInAppTime(last_in_app_time);
   data.setAdsEnabled(false);
-  sendPaymentReport(price);
-}
-
-void CoinShop::sendPaymentReport(const std::string& purchaseString) {
-  const std::string& base = game_.config.SERVICES_BASE_URL;
-  if (base.empty()) return;
-  PaymentReport report;
-  report.fb_id = game_.gameData.getFacebookID();
-  report.os = game_.services.device.platform() == Platform::Ios ? "ios" : "android";
-  report.locale = game_.localization.curLanguage;
-  report.app_id = game_.config.TW_APP;
-  report.purchaseString = purchaseString;
-  // The answer is not read; a lost report is lost.
-  game_.services.http.post(base + "/payments/report", paymentReportBody(report), 0,
-                           [](const HttpResponse&) {});
+  sendPaymentReport(game_, price);
 }
 
 void CoinShop::onInviteClick() {

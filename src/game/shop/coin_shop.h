@@ -94,7 +94,6 @@ class CoinShop {
   void buildRow(int row);
   void SetShopItemsPositions();
   void paid(int pack);
-  void sendPaymentReport(const std::string& purchaseString);
   double vw() const;
 
   Game& game_;

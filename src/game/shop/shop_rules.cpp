@@ -53,28 +53,4 @@ double scrollExtent(bool saleRowShown, bool inviteRowShown) {
   return (saleRowShown ? kSaleRowHeight : 0) + kRowHeight * (inviteRowShown ? 6 : 5);
 }
 
-namespace {
-
-std::string formValue(const std::string& value) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : value) {
-    if (c == '&' || c == '=' || c == '%' || c == '+' || c < 0x20 || c == 0x7f) {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
-std::string paymentReportBody(const PaymentReport& r) {
-  return "&fb_id=" + formValue(r.fb_id) + "&os=" + formValue(r.os) + "&locale=" + formValue(r.locale) +
-         "&app_id=" + formValue(r.app_id) + "&purchaseString=" + formValue(r.purchaseString);
-}
-
 }  // namespace pikto::shop

@@ -1,7 +1,7 @@
 #pragma once
 // The coin shop's rules without pixels: the pack values derived once when the shop is built
 // (`CalculateShopParams`), the number texts, the row places and scroll extent, the analytics
-// size texts and the purchase report's body.
+// size texts.
 #include <array>
 #include <string>
 #include <vector>
@@ -45,13 +45,5 @@ inline constexpr double kRowHeight = 62;
 double rowOrigin(int row, bool saleRowShown);
 // The content's length: the heights of the rows shown.
 double scrollExtent(bool saleRowShown, bool inviteRowShown);
-
-// The purchase report's form body: "&fb_id=...&os=...&locale=...&app_id=...&purchaseString=...".
-// Values go unchanged except the characters that would break the form ("&", "=", "%", "+" and
-// control bytes), which are percent-encoded.
-struct PaymentReport {
-  std::string fb_id, os, locale, app_id, purchaseString;
-};
-std::string paymentReportBody(const PaymentReport& report);
 
 }  // namespace pikto::shop

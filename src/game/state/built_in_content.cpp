@@ -35,8 +35,10 @@ std::optional<std::string> readContentFile(const std::string& path) {
   return buffer.str();
 }
 
-BuiltInContent::BuiltInContent(std::string dataDir) : dataDir_(std::move(dataDir)) {
-  nlohmann::json rows = readTable(dataDir_ + "/tutorial.json");
+BuiltInContent::BuiltInContent(std::string dataDir, const std::string& gameType)
+    : dataDir_(std::move(dataDir)),
+      levelsDir_(gameType == "pikto" ? dataDir_ : dataDir_ + "/demo/" + gameType) {
+  nlohmann::json rows = readTable(levelsDir_ + "/tutorial.json");
   if (!rows.is_object()) return;
   for (const auto& [code, list] : rows.items()) {
     LevelTable table = levelTableFromJson(list);
@@ -52,7 +54,7 @@ std::shared_ptr<const LevelTable> BuiltInContent::levelTable(std::string_view la
   bool plain = !languageCode.empty();
   for (char c : languageCode) plain = plain && c >= 'a' && c <= 'z';
   auto table = std::make_shared<const LevelTable>(
-      plain ? levelTableFromJson(readTable(dataDir_ + "/levels/" + std::string(languageCode) + ".json"))
+      plain ? levelTableFromJson(readTable(levelsDir_ + "/levels/" + std::string(languageCode) + ".json"))
             : LevelTable{});
   tables_.emplace(std::string(languageCode), table);
   return table;

@@ -2,7 +2,9 @@
 // The content that ships with the game, read from the data directory (data/ in the working
 // directory): the level table of each language (levels/<code>.json, each loaded once per run
 // and shared by every later use), the tutorial rows (tutorial.json) and the interface texts
-// (texts.json). A missing or broken file is logged and gives an empty table.
+// (texts.json). The game types "4x1" and "scratch" read their levels and tutorial rows from
+// their demo content in demo/<type>/ instead (rows with a photo folder `heroku`); the texts are
+// the same. A missing or broken file is logged and gives an empty table.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,7 +15,7 @@ namespace pikto {
 
 class BuiltInContent {
  public:
-  explicit BuiltInContent(std::string dataDir);
+  BuiltInContent(std::string dataDir, const std::string& gameType = "pikto");
 
   // The built-in table of a language; an empty table when the language has none.
   std::shared_ptr<const LevelTable> levelTable(std::string_view languageCode);
@@ -22,9 +24,12 @@ class BuiltInContent {
 
   std::string textsPath() const { return dataDir_ + "/texts.json"; }
   const std::string& dataDir() const { return dataDir_; }
+  // Where the level tables and tutorial rows of the game type are read.
+  const std::string& levelsDir() const { return levelsDir_; }
 
  private:
   std::string dataDir_;
+  std::string levelsDir_;
   TutorialRows tutorial_;
   StaticData tables_;
 };

@@ -81,6 +81,9 @@ std::string progressSettingsFault(const Settings& settings, ProgressIntegrity* o
 
 Config Config::fromSettings(const Settings& settings) {
   Config c;
+  // The developer's game type goes first: the image addresses below are built from it.
+  const std::string gameType = settings.get(kGameTypeKey);
+  c.GAME_TYPE = gameType == "4x1" || gameType == "scratch" ? gameType : "pikto";
   c.SERVICES_BASE_URL = settings.get("services.base_url");
   const std::string content = settings.get("content.base_url");
   const std::string images = settings.get("images.base_url");

@@ -17,6 +17,10 @@ namespace pikto {
 
 class Settings;
 
+// Settings key of the developer's game type: "4x1" or "scratch" plays that type on its demo
+// content; anything else (empty in play) is "pikto".
+inline constexpr const char* kGameTypeKey = "developer.game_type";
+
 // The integrity constants of the progress file: the hash salt and the scrambler's key offset
 // and shift range. Settings, never source constants.
 struct ProgressIntegrity {

@@ -1,0 +1,82 @@
+#include "game/shop/makers_services.h"
+
+#include <utility>
+
+#include "game/game.h"
+#include "platform/device.h"
+
+namespace pikto::shop {
+
+std::string formBody(const std::vector<FormField>& fields) {
+  std::string body;
+  for (const FormField& field : fields) {
+    body += '&';
+    body += field.name;
+    body += '=';
+    body += field.value;
+  }
+  return body;
+}
+
+std::optional<HttpRequest> servicesGet(const std::string& base, const std::string& pathAndQuery) {
+  if (base.empty()) return std::nullopt;
+  HttpRequest request;
+  request.method = HttpRequest::Method::Get;
+  request.url = base + pathAndQuery;
+  return request;
+}
+
+std::optional<HttpRequest> servicesPost(const std::string& base, const std::string& path, std::string body) {
+  if (base.empty()) return std::nullopt;
+  HttpRequest request;
+  request.method = HttpRequest::Method::Post;
+  request.url = base + path;
+  request.body = std::move(body);
+  return request;
+}
+
+std::optional<HttpRequest> servicesPostWithCredentials(const std::string& base, const std::string& path,
+                                                       std::string body, std::string user,
+                                                       std::string password) {
+  auto request = servicesPost(base, path, std::move(body));
+  if (request) {
+    request->basicAuthUser = std::move(user);
+    request->basicAuthPassword = std::move(password);
+  }
+  return request;
+}
+
+std::optional<HttpRequestId> send(HttpClient& http, std::optional<HttpRequest> request, HttpCallback done) {
+  if (!request) return std::nullopt;
+  if (!done) done = [](const HttpResponse&) {};
+  return http.send(std::move(*request), std::move(done));
+}
+
+std::string paymentReportBody(const PaymentReport& r) {
+  return formBody({{"fb_id", r.fb_id},
+                   {"os", r.os},
+                   {"locale", r.locale},
+                   {"app_id", r.app_id},
+                   {"purchaseString", r.purchaseString}});
+}
+
+std::optional<HttpRequest> paymentReportRequest(const std::string& base, const PaymentReport& report) {
+  return servicesPost(base, "/payments/report", paymentReportBody(report));
+}
+
+PaymentReport paymentReportOf(const Game& game, const std::string& purchaseString) {
+  PaymentReport report;
+  report.fb_id = game.gameData.getFacebookID();
+  report.os = game.services.device.platform() == Platform::Ios ? "ios" : "android";
+  report.locale = game.localization.curLanguage;
+  report.app_id = game.config.TW_APP;
+  report.purchaseString = purchaseString;
+  return report;
+}
+
+void sendPaymentReport(Game& game, const std::string& purchaseString) {
+  send(game.services.http,
+       paymentReportRequest(game.config.SERVICES_BASE_URL, paymentReportOf(game, purchaseString)));
+}
+
+}  // namespace pikto::shop
