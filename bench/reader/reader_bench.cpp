@@ -32,8 +32,8 @@ long statusKb(const char* key) {
 std::string packText(std::size_t bytes) {
   std::string text = R"({"build": "2", "locales": {"en": {"version": "4", "levels": [)";
   for (int n = 0; text.size() + 120 < bytes; ++n) {
-    text += R"({"answer": "SAN FRANCISCO )" + std::to_string(n) + R"(", "images": ["101", "248", "18", "102"], "puzzleId": )" +
-            std::to_string(n) + "},";
+    text += R"({"answer": "SAN FRANCISCO )" + std::to_string(n) +
+            R"(", "images": ["101", "248", "18", "102"], "puzzleId": )" + std::to_string(n) + "},";
   }
   text += R"({"answer": "AAA", "images": ["123.png"]}]}}})";
   return text;
@@ -43,9 +43,11 @@ std::string packText(std::size_t bytes) {
 std::string friendsText(std::size_t bytes) {
   std::string text = R"({"data": [)";
   for (int n = 0; text.size() + 400 < bytes; ++n) {
-    text += R"({"id": "10000)" + std::to_string(n) + R"(", "name": "Friend Number )" + std::to_string(n) +
-            R"(", "installed": true, "picture": {"data": {"url": "https://pictures.example.test/profile/)" +
-            std::to_string(n) + R"(/picture_of_this_friend_at_a_long_address.jpg", "is_silhouette": false}}, "devices": [{"os": "iOS"}]},)";
+    text +=
+        R"({"id": "10000)" + std::to_string(n) + R"(", "name": "Friend Number )" + std::to_string(n) +
+        R"(", "installed": true, "picture": {"data": {"url": "https://pictures.example.test/profile/)" +
+        std::to_string(n) +
+        R"(/picture_of_this_friend_at_a_long_address.jpg", "is_silhouette": false}}, "devices": [{"os": "iOS"}]},)";
   }
   text += R"({"id": "1"}]})";
   return text;
@@ -84,7 +86,8 @@ int main() {
     }
   };
   const std::size_t packLimit = jsonByteLimit(JsonKind::ContentPack);
-  measure("content pack at the limit, decoded and kept", packLimit, packText, JsonKind::ContentPack, useLevels);
+  measure("content pack at the limit, decoded and kept", packLimit, packText, JsonKind::ContentPack,
+          useLevels);
   measure("content pack of 45.5 MB", 45u * (1 << 20) + (1 << 19), packText, JsonKind::ContentPack, useLevels);
   measure("social answer at the limit (friends list)", jsonByteLimit(JsonKind::SocialAnswer), friendsText,
           JsonKind::SocialAnswer);

@@ -68,17 +68,20 @@ Settings loadOrProvisionSettings(std::string& note) {
   if (text) {
     // A broken file is the owner's to mend: the game stops and leaves it as it is.
     std::optional<nlohmann::json> read = readJson(*text, JsonKind::SettingsFile);
-    if (!read || !read->is_object()) throw ConfigError("settings: " + path + " is not a JSON object the game can read");
+    if (!read || !read->is_object())
+      throw ConfigError("settings: " + path + " is not a JSON object the game can read");
     doc = std::move(*read);
   }
   Settings settings = text ? Settings::fromJson(*text) : Settings();
   if (hasProgressBlock(settings)) {
     // A block that is there but wrong stops the game: drawing new constants would make every
     // saved progress fail its hash.
-    if (std::string fault = progressSettingsFault(settings); !fault.empty()) throw ConfigError("settings: " + fault);
+    if (std::string fault = progressSettingsFault(settings); !fault.empty())
+      throw ConfigError("settings: " + fault);
     if (settings.get("progress.salt") == kExampleSalt) {
       log::warning(
-          "settings: progress.salt is the example's placeholder; delete the progress block so that the game makes "
+          "settings: progress.salt is the example's placeholder; delete the progress block so that the game "
+          "makes "
           "its own");
     }
     note = "settings: loaded";

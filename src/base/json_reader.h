@@ -34,16 +34,16 @@ enum class JsonKind {
   ContentPack,           // a content-server pack, answered or cached
   NotificationSchedule,  // the local-notification schedule
   // Bundle files.
-  LevelRows,   // data/levels/<code>.json and the tutorial rows
-  TextsFile,   // data/texts.json
-  AtlasFile,   // a texture-atlas descriptor
+  LevelRows,  // data/levels/<code>.json and the tutorial rows
+  TextsFile,  // data/texts.json
+  AtlasFile,  // a texture-atlas descriptor
   // Server answers.
-  Monetization,    // /monetization
-  AdPreferences,   // /preferences: ad weights and promotion preferences
-  PromoList,       // /promo_list
-  SocialAnswer,    // social-network answers (friends lists of thousands, scores, the player)
-  PushMessage,     // a push's payload
-  ServiceAnswer,   // any other small answer of a service
+  Monetization,   // /monetization
+  AdPreferences,  // /preferences: ad weights and promotion preferences
+  PromoList,      // /promo_list
+  SocialAnswer,   // social-network answers (friends lists of thousands, scores, the player)
+  PushMessage,    // a push's payload
+  ServiceAnswer,  // any other small answer of a service
 };
 
 // The largest text of a kind that readJson accepts, in bytes.

@@ -27,7 +27,7 @@ std::optional<int> pixel(const nlohmann::json& value) {
   if (value.is_number_float()) {
     const double n = value.get<double>();
     return n >= 0 && n <= kLargestPixel && std::trunc(n) == n ? std::optional<int>(static_cast<int>(n))
-                                                               : std::nullopt;
+                                                              : std::nullopt;
   }
   return std::nullopt;
 }
@@ -44,7 +44,7 @@ bool readFrame(const nlohmann::json& f, AtlasFrame& frame) {
   const auto& c = f.at("spriteColorRect");
   const auto& uv = f.at("uvRect");
   const auto& s = f.at("spriteSourceSize");
-  const std::optional<int> pixels[] = {pixel(c.at("x")), pixel(c.at("y")), pixel(c.at("width")),
+  const std::optional<int> pixels[] = {pixel(c.at("x")),      pixel(c.at("y")),     pixel(c.at("width")),
                                        pixel(c.at("height")), pixel(s.at("width")), pixel(s.at("height"))};
   const std::optional<double> texels[] = {texel(uv.at("u0")), texel(uv.at("v0")), texel(uv.at("u1")),
                                           texel(uv.at("v1"))};
@@ -83,7 +83,8 @@ std::optional<AtlasDescriptor> parseAtlasDescriptor(const std::string& json, std
       if (readFrame(f, frame)) {
         out.frames.push_back(std::move(frame));
       } else {
-        log::warning("atlas: frame " + frame.name + " has a position or size that is no whole pixel count; it is left out");
+        log::warning("atlas: frame " + frame.name +
+                     " has a position or size that is no whole pixel count; it is left out");
       }
     }
     return out;

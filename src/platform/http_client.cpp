@@ -46,7 +46,8 @@ HttpRequestId HttpClient::post(std::string url, std::string formBody, double tim
   return send(std::move(request), std::move(done));
 }
 
-HttpResponse HttpClient::getBlocking(const std::string& url, double timeoutSeconds, std::size_t maxBodyBytes) {
+HttpResponse HttpClient::getBlocking(const std::string& url, double timeoutSeconds,
+                                     std::size_t maxBodyBytes) {
   HttpRequest request;
   request.url = url;
   request.timeoutSeconds = timeoutSeconds;

@@ -65,8 +65,8 @@ TEST_F(SettingsProvisionTest, ABrokenFileOrABadProgressKeyStopsAndIsLeftAlone) {
   const std::string salt = "ÄÖÜßabcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX";
   auto block = [&](const std::string& salt_, const std::string& offset, const std::string& lo,
                    const std::string& hi) {
-    return R"({"services": {"base_url": ""}, "progress": {"salt": ")" + salt_ + R"(", "key_offset": )" + offset +
-           R"(, "shift_min": )" + lo + R"(, "shift_max": )" + hi + "}}";
+    return R"({"services": {"base_url": ""}, "progress": {"salt": ")" + salt_ + R"(", "key_offset": )" +
+           offset + R"(, "shift_min": )" + lo + R"(, "shift_max": )" + hi + "}}";
   };
   struct Case {
     const char* name;
@@ -80,7 +80,8 @@ TEST_F(SettingsProvisionTest, ABrokenFileOrABadProgressKeyStopsAndIsLeftAlone) {
       {"shift_max out of range", block(salt, "20", "3", "200"), "progress.shift_max"},
       {"key_offset no number", block(salt, "\"abc\"", "3", "90"), "progress.key_offset"},
       {"salt too short", block("short-salt-value", "20", "3", "90"), "progress.salt"},
-      {"salt missing", R"({"progress": {"key_offset": 20, "shift_min": 3, "shift_max": 90}})", "progress.salt"},
+      {"salt missing", R"({"progress": {"key_offset": 20, "shift_min": 3, "shift_max": 90}})",
+       "progress.salt"},
   };
   fs::create_directories(fs::path(path_).parent_path());
   for (const Case& c : cases) {

@@ -8,7 +8,8 @@ namespace pikto {
 namespace {
 
 std::string nested(int depth, const std::string& inner = "") {
-  return std::string(static_cast<std::size_t>(depth), '[') + inner + std::string(static_cast<std::size_t>(depth), ']');
+  return std::string(static_cast<std::size_t>(depth), '[') + inner +
+         std::string(static_cast<std::size_t>(depth), ']');
 }
 
 TEST(JsonReader, RefusesTextsDeeperOrLargerThanTheirKindTakes) {
@@ -25,7 +26,8 @@ TEST(JsonReader, RefusesTextsDeeperOrLargerThanTheirKindTakes) {
       {"100,000 levels", nested(100000), false},
       {"objects count as levels", nested(40, "{\"a\": " + nested(25) + "}"), false},
       {"brackets inside a text do not nest", nested(63, R"("[[[[{{{{\"[[[[")"), true},
-      {"an escaped quote ends no text", nested(2, R"("\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[")"), true},
+      {"an escaped quote ends no text",
+       nested(2, R"("\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[")"), true},
       {"at the byte limit", padded, true},
       {"one byte above it", padded + " ", false},
       {"no JSON", "{\"a\": ", false},

@@ -50,8 +50,8 @@ TEST(Atlas, AFrameWhosePixelsAreNoSaneWholeNumbersIsMissing) {
     bool kept;
   };
   const Case cases[] = {
-      {"3", "2", true},           {"3.0", "2", true},       {"1.5", "2", false}, {"-4", "2", false},
-      {"1e30", "2", false},       {"0", "2147483647", false}, {"\"3\"", "2", false}, {"65536", "65536", true},
+      {"3", "2", true},     {"3.0", "2", true},         {"1.5", "2", false},   {"-4", "2", false},
+      {"1e30", "2", false}, {"0", "2147483647", false}, {"\"3\"", "2", false}, {"65536", "65536", true},
   };
   for (const Case& c : cases) {
     const auto d = parseAtlasDescriptor(R"({"texture": "a.png", "frames": [)" + frame(c.x, c.width) + "]}");

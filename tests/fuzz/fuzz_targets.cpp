@@ -115,7 +115,8 @@ void contentPack(const std::uint8_t* data, std::size_t size) {
   const LevelTable table = levelTableFromJson(pack->at("locales").at("en").at("levels"));
   require(!table.empty(), "an accepted pack has levels");
   for (const LevelEntry& entry : table) {
-    for (const std::string& id : entry.images) require(isPictureId(id), "an accepted pack names only pictures");
+    for (const std::string& id : entry.images)
+      require(isPictureId(id), "an accepted pack names only pictures");
   }
   ContentFiles content(f.game->documents);
   if (content.writePack("en", *pack)) {

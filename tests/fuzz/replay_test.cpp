@@ -20,8 +20,8 @@ void run(const Target& target, const std::string& input) {
 }
 
 std::string nested(const std::string& head, int depth, const std::string& tail) {
-  return head + std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']') +
-         tail;
+  return head + std::string(static_cast<std::size_t>(depth), '[') +
+         std::string(static_cast<std::size_t>(depth), ']') + tail;
 }
 
 TEST(FuzzReplay, EveryTargetRunsItsSeedsAndRegressionInputs) {
@@ -49,9 +49,11 @@ TEST(FuzzReplay, DeepAndLargeInputsAreRefusedWithoutHarm) {
     std::string input;
   };
   const Case cases[] = {
-      {"monetization", nested(R"({"version": "1", "hints": {}, "start": 1, "level_award": 1, "coins_shop": )", 80000, "}")},
+      {"monetization",
+       nested(R"({"version": "1", "hints": {}, "start": 1, "level_award": 1, "coins_shop": )", 80000, "}")},
       {"progress", nested(deepMember, 100000, R"(}, "update": ""})")},
-      {"content_pack", nested(R"({"build": "2", "locales": {"en": {"levels": [{"answer": "A", "images": )", 100000, "}]}}}")},
+      {"content_pack",
+       nested(R"({"build": "2", "locales": {"en": {"levels": [{"answer": "A", "images": )", 100000, "}]}}}")},
       {"settings", nested(R"({"progress": )", 200000, "}")},
       {"flags", nested("", 100000, "")},
       {"monetization", "[" + std::string(60u << 20, ' ') + "]"},

@@ -16,15 +16,15 @@ namespace {
 using test::StartupGame;
 
 std::string nested(const std::string& head, int depth, const std::string& tail) {
-  return head + std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']') +
-         tail;
+  return head + std::string(static_cast<std::size_t>(depth), '[') +
+         std::string(static_cast<std::size_t>(depth), ']') + tail;
 }
 
 // A progress file of the given record with its valid hash, as the game writes it.
 std::string progressFile(const nlohmann::json& record) {
   const auto version = record.contains("version") ? record["version"].get<std::int64_t>() : 0;
-  const int asInt = static_cast<int>(std::clamp<std::int64_t>(version, std::numeric_limits<int>::min(),
-                                                               std::numeric_limits<int>::max()));
+  const int asInt = static_cast<int>(
+      std::clamp<std::int64_t>(version, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   const nlohmann::json file = {{"data", record}, {"update", computeHash(record, asInt, test::kSalt)}};
   return test::scramble(file.dump(), 11);
 }
@@ -40,7 +40,8 @@ bool noted(const StartupGame& g, const std::string& note) {
   return false;
 }
 
-const char* kDeepPackHead = R"({"build": "1.7", "locales": {"en": {"version": 3, "levels": [{"answer": "LIMA", "images": )";
+const char* kDeepPackHead =
+    R"({"build": "1.7", "locales": {"en": {"version": 3, "levels": [{"answer": "LIMA", "images": )";
 const char* kPackWithPath =
     R"({"build": "1.7", "locales": {"en": {"version": 3, "levels": [{"answer": "LIMA", "images": ["../../../x"]}]}}})";
 
@@ -54,9 +55,11 @@ TEST(BadFiles, EachStartsTheGameWithThePartsOutcome) {
   const Case cases[] = {
       {"monetization answer nested 80,000 deep",
        [](StartupGame& g) {
-         g.scriptedHttp.answer("/monetization", 200,
-                               nested(R"({"version": "1", "hints": {"insert": 1, "remove": 2}, "start": 1, "level_award": 1, "coins_shop": )",
-                                      80000, "}"));
+         g.scriptedHttp.answer(
+             "/monetization", 200,
+             nested(
+                 R"({"version": "1", "hints": {"insert": 1, "remove": 2}, "start": 1, "level_award": 1, "coins_shop": )",
+                 80000, "}"));
        },
        [](StartupGame& g) {
          EXPECT_FALSE(g->gameData.getMonetizationExpEnabled());
@@ -64,7 +67,9 @@ TEST(BadFiles, EachStartsTheGameWithThePartsOutcome) {
          EXPECT_TRUE(noted(g, "Experiments: init monetization exp fail"));
        }},
       {"monetization answer of 60 MB",
-       [](StartupGame& g) { g.scriptedHttp.answer("/monetization", 200, "[" + std::string(60u << 20, ' ') + "0]"); },
+       [](StartupGame& g) {
+         g.scriptedHttp.answer("/monetization", 200, "[" + std::string(60u << 20, ' ') + "0]");
+       },
        [](StartupGame& g) {
          EXPECT_FALSE(g->gameData.getMonetizationExpEnabled());
          EXPECT_FALSE(g.storage.exists(g->documents.flag("monetization")));
@@ -73,9 +78,10 @@ TEST(BadFiles, EachStartsTheGameWithThePartsOutcome) {
        [](StartupGame& g) {
          g.storage.put(g.doc("piktoterracurLang"), "en");
          g.storage.put(g.doc("piktoterramonetization_enabled"), "true");
-         g.storage.put(g.doc("piktoterramonetization"),
-                       R"({"version": "1", "hints": {"insert": 1, "remove": 2}, "start": 1, "level_award": 1, "coins_shop": {"friends": 1}, "x": ")" +
-                           std::string(60u << 20, 'x') + "\"}");
+         g.storage.put(
+             g.doc("piktoterramonetization"),
+             R"({"version": "1", "hints": {"insert": 1, "remove": 2}, "start": 1, "level_award": 1, "coins_shop": {"friends": 1}, "x": ")" +
+                 std::string(60u << 20, 'x') + "\"}");
        },
        [](StartupGame& g) {
          EXPECT_TRUE(noted(g, "Experiments: problem with monetization params"));
@@ -84,8 +90,10 @@ TEST(BadFiles, EachStartsTheGameWithThePartsOutcome) {
        }},
       {"progress of version 5 with a member nested 100,000 deep",
        [](StartupGame& g) {
-         g.storage.put(g.doc("piktoen"),
-                       test::scramble(nested(R"({"data": {"version": 5, "level": 40, "x": )", 100000, R"(}, "update": ""})"), 9));
+         g.storage.put(
+             g.doc("piktoen"),
+             test::scramble(
+                 nested(R"({"data": {"version": 5, "level": 40, "x": )", 100000, R"(}, "update": ""})"), 9));
        },
        [](StartupGame& g) {
          EXPECT_EQ(g->gameData.getCurrentLevel(), 1);
@@ -105,7 +113,8 @@ TEST(BadFiles, EachStartsTheGameWithThePartsOutcome) {
        }},
       {"progress of version 2147483647 with its valid hash",
        [](StartupGame& g) {
-         g.storage.put(g.doc("piktoen"), progressFile({{"version", 2147483647}, {"level", 8}, {"money", 120}}));
+         g.storage.put(g.doc("piktoen"),
+                       progressFile({{"version", 2147483647}, {"level", 8}, {"money", 120}}));
        },
        [](StartupGame& g) {
          EXPECT_EQ(g->gameData.getCurrentLevel(), 8);
@@ -114,8 +123,13 @@ TEST(BadFiles, EachStartsTheGameWithThePartsOutcome) {
       {"progress with coins and counts at the limit",
        [](StartupGame& g) {
          constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
-         g.storage.put(g.doc("piktoen"), progressFile({{"version", 2}, {"level", 3}, {"money", kMax}, {"addUsed", kMax},
-                                                       {"removeUsed", kMax}, {"pushHints", 0}, {"pushTimestamp", 1},
+         g.storage.put(g.doc("piktoen"), progressFile({{"version", 2},
+                                                       {"level", 3},
+                                                       {"money", kMax},
+                                                       {"addUsed", kMax},
+                                                       {"removeUsed", kMax},
+                                                       {"pushHints", 0},
+                                                       {"pushTimestamp", 1},
                                                        {"imagesOpened", 4}}));
        },
        [](StartupGame& g) {

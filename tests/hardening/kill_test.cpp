@@ -53,7 +53,8 @@ struct DiskGame {
 int temporaryFiles(const std::string& dir) {
   int count = 0;
   for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().filename().string().find(DesktopFileStorage::kTemporaryMark) != std::string::npos) ++count;
+    if (entry.path().filename().string().find(DesktopFileStorage::kTemporaryMark) != std::string::npos)
+      ++count;
   }
   return count;
 }
@@ -108,8 +109,9 @@ TEST(KillTest, EveryKillLeavesAValidFileAtLeastAsNewAsTheLastConfirmedSave) {
       lastConfirmed = after.game->gameData.getCurrentLevel();
     }
   }
-  std::printf("kill test: %d kills, %ld confirmed saves, %d lost, %d temporary files left by cut-short saves\n", kKills,
-              confirmedWrites, lost, leftOver);
+  std::printf(
+      "kill test: %d kills, %ld confirmed saves, %d lost, %d temporary files left by cut-short saves\n",
+      kKills, confirmedWrites, lost, leftOver);
   EXPECT_EQ(lost, 0);
   fs::remove_all(dir);
 }

@@ -75,8 +75,8 @@ TEST_F(DesktopStorageTest, StaleTemporaryFilesOfCutShortWritesAreRemoved) {
   DesktopFileStorage storage((root_ / "docs").string(), (root_ / "caches").string());
   const std::string mark(DesktopFileStorage::kTemporaryMark);
   const std::vector<std::string> ours = {".piktoen" + mark + "a1B2c3", ".en.json" + mark + "ZZZZZZ"};
-  const std::vector<std::string> others = {"piktoen", ".piktoen.a1B2c3", ".config" + mark + "abc", "notes" + mark + "a1B2c3",
-                                           ".piktoen" + mark + "a1B2c!"};
+  const std::vector<std::string> others = {"piktoen", ".piktoen.a1B2c3", ".config" + mark + "abc",
+                                           "notes" + mark + "a1B2c3", ".piktoen" + mark + "a1B2c!"};
   for (const fs::path dir : {root_ / "docs", root_ / "caches"}) {
     fs::create_directories(dir / "sub");
     for (const std::string& name : ours) std::ofstream(dir / name) << "cut short";

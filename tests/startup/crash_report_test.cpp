@@ -90,7 +90,8 @@ TEST_F(CrashReportTest, EachCallStackIsReportedOncePerRun) {
   EXPECT_EQ(server.requestsTo("/exec").size(), 3u);
   EXPECT_EQ(g.analytics.errors.size(), 3u);
   int counted = 0;
-  for (const std::string& line : logLines) counted += line.find("30 times with this call stack") != std::string::npos;
+  for (const std::string& line : logLines)
+    counted += line.find("30 times with this call stack") != std::string::npos;
   EXPECT_EQ(counted, 1);
 }
 

@@ -34,7 +34,8 @@ void MainScene::ConstructOutAnim(Panel& p, double y, double time) {
   // While another panel is in or sliding in, its dimmer stays: the fade is skipped with the
   // hide below. The main child then animates nothing, so the guard still covers the slide time.
   bool otherWantsDimmer = false;
-  for (const Panel* other : {&GroupOfShop, &GroupOfOptions, &GroupOfFacebookFriends, &GroupOfPromo, &GroupOfShare}) {
+  for (const Panel* other :
+       {&GroupOfShop, &GroupOfOptions, &GroupOfFacebookFriends, &GroupOfPromo, &GroupOfShare}) {
     otherWantsDimmer = otherWantsDimmer || other->dimmerWanted;
   }
   p.animation->setMain(p.animation->add(

@@ -87,8 +87,8 @@ void CrashReport::traceback(const std::optional<std::string>& msg, const std::st
   } else {
     // The same failure again (a handler that fails on every frame): counted, not sent again, so
     // the game thread does not wait for a report each time.
-    log::error("uncaught error, " + std::to_string(seen) + " times with this call stack, reported once: " +
-               msg.value_or("msg"));
+    log::error("uncaught error, " + std::to_string(seen) +
+               " times with this call stack, reported once: " + msg.value_or("msg"));
   }
   if (game_.startup.nativeExceptions != NativeExceptionVariant::None) {
     throw NativeScriptCrash(game_.startup.nativeExceptions, msg ? *msg + " " + callStack : callStack);

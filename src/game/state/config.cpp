@@ -69,8 +69,9 @@ std::string checkProgressIntegrity(const ProgressIntegrity& integrity) {
 std::string progressSettingsFault(const Settings& settings, ProgressIntegrity* out) {
   ProgressIntegrity p;
   p.salt = settings.get("progress.salt");
-  const std::pair<const char*, int*> numbers[] = {
-      {"progress.key_offset", &p.keyOffset}, {"progress.shift_min", &p.shiftMin}, {"progress.shift_max", &p.shiftMax}};
+  const std::pair<const char*, int*> numbers[] = {{"progress.key_offset", &p.keyOffset},
+                                                  {"progress.shift_min", &p.shiftMin},
+                                                  {"progress.shift_max", &p.shiftMax}};
   for (const auto& [key, value] : numbers) {
     if (!parseWholeNumber(settings.get(key), *value)) return std::string(key) + " must be a whole number";
   }

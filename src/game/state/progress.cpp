@@ -165,7 +165,8 @@ void Progress::readProgress() {
     return;
   }
   std::optional<std::string> text = decrypt(*stored);
-  nlohmann::json file = text ? readJson(*text, JsonKind::ProgressFile).value_or(nlohmann::json()) : nlohmann::json();
+  nlohmann::json file =
+      text ? readJson(*text, JsonKind::ProgressFile).value_or(nlohmann::json()) : nlohmann::json();
   if (!file.is_object() || !file.contains("data") || !file["data"].is_object()) {
     setDefaults();
     return;
@@ -185,7 +186,8 @@ void Progress::readProgress() {
 bool Progress::writeProgress() {
   const std::string hash = computeHash(record_, recordVersion(record_), config_.progressIntegrity.salt);
   // Escaped to ASCII, so no byte of the text can be carried past 255 by the shift.
-  std::optional<std::string> text = writeJson({{"data", record_}, {"update", hash}}, JsonKind::ProgressFile, true);
+  std::optional<std::string> text =
+      writeJson({{"data", record_}, {"update", hash}}, JsonKind::ProgressFile, true);
   if (!text) {
     // Members of an older file that grew too large when written anew would make the file
     // unreadable; the game's own members are kept.

@@ -236,8 +236,8 @@ void GameStateStartup::experimentRequest() {
     return;
   }
   const HttpResponse response = game_.services.http.getBlocking(
-      config.EXPERIMENT_URL + experimentsQuery(config.CONTENT_VERSION, language), kStartupRequestTimeoutSeconds,
-      jsonByteLimit(JsonKind::ContentPack));
+      config.EXPERIMENT_URL + experimentsQuery(config.CONTENT_VERSION, language),
+      kStartupRequestTimeoutSeconds, jsonByteLimit(JsonKind::ContentPack));
   const nlohmann::json pack = readJson(response.body, JsonKind::ContentPack).value_or(nlohmann::json());
   // A pack without its experiment id cannot name its version: it is not used.
   if (!packUsable(pack, language) || !isSet(pack, "experiment")) {
