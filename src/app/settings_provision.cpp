@@ -60,9 +60,10 @@ Settings loadOrProvisionSettings(std::string& note) {
   const std::string path = Settings::defaultPath();
   std::optional<std::string> text;
   if (std::ifstream in(path, std::ios::binary); !path.empty() && in) {
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
+    // One byte more than the reader takes, so a far larger file is refused without being held.
+    text = std::string(jsonByteLimit(JsonKind::SettingsFile) + 1, '\0');
+    in.read(text->data(), static_cast<std::streamsize>(text->size()));
+    text->resize(static_cast<std::size_t>(in.gcount()));
   }
   nlohmann::json doc = nlohmann::json::object();
   if (text) {

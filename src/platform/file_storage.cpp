@@ -60,6 +60,12 @@ bool writeAll(int fd, std::string_view data) {
 
 FileStorage::~FileStorage() = default;
 
+std::optional<std::string> FileStorage::readAtMost(const std::string& path, std::size_t maxBytes) const {
+  std::optional<std::string> text = read(path);
+  if (text && text->size() > maxBytes) text->resize(maxBytes);
+  return text;
+}
+
 DesktopFileStorage::DesktopFileStorage(const Settings& settings)
     : documentsDir_(
           chooseDir("PIKTO_DATA_DIR", settings, "storage.data_dir", "XDG_DATA_HOME", "/.local/share")),
@@ -82,6 +88,17 @@ std::optional<std::string> DesktopFileStorage::read(const std::string& path) con
   text << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return text.str();
+}
+
+std::optional<std::string> DesktopFileStorage::readAtMost(const std::string& path,
+                                                          std::size_t maxBytes) const {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text(maxBytes, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(maxBytes));
+  if (in.bad()) return std::nullopt;
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
 }
 
 bool DesktopFileStorage::write(const std::string& path, std::string_view data) {

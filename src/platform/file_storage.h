@@ -27,6 +27,9 @@ class FileStorage {
   virtual bool hasDocumentDirectory() const = 0;  // false on a development host
   virtual std::string path(StorageDir dir, std::string_view name) const = 0;
   virtual std::optional<std::string> read(const std::string& path) const = 0;
+  // The file's first `maxBytes` bytes at most, so a file far larger than its reader takes is
+  // never held whole; none when it does not open.
+  virtual std::optional<std::string> readAtMost(const std::string& path, std::size_t maxBytes) const;
   virtual bool write(const std::string& path, std::string_view data) = 0;
   virtual bool rename(const std::string& from, const std::string& to) = 0;
   virtual bool remove(const std::string& path) = 0;        // true when the file is gone afterwards
@@ -51,6 +54,7 @@ class DesktopFileStorage final : public FileStorage {
   bool hasDocumentDirectory() const override { return hasDocuments_; }
   std::string path(StorageDir dir, std::string_view name) const override;
   std::optional<std::string> read(const std::string& path) const override;
+  std::optional<std::string> readAtMost(const std::string& path, std::size_t maxBytes) const override;
   bool write(const std::string& path, std::string_view data) override;
   bool rename(const std::string& from, const std::string& to) override;
   bool remove(const std::string& path) override;

@@ -59,9 +59,11 @@ Settings Settings::loadFile(const std::string& path) {
     log::info("settings: " + path + " not found, every service is off");
     return {};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return fromJson(text.str());
+  // One byte more than the reader takes, so a far larger file is refused without being held.
+  std::string text(jsonByteLimit(JsonKind::SettingsFile) + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return fromJson(text);
 }
 
 Settings Settings::fromJson(std::string_view text) {

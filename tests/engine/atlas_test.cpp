@@ -40,8 +40,7 @@ TEST(Atlas, RejectsADescriptorWithAMissingField) {
 
 TEST(Atlas, AFrameWhosePixelsAreNoSaneWholeNumbersIsMissing) {
   const auto frame = [](const char* x, const char* width) {
-    return std::string(R"({"name": "f)") + x + "," + width + R"(", "spriteColorRect": {"x": )" + x +
-           R"(, "y": 0, "width": )" + width +
+    return std::string(R"({"name": "f", "spriteColorRect": {"x": )") + x + R"(, "y": 0, "width": )" + width +
            R"(, "height": 2}, "uvRect": {"u0": 0, "v0": 0, "u1": 1, "v1": 1}, "spriteSourceSize": {"width": 4, "height": 4}})";
   };
   struct Case {

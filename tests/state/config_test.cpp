@@ -106,7 +106,9 @@ TEST(Config, ProgressIntegrityConstantsMustHaveTheirForm) {
       const std::string message = error.what();
       EXPECT_EQ(message.rfind(std::string("settings: ") + c.named, 0), 0u) << c.name << ": " << message;
       for (const std::string& value : {c.offset, c.lo, c.hi}) {
-        if (value.size() > 1) EXPECT_EQ(message.find(value), std::string::npos) << c.name << ": " << message;
+        if (value.size() > 1) {
+          EXPECT_EQ(message.find(value), std::string::npos) << c.name << ": " << message;
+        }
       }
     }
   }

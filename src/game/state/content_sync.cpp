@@ -94,7 +94,8 @@ std::string packName(std::string_view language) {
 }  // namespace
 
 std::optional<std::string> ContentFiles::getContentVersion(std::string_view language) const {
-  const nlohmann::json versions = decodeObject(files_.read(files_.file(kContentVersionsFile)));
+  const nlohmann::json versions =
+      decodeObject(files_.readJsonFile(files_.file(kContentVersionsFile), JsonKind::ContentVersions));
   const auto it = versions.find(language);
   if (it == versions.end() || !(it->is_string() || it->is_number())) {
     return std::nullopt;
@@ -104,14 +105,14 @@ std::optional<std::string> ContentFiles::getContentVersion(std::string_view lang
 
 bool ContentFiles::setContentVersion(std::string_view language, const std::string& version) {
   const std::string path = files_.file(kContentVersionsFile);
-  nlohmann::json versions = decodeObject(files_.read(path));
+  nlohmann::json versions = decodeObject(files_.readJsonFile(path, JsonKind::ContentVersions));
   versions[std::string(language)] = version;
   const std::optional<std::string> text = writeJson(versions, JsonKind::ContentVersions);
   return text && files_.write(path, *text);
 }
 
 std::optional<nlohmann::json> ContentFiles::readPack(std::string_view language) const {
-  const auto text = files_.read(files_.file(packName(language)));
+  const auto text = files_.readJsonFile(files_.file(packName(language)), JsonKind::ContentPack);
   if (!text) {
     return std::nullopt;
   }

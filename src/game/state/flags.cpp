@@ -26,7 +26,8 @@ std::optional<std::int64_t> readNumber(std::string_view text) {
   return value;
 }
 
-nlohmann::json decode(const std::optional<std::string>& text, JsonKind kind) {
+nlohmann::json decode(const DocumentFiles& files, const std::string& path, JsonKind kind) {
+  const std::optional<std::string> text = files.readJsonFile(path, kind);
   std::optional<nlohmann::json> value = text ? readJson(*text, kind) : std::nullopt;
   return value ? std::move(*value) : nlohmann::json(nlohmann::json::value_t::discarded);
 }
@@ -148,7 +149,7 @@ void Flags::setPushToken(std::string_view token) {
 }
 
 std::optional<nlohmann::json> Flags::getMonetization() const {
-  nlohmann::json value = decode(read("monetization"), JsonKind::FlagFile);
+  nlohmann::json value = decode(files_, files_.flag("monetization"), JsonKind::FlagFile);
   if (value.is_discarded() || value.is_null()) return std::nullopt;
   return value;
 }
@@ -161,7 +162,7 @@ bool Flags::setMonetization(const nlohmann::json& settings) {
 
 std::vector<std::string> Flags::getInvitedFriendsList() const {
   std::vector<std::string> ids;
-  nlohmann::json list = decode(read("invited_friends"), JsonKind::InvitedFriends);
+  nlohmann::json list = decode(files_, files_.flag("invited_friends"), JsonKind::InvitedFriends);
   if (!list.is_array()) return ids;
   for (const nlohmann::json& element : list)
     ids.push_back(element.is_string() ? element.get<std::string>() : encode(element));
@@ -169,7 +170,7 @@ std::vector<std::string> Flags::getInvitedFriendsList() const {
 }
 
 bool Flags::addInvitedFriend(std::string_view id) {
-  nlohmann::json list = decode(read("invited_friends"), JsonKind::InvitedFriends);
+  nlohmann::json list = decode(files_, files_.flag("invited_friends"), JsonKind::InvitedFriends);
   if (!list.is_array()) list = nlohmann::json::array();
   for (const nlohmann::json& element : list) {
     if (element.is_string() && element.get_ref<const std::string&>() == id) return false;

@@ -159,7 +159,8 @@ void Progress::addOpenedImage() {
 }
 
 void Progress::readProgress() {
-  std::optional<std::string> stored = files_.read(progressPath());
+  // The scrambler adds one byte.
+  std::optional<std::string> stored = files_.readJsonFile(progressPath(), JsonKind::ProgressFile, 1);
   if (!stored) {
     setDefaults();
     return;

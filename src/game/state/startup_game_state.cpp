@@ -129,8 +129,10 @@ void GameStateStartup::takeOverFormerProgress() {
     return;
   }
 
-  const auto a = unverifiedRecord(game_.gameData, game_.documents.read(current));
-  const auto b = unverifiedRecord(game_.gameData, game_.documents.read(*former));
+  const auto a =
+      unverifiedRecord(game_.gameData, game_.documents.readJsonFile(current, JsonKind::ProgressFile, 1));
+  const auto b =
+      unverifiedRecord(game_.gameData, game_.documents.readJsonFile(*former, JsonKind::ProgressFile, 1));
   if (!a && !b) {
     log::warning("progress: neither progress file can be read; both are left as they are");
     return;
