@@ -2,12 +2,14 @@
 // The desktop host of a run: opens the SDL window when start-up asks for it, owns the engine,
 // the back end and the sound player, and opens the main scene.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_sound_player.h"
 #include "game/state/startup_sequence.h"
+#include "platform/app_session.h"
 
 namespace pikto {
 
@@ -20,17 +22,26 @@ class Settings;
 //   --resolution=WxH     the screen resolution the device reports (picks the device class)
 void applyCommandLine(Settings& settings, int argc, char** argv);
 
+// The session change an SDL window event makes, if any.
+std::optional<WindowChange> windowChangeOf(const SDL_WindowEvent& event);
+
+// The window's focus and minimize events drive `session`.
 class AppHost final : public StartupHost {
  public:
-  explicit AppHost(Game& game);
+  AppHost(Game& game, WindowAppSession& session);
   ~AppHost() override;
 
   void openWindow(const std::string& title, PixelSize size) override;
   void openScene(const std::string& name) override;
 
   bool ready() const { return engine_ != nullptr; }
+  // Why the window could not be opened (when not ready()).
+  const std::string& failure() const { return failure_; }
   Engine& engine() { return *engine_; }
   bool pumpEvents() { return backend_->pumpEvents(*engine_); }
+  void waitEvents(int millis) { backend_->waitEvents(millis); }
+  // False while the window is minimised or hidden.
+  bool showing() const { return backend_->showing(); }
   // The screenshot mode runs fixed steps and ends the program after its last picture.
   bool fixedStep() const;
   bool finished() const;
@@ -39,9 +50,11 @@ class AppHost final : public StartupHost {
 
  private:
   Game& game_;
+  WindowAppSession& session_;
   SdlSoundPlayer sound_;
   std::unique_ptr<SdlBackend> backend_;
   std::unique_ptr<Engine> engine_;
+  std::string failure_ = "no window was asked for";
 };
 
 }  // namespace pikto

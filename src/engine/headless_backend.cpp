@@ -121,6 +121,7 @@ bool HeadlessBackend::capturePng(const std::string& path) {
 void HeadlessBackend::endFrame() {
   last_ = frame_;
   lastTarget_ = target_;
+  ++framesEnded_;
 }
 
 }  // namespace pikto

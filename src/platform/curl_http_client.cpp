@@ -3,10 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <set>
 
 #include "base/log.h"
+#include "platform/settings.h"
 
 namespace pikto {
 namespace {
@@ -63,13 +66,13 @@ std::size_t onData(char* data, std::size_t size, std::size_t count, void* user) 
   return bytes;
 }
 
-long timeoutMs(double seconds) {
-  if (!(seconds > 0)) seconds = HttpClient::kDefaultTimeoutSeconds;
+long timeoutMs(double seconds, double defaultSeconds) {
+  if (!(seconds > 0)) seconds = defaultSeconds;
   return std::max(1L, static_cast<long>(seconds * 1000.0));
 }
 
 // Sets up the easy handle of a transfer; false when libcurl refuses an option.
-bool configure(Transfer& t, const std::string& userAgent) {
+bool configure(Transfer& t, const std::string& userAgent, double defaultTimeoutSeconds) {
   t.easy = curl_easy_init();
   if (!t.easy) return false;
   const HttpRequest& r = t.request;
@@ -80,7 +83,7 @@ bool configure(Transfer& t, const std::string& userAgent) {
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onData);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs(r.timeoutSeconds));
+  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs(r.timeoutSeconds, defaultTimeoutSeconds));
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
   ok = ok && curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
@@ -134,6 +137,7 @@ struct CurlHttpClient::Impl {
 
   CURLM* multi = nullptr;
   std::string userAgent;
+  double defaultTimeoutSeconds = HttpClient::kDefaultTimeoutSeconds;
   HttpRequestId nextId = 1;
   std::vector<std::unique_ptr<Transfer>> active;
   std::deque<Due> unsent;             // answered "no answer" in the next pump
@@ -146,10 +150,22 @@ struct CurlHttpClient::Impl {
   }
 };
 
-CurlHttpClient::CurlHttpClient(std::string userAgent) : impl_(std::make_unique<Impl>()) {
+CurlHttpClient::CurlHttpClient(std::string userAgent, double defaultTimeoutSeconds)
+    : impl_(std::make_unique<Impl>()) {
   globalInit();
   impl_->multi = curl_multi_init();
   impl_->userAgent = std::move(userAgent);
+  if (defaultTimeoutSeconds > 0) impl_->defaultTimeoutSeconds = defaultTimeoutSeconds;
+}
+
+double CurlHttpClient::timeoutSetting(const Settings& settings) {
+  const std::string text = settings.get("http.timeout_seconds");
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !(seconds > 0) || !std::isfinite(seconds)) {
+    return HttpClient::kDefaultTimeoutSeconds;
+  }
+  return seconds;
 }
 
 CurlHttpClient::~CurlHttpClient() = default;
@@ -165,7 +181,8 @@ HttpRequestId CurlHttpClient::send(HttpRequest request, HttpCallback done) {
   t->id = id;
   t->request = std::move(request);
   t->done = std::move(done);
-  if (!configure(*t, impl_->userAgent) || curl_multi_add_handle(impl_->multi, t->easy) != CURLM_OK) {
+  if (!configure(*t, impl_->userAgent, impl_->defaultTimeoutSeconds) ||
+      curl_multi_add_handle(impl_->multi, t->easy) != CURLM_OK) {
     log::error("http: cannot start a request to " + hostOf(t->request.url));
     impl_->unsent.push_back({id, HttpResponse{}, std::move(t->done)});
     return id;
@@ -197,7 +214,7 @@ HttpResponse CurlHttpClient::sendBlocking(HttpRequest request) {
   }
   Transfer t;
   t.request = std::move(request);
-  if (!configure(t, impl_->userAgent)) {
+  if (!configure(t, impl_->userAgent, impl_->defaultTimeoutSeconds)) {
     log::error("http: cannot start a request to " + hostOf(t.request.url));
     return {};
   }

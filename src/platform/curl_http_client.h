@@ -10,9 +10,13 @@
 
 namespace pikto {
 
+class Settings;
+
 class CurlHttpClient final : public HttpClient {
  public:
-  explicit CurlHttpClient(std::string userAgent = "PiktoTerra");
+  // `defaultTimeoutSeconds` serves every request that gives no time-out of its own.
+  explicit CurlHttpClient(std::string userAgent = "PiktoTerra",
+                          double defaultTimeoutSeconds = kDefaultTimeoutSeconds);
   ~CurlHttpClient() override;
   CurlHttpClient(const CurlHttpClient&) = delete;
   CurlHttpClient& operator=(const CurlHttpClient&) = delete;
@@ -22,6 +26,10 @@ class CurlHttpClient final : public HttpClient {
   HttpResponse sendBlocking(HttpRequest request) override;
   void pump() override;
   std::size_t pending() const override;
+
+  // The setting "http.timeout_seconds" (seconds, above 0); the default of 30 s when it is
+  // missing or no such number.
+  static double timeoutSetting(const Settings& settings);
 
  private:
   struct Impl;

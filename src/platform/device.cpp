@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 
 #include "platform/settings.h"
@@ -115,6 +116,14 @@ std::string DesktopDevice::newGuid() {
 std::int64_t DesktopDevice::utcSeconds() const {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
+}
+
+int DesktopDevice::utcOffsetSeconds(std::int64_t at) const {
+  const auto moment = static_cast<std::time_t>(at);
+  std::tm local{};
+  tzset();  // localtime_r alone may keep a zone read before TZ changed
+  if (!localtime_r(&moment, &local)) return 0;
+  return static_cast<int>(local.tm_gmtoff);
 }
 
 }  // namespace pikto

@@ -31,6 +31,9 @@ class Device {
   virtual std::optional<std::string> macAddress() const = 0;     // iOS only
   virtual std::string newGuid() = 0;                             // random, RFC 4122 version 4
   virtual std::int64_t utcSeconds() const = 0;                   // seconds since the epoch
+  // The local time's offset from UTC at the moment `at` (seconds since the epoch), in seconds
+  // east of Greenwich: +03:00 gives 10800.
+  virtual int utcOffsetSeconds(std::int64_t at) const = 0;
 };
 
 // The language code in a POSIX locale name: "pt_BR.UTF-8" gives "pt"; "", "C" and "POSIX" give
@@ -61,6 +64,7 @@ class DesktopDevice final : public Device {
   std::optional<std::string> macAddress() const override { return std::nullopt; }
   std::string newGuid() override;
   std::int64_t utcSeconds() const override;
+  int utcOffsetSeconds(std::int64_t at) const override;  // the system's time zone (TZ), by localtime_r
 
  private:
   Platform platform_ = Platform::Desktop;

@@ -18,6 +18,7 @@ class ScriptedDevice final : public Device {
   std::optional<std::string> ipAddressValue;
   std::optional<std::string> macAddressValue;
   std::int64_t utcSecondsValue = 1700000000;
+  int utcOffsetValue = 0;  // seconds east of UTC, at every moment
   int guidsMade = 0;
 
   Platform platform() const override { return platformValue; }
@@ -32,6 +33,7 @@ class ScriptedDevice final : public Device {
   std::optional<std::string> macAddress() const override { return macAddressValue; }
   std::string newGuid() override;
   std::int64_t utcSeconds() const override { return utcSecondsValue; }
+  int utcOffsetSeconds(std::int64_t) const override { return utcOffsetValue; }
 };
 
 }  // namespace pikto

@@ -2,13 +2,11 @@
 #include "platform/curl_http_client.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -19,42 +17,17 @@
 #include <thread>
 
 #include "base/log.h"
+#include "platform/settings.h"
+#include "support/loopback_server.h"
 
 namespace pikto {
 namespace {
 
 using namespace std::chrono_literals;
 
-// A server on 127.0.0.1 and a free port, running until the object goes away.
-class LoopbackServer {
- public:
-  explicit LoopbackServer(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
-      : server_(std::move(server)) {}
-  ~LoopbackServer() { stop(); }
-
-  httplib::Server& routes() { return *server_; }
-  void start() {
-    server_->set_keep_alive_max_count(1);  // no idle connection holds up stop()
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running()) std::this_thread::sleep_for(1ms);
-  }
-  void stop() {
-    if (thread_.joinable()) {
-      server_->stop();
-      thread_.join();
-    }
-  }
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-  int port() const { return port_; }
-
- private:
-  std::unique_ptr<httplib::Server> server_;
-  std::thread thread_;
-  int port_ = 0;
-};
+using test::LoopbackServer;
+using test::ServerAnswer;
+using test::ServerRequest;
 
 // Pumps like the game loop does, one tick every few milliseconds, until the answer came. The
 // upper bound only keeps a broken client from hanging the suite.
@@ -78,29 +51,19 @@ HttpResponse answerOf(HttpClient& client, const std::function<void(HttpCallback)
 class CurlHttpClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    server_.routes().Get("/hello", [this](const httplib::Request& req, httplib::Response& res) {
-      ++hits_;
-      res.set_content("hello " + req.get_param_value("name"), "text/plain");
+    server_.get("/hello", [](const ServerRequest& req) {
+      return ServerAnswer{200, "hello " + req.param("name"), 0, "text/plain"};
     });
-    server_.routes().Post("/form", [this](const httplib::Request& req, httplib::Response& res) {
-      ++hits_;
-      res.set_content(req.body + "|" + req.get_header_value("Content-Type"), "text/plain");
-    });
-    server_.routes().Get("/missing", [this](const httplib::Request&, httplib::Response& res) {
-      ++hits_;
-      res.status = 404;
-      res.set_content("nope", "text/plain");
-    });
-    server_.routes().Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-      ++hits_;
+    server_.post("/form", [](const ServerRequest&) { return ServerAnswer{200, "thanks", 0, "text/plain"}; });
+    server_.get("/missing", [](const ServerRequest&) { return ServerAnswer{404, "nope", 0, "text/plain"}; });
+    server_.get("/slow", [this](const ServerRequest&) {
       std::unique_lock lock(mutex_);
       released_.wait_for(lock, 10s, [this] { return release_; });
-      res.set_content("late", "text/plain");
+      return ServerAnswer{200, "late", 0, "text/plain"};
     });
-    server_.routes().Get("/auth", [](const httplib::Request& req, httplib::Response& res) {
-      res.set_content(req.get_header_value("Authorization"), "text/plain");
+    server_.get("/auth", [](const ServerRequest& req) {
+      return ServerAnswer{200, req.header("Authorization"), 0, "text/plain"};
     });
-    server_.start();
     log::setSink([this](log::Level, std::string_view line) {
       std::lock_guard lock(mutex_);
       logged_ += std::string(line) + "\n";
@@ -118,7 +81,6 @@ class CurlHttpClientTest : public ::testing::Test {
 
   CurlHttpClient client_;
   LoopbackServer server_;
-  std::atomic<int> hits_{0};
   std::mutex mutex_;
   std::condition_variable released_;
   bool release_ = false;
@@ -143,15 +105,34 @@ TEST_F(CurlHttpClientTest, GetAnswerArrivesOnlyWhenTheGameTicks) {
   EXPECT_EQ(answer->body, "hello terra");
   EXPECT_EQ(answeredOn, std::this_thread::get_id());
   EXPECT_EQ(client_.pending(), 0u);
+  const auto seen = server_.requestsTo("/hello");
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].method, "GET");
+  EXPECT_EQ(seen[0].target, "/hello?name=terra");
+  EXPECT_TRUE(seen[0].body.empty());
 }
 
-TEST_F(CurlHttpClientTest, PostSendsTheFormBody) {
-  const HttpResponse answer = answerOf(client_, [&](HttpCallback done) {
-    client_.post(server_.url("/form"), "&id=42&name=a+b%26c", 5, done);
-  });
+TEST_F(CurlHttpClientTest, PostSendsTheFormBodyWithItsHeaders) {
+  HttpRequest request;
+  request.method = HttpRequest::Method::Post;
+  request.url = server_.url("/form?via=game");
+  request.body = "&id=42&name=a+b%26c";
+  request.headers = {{"X-Pikto-Edition", "piktoterra"}};
+  request.timeoutSeconds = 5;
+  const HttpResponse answer = answerOf(client_, [&](HttpCallback done) { client_.send(request, done); });
   EXPECT_TRUE(answer.answered);
   EXPECT_EQ(answer.code, 200);
-  EXPECT_EQ(answer.body, "&id=42&name=a+b%26c|application/x-www-form-urlencoded");
+  EXPECT_EQ(answer.body, "thanks");
+
+  const auto seen = server_.requestsTo("/form");
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].method, "POST");
+  EXPECT_EQ(seen[0].target, "/form?via=game");
+  EXPECT_EQ(seen[0].body, "&id=42&name=a+b%26c");
+  EXPECT_EQ(seen[0].header("Content-Type"), "application/x-www-form-urlencoded");
+  EXPECT_EQ(seen[0].header("X-Pikto-Edition"), "piktoterra");
+  EXPECT_EQ(seen[0].header("Content-Length"), "19");
+  EXPECT_EQ(seen[0].param("name"), "a b&c");  // the form as the server decodes it
 }
 
 TEST_F(CurlHttpClientTest, ErrorStatusIsStillAnAnswerWithItsBody) {
@@ -172,9 +153,27 @@ TEST_F(CurlHttpClientTest, TimeOutGivesNoAnswer) {
   EXPECT_FALSE(blocking.answered);
 }
 
+TEST_F(CurlHttpClientTest, RequestsWithoutATimeOutTakeTheClientsDefault) {
+  Settings settings;
+  settings.set("http.timeout_seconds", "0.3");
+  CurlHttpClient client("piktoterra", CurlHttpClient::timeoutSetting(settings));
+  EXPECT_FALSE(
+      answerOf(client, [&](HttpCallback done) { client.get(server_.url("/slow"), 0, done); }).answered);
+  EXPECT_FALSE(client.getBlocking(server_.url("/slow"), 0).answered);
+}
+
+TEST(CurlHttpClientSettings, TimeOutSettingFallsBackToThirtySeconds) {
+  const std::vector<std::pair<std::string, double>> cases = {
+      {"", 30}, {"12", 12}, {"2.5", 2.5}, {"0", 30}, {"-4", 30}, {"soon", 30}, {"9s", 30}, {"inf", 30}};
+  for (const auto& [text, seconds] : cases) {
+    Settings settings;
+    if (!text.empty()) settings.set("http.timeout_seconds", text);
+    EXPECT_EQ(CurlHttpClient::timeoutSetting(settings), seconds) << text;
+  }
+}
+
 TEST_F(CurlHttpClientTest, RefusedConnectionGivesNoAnswerAndLogsNoSecret) {
   LoopbackServer closed;
-  closed.start();
   const int port = closed.port();
   closed.stop();
   const std::string url =
@@ -201,7 +200,7 @@ TEST_F(CurlHttpClientTest, EmptyBaseAddressSendsNothingAndAnswersInTheNextTick) 
   ASSERT_EQ(answers.size(), 4u);
   for (const HttpResponse& r : answers) EXPECT_FALSE(r.answered);
   EXPECT_FALSE(client_.getBlocking("/builds?build=1.6", 5).answered);
-  EXPECT_EQ(hits_.load(), 0);
+  EXPECT_TRUE(server_.requests().empty());
 }
 
 TEST_F(CurlHttpClientTest, CancelledRequestsStaySilentAndCallbacksMayStartRequests) {
@@ -272,21 +271,15 @@ TEST(CurlHttpClientTls, UntrustedCertificateIsRefused) {
   const std::string key = (dir / "key.pem").string();
   ASSERT_TRUE(writeSelfSignedCertificate(cert, key));
 
-  std::atomic<int> hits{0};
-  auto tls = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
-  ASSERT_TRUE(tls->is_valid());
-  tls->Get("/secret", [&](const httplib::Request&, httplib::Response& res) {
-    ++hits;
-    res.set_content("should not arrive", "text/plain");
-  });
-  LoopbackServer server(std::move(tls));
-  server.start();
-  const std::string url = "https://127.0.0.1:" + std::to_string(server.port()) + "/secret";
+  LoopbackServer server(cert, key);
+  ASSERT_TRUE(server.running());
+  server.get("/secret", [](const ServerRequest&) { return ServerAnswer{200, "should not arrive"}; });
+  const std::string url = server.url("/secret");
 
   CurlHttpClient client;
   EXPECT_FALSE(answerOf(client, [&](HttpCallback done) { client.get(url, 5, done); }).answered);
   EXPECT_FALSE(client.getBlocking(url, 5).answered);
-  EXPECT_EQ(hits.load(), 0);
+  EXPECT_TRUE(server.requests().empty());
   server.stop();
   fs::remove_all(dir);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <regex>
 #include <set>
 
@@ -80,6 +81,45 @@ TEST(Device, GuidsAreRandomVersionFour) {
   ScriptedDevice scripted;
   EXPECT_EQ(scripted.newGuid(), "00000000-0000-4000-8000-000000000001");
   EXPECT_EQ(scripted.newGuid(), "00000000-0000-4000-8000-000000000002");
+}
+
+TEST(Device, UtcOffsetFollowsTheTimeZoneAtTheMoment) {
+  const char* oldZone = std::getenv("TZ");
+  const std::string restore = oldZone ? oldZone : "";
+  constexpr std::int64_t kJanuary = 1705312800;  // 2024-01-15 10:00 UTC
+  constexpr std::int64_t kJuly = 1721037600;     // 2024-07-15 10:00 UTC
+  const struct {
+    const char* zone;
+    std::int64_t at;
+    int offset;
+  } cases[] = {
+      {"<+03>-3", kJanuary, 3 * 3600},
+      {"<-0330>+3:30", kJanuary, -(3 * 3600 + 30 * 60)},
+      {"UTC0", kJanuary, 0},
+      {"<+0545>-5:45", kJanuary, 5 * 3600 + 45 * 60},
+      {"CET-1CEST,M3.5.0,M10.5.0/3", kJanuary, 3600},
+      {"CET-1CEST,M3.5.0,M10.5.0/3", kJuly, 7200},
+  };
+  for (const auto& c : cases) {
+    ::setenv("TZ", c.zone, 1);
+    ::tzset();
+    const DesktopDevice desktop{Settings()};
+    const auto moment = static_cast<std::time_t>(c.at);
+    std::tm local{};
+    ASSERT_TRUE(localtime_r(&moment, &local));
+    EXPECT_EQ(desktop.utcOffsetSeconds(c.at), local.tm_gmtoff) << c.zone;
+    EXPECT_EQ(desktop.utcOffsetSeconds(c.at), c.offset) << c.zone;
+
+    ScriptedDevice scripted;
+    scripted.utcOffsetValue = c.offset;
+    EXPECT_EQ(scripted.utcOffsetSeconds(c.at), c.offset) << c.zone;
+  }
+  if (oldZone) {
+    ::setenv("TZ", restore.c_str(), 1);
+  } else {
+    ::unsetenv("TZ");
+  }
+  ::tzset();
 }
 
 }  // namespace

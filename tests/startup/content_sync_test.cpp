@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/state/progress.h"
-#include "loopback_server.h"
 #include "startup_game.h"
+#include "support/loopback_server.h"
 
 namespace pikto {
 namespace {

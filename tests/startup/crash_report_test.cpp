@@ -5,8 +5,8 @@
 #include "base/log.h"
 #include "game/state/analytics_crash_report.h"
 #include "game/state/startup_sequence.h"
-#include "loopback_server.h"
 #include "startup_game.h"
+#include "support/loopback_server.h"
 
 namespace pikto {
 namespace {

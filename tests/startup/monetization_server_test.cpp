@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/state/monetization.h"
-#include "loopback_server.h"
 #include "startup_game.h"
+#include "support/loopback_server.h"
 
 namespace pikto {
 namespace {

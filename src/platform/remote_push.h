@@ -1,0 +1,58 @@
+#pragma once
+// Remote notifications. A host offers one of two faces: the iOS registration (badge and alert,
+// answered with the device token, and a push-received event), or Google Cloud Messaging on
+// Android (a register call, the events registered with the token, unregistered, error and
+// message with its data record, and the last received push, read and removed on request).
+// Every event runs on the game thread.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace pikto {
+
+// A push's data record (e.g. "answer").
+using PushData = std::map<std::string, std::string>;
+
+struct CloudMessagingEvents {
+  std::function<void(const std::string& token)> registered;
+  std::function<void()> unregistered;
+  std::function<void(const std::string& error)> error;
+  std::function<void(const PushData& data)> message;
+};
+
+class RemotePush {
+ public:
+  virtual ~RemotePush();
+
+  // --- iOS
+  virtual bool offersRegistration() const = 0;
+  // Registers for the badge and alert kinds (no sound); answers whether the device registered
+  // and the token, if one came.
+  virtual void registerForRemote(
+      std::function<void(bool registered, std::optional<std::string> token)> done) = 0;
+  virtual void setPushReceived(std::function<void(const PushData& data)> handler) = 0;
+
+  // --- Android (Google Cloud Messaging)
+  virtual bool offersCloudMessaging() const = 0;
+  virtual void setCloudMessagingEvents(CloudMessagingEvents events) = 0;
+  virtual void registerCloudMessaging() = 0;
+  virtual std::optional<PushData> lastReceived() const = 0;
+  virtual void removeLastReceived() = 0;
+};
+
+// The desktop receives no remote notifications: neither face is offered, and a call that
+// reaches it anyway is logged and never answered.
+class NoRemotePush final : public RemotePush {
+ public:
+  bool offersRegistration() const override { return false; }
+  void registerForRemote(std::function<void(bool, std::optional<std::string>)>) override;
+  void setPushReceived(std::function<void(const PushData&)>) override {}
+  bool offersCloudMessaging() const override { return false; }
+  void setCloudMessagingEvents(CloudMessagingEvents) override {}
+  void registerCloudMessaging() override;
+  std::optional<PushData> lastReceived() const override { return std::nullopt; }
+  void removeLastReceived() override {}
+};
+
+}  // namespace pikto
