@@ -93,7 +93,8 @@ void DesktopNotifications::pump() {
 void DesktopNotifications::save() {
   nlohmann::json list = nlohmann::json::array();
   for (const auto& n : scheduled_) list.push_back({{"due", n.due}, {"text", n.text}});
-  if (const auto text = writeJson({{"notifications", list}}, JsonKind::NotificationSchedule)) storage_.write(path_, *text);
+  if (const auto text = writeJson({{"notifications", list}}, JsonKind::NotificationSchedule))
+    storage_.write(path_, *text);
 }
 
 void DesktopNotifications::show(const std::string& text) {
