@@ -36,33 +36,32 @@ bool versionNumberIsNumeric(std::string_view version) {
 }
 
 bool CheckFileWithDataFormat(const nlohmann::json& pack, std::string_view language) {
-  if (!pack.is_object() || !(isSet(pack, "build") || isSet(pack, "experiment"))) {
+  if (!pack.is_object() || !(isSet(pack, "build") || isSet(pack, "experiment")) ||
+      !pack.contains("locales")) {
     return false;
   }
-  const auto locales = pack.find("locales");
-  if (locales == pack.end() || !locales->is_object()) {
+  const nlohmann::json& locales = pack.at("locales");
+  const std::string code(language);
+  if (!locales.is_object() || !locales.contains(code)) {
     return false;
   }
-  const auto locale = locales->find(language);
-  if (locale == locales->end() || !locale->is_object()) {
+  const nlohmann::json& locale = locales.at(code);
+  if (!locale.is_object() || !locale.contains("levels")) {
     return false;
   }
-  const auto levels = locale->find("levels");
-  if (levels == locale->end() || !levels->is_array() || levels->empty()) {
+  const nlohmann::json& levels = locale.at("levels");
+  if (!levels.is_array() || levels.empty()) {
     return false;
   }
-  const nlohmann::json& first = levels->front();
+  const nlohmann::json& first = levels.front();
   return isSet(first, "answer") && isSet(first, "images");
 }
 
 bool packUsable(const nlohmann::json& pack, std::string_view language) {
   if (!CheckFileWithDataFormat(pack, language)) return false;
-  for (const auto& [code, locale] : pack.at("locales").items()) {
-    const auto levels = locale.is_object() ? locale.find("levels") : locale.end();
-    if (locale.is_object() && levels != locale.end() && !pictureIdsUsable(*levels)) {
-      log::warning("content: a pack with a picture id of an unknown form is refused");
-      return false;
-    }
+  if (!packPictureIdsUsable(pack)) {
+    log::warning("content: a pack with a picture id of an unknown form is refused");
+    return false;
   }
   return true;
 }

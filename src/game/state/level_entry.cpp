@@ -54,6 +54,16 @@ bool pictureIdsUsable(const nlohmann::json& rows) {
   return true;
 }
 
+bool packPictureIdsUsable(const nlohmann::json& pack) {
+  const auto locales = pack.is_object() ? pack.find("locales") : pack.end();
+  if (!pack.is_object() || locales == pack.end() || !locales->is_object()) return true;
+  for (const nlohmann::json& locale : *locales) {
+    const auto levels = locale.is_object() ? locale.find("levels") : locale.end();
+    if (locale.is_object() && levels != locale.end() && !pictureIdsUsable(*levels)) return false;
+  }
+  return true;
+}
+
 LevelTable levelTableFromJson(const nlohmann::json& rows) {
   LevelTable table;
   if (!rows.is_array()) return table;

@@ -41,5 +41,7 @@ bool isPictureId(std::string_view id);
 // True when every picture id of every row in the list has one of those forms (as a text, or as
 // a whole number, which reads as its digits).
 bool pictureIdsUsable(const nlohmann::json& rows);
+// The same for the level rows of every language of a content pack.
+bool packPictureIdsUsable(const nlohmann::json& pack);
 
 }  // namespace pikto
