@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 struct DiskGame {
   explicit DiskGame(const std::string& dir) : storage(dir, dir) {
-    game = std::make_unique<Game>(Services{storage, http, device, settings, analytics},
+    game = std::make_unique<Game>(scripted.services(storage, http, device, settings, analytics),
                                   GameOptions{PIKTO_STATE_FIXTURES});
     game->localization.init();
     game->gameData.readProgress();
@@ -37,6 +37,7 @@ struct DiskGame {
   ScriptedDevice device;
   ScriptedAnalytics analytics;
   Settings settings = test::stateSettings();
+  test::ScriptedServices scripted;
   std::unique_ptr<Game> game;
 };
 
