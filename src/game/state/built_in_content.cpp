@@ -11,10 +11,16 @@ namespace pikto {
 
 namespace {
 
-nlohmann::json readTable(const std::string& path) {
+// A file that may be missing by design (a language the demo content leaves out) is noted, not
+// reported as an error.
+nlohmann::json readTable(const std::string& path, bool mayBeMissing = false) {
   std::optional<std::string> text = readContentFile(path);
   if (!text) {
-    log::error("content: cannot read " + path);
+    if (mayBeMissing) {
+      log::info("content: no " + path);
+    } else {
+      log::error("content: cannot read " + path);
+    }
     return nlohmann::json(nlohmann::json::value_t::discarded);
   }
   std::optional<nlohmann::json> value = readJson(*text, JsonKind::LevelRows);
@@ -54,7 +60,8 @@ std::shared_ptr<const LevelTable> BuiltInContent::levelTable(std::string_view la
   bool plain = !languageCode.empty();
   for (char c : languageCode) plain = plain && c >= 'a' && c <= 'z';
   auto table = std::make_shared<const LevelTable>(
-      plain ? levelTableFromJson(readTable(levelsDir_ + "/levels/" + std::string(languageCode) + ".json"))
+      plain ? levelTableFromJson(readTable(levelsDir_ + "/levels/" + std::string(languageCode) + ".json",
+                                           levelsDir_ != dataDir_))
             : LevelTable{});
   tables_.emplace(std::string(languageCode), table);
   return table;
