@@ -46,7 +46,7 @@ void generate(const std::vector<FontEntry>& fontMap, const std::string& source, 
     } else if (name == "interface") {
       writeAtlas(out + "/interface", name, interfaceAtlas(st));
     } else {
-      writeAtlas(out + "/interface", name, backgroundAtlas(st, name));
+      writeAtlas(out + "/interface", name, backgroundAtlas(name));
     }
   };
   std::vector<std::future<void>> jobs;
@@ -63,11 +63,7 @@ void generate(const std::vector<FontEntry>& fontMap, const std::string& source, 
     FontBook fonts(fontMap);
     writeDemoPromoIcons(fonts, out);
   }));
-  jobs.push_back(std::async(std::launch::async, [&] {
-    FontBook fonts(fontMap);
-    Studio st{fonts};
-    writeTypeBackgrounds(st, out);
-  }));
+  jobs.push_back(std::async(std::launch::async, [&] { writeTypeBackgrounds(out); }));
   auto demo = std::async(std::launch::async, [&] {
     FontBook fonts(fontMap);
     return writeDemoPhotos(fonts, source, out);
