@@ -71,7 +71,7 @@ int main() {
   ScriptedHttp http;
   DesktopDevice device(settings);
   ScriptedAnalytics analytics;
-  HostServices hostServices = chooseHostServices(settings);
+  HostServices hostServices = chooseHostServices(settings, storage, device);
   Game game(hostServices.services(storage, http, device, settings, analytics));
   game.localization.init();
   game.stateStartup.init();

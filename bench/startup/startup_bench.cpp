@@ -73,7 +73,7 @@ bool prepareHome(const fs::path& home, int level) {
   pikto::ScriptedHttp http;
   pikto::DesktopDevice device(settings);
   pikto::ScriptedAnalytics analytics;
-  pikto::HostServices hostServices = pikto::chooseHostServices(settings);
+  pikto::HostServices hostServices = pikto::chooseHostServices(settings, storage, device);
   try {
     pikto::Game game(hostServices.services(storage, http, device, settings, analytics));
     game.localization.init();
