@@ -1,8 +1,9 @@
 #pragma once
 // A back end that needs no display, for tests: images are only measured (PNG or JPEG header), texts get
 // simple fixed metrics (each code point 0.5 x the pixel size wide, lines 1.2 x the size high,
-// wrapped at spaces), and every frame's quads are kept so tests can look at what was drawn.
-// capturePng writes a picture of the target size filled with the clear colour.
+// wrapped where the SDL2 back end wraps them), and every frame's quads are kept so tests can
+// look at what was drawn. capturePng writes a picture of the target size filled with the clear
+// colour.
 #include <string>
 #include <vector>
 

@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "base/utf8.h"
 #include "engine/engine.h"
+#include "engine/line_breaks.h"
 
 namespace pikto {
 
@@ -47,6 +48,45 @@ int missingGlyphs(TTF_Font* font, const std::vector<char32_t>& cps) {
   for (char32_t cp : cps)
     if (cp > 0x20 && !TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) ++missing;
   return missing;
+}
+
+// Thai text in lines broken by wrapLines, drawn one line at a time: SDL_ttf wraps at spaces only,
+// and it measures the rest of the text anew for every line, so lines it is given can come out
+// broken again. The block takes the shape SDL_ttf gives wrapped text: as wide as `width` once there
+// are two lines or more, one line skip per line, each line placed by `align`.
+SDL_Surface* renderThaiLines(TTF_Font* font, const std::string& text, int width, HAlign align,
+                             SDL_Color ink) {
+  const auto measure = [font](std::string_view piece) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h);
+    return static_cast<double>(w);
+  };
+  const std::vector<std::string> lines = wrapLines(text, width > 0 ? width : HUGE_VAL, measure);
+  std::vector<SDL_Surface*> drawn;
+  int widest = 0;
+  for (const std::string& line : lines) {
+    SDL_Surface* one = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), ink);
+    if (one) widest = std::max(widest, one->w);
+    drawn.push_back(one);
+  }
+  const int skip = TTF_FontLineSkip(font);
+  const int blockWidth = lines.size() > 1 && width > 0 ? width : std::max(1, widest);
+  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, blockWidth, skip * static_cast<int>(lines.size()),
+                                                      32, SDL_PIXELFORMAT_ARGB8888);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    if (!drawn[i]) continue;
+    if (block) {
+      const int free = blockWidth - drawn[i]->w;
+      SDL_Rect at{align == HAlign::Center  ? free / 2
+                  : align == HAlign::Right ? free
+                                           : 0,
+                  skip * static_cast<int>(i), drawn[i]->w, drawn[i]->h};
+      SDL_SetSurfaceBlendMode(drawn[i], SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(drawn[i], nullptr, block, &at);
+    }
+    SDL_FreeSurface(drawn[i]);
+  }
+  return block;
 }
 
 }  // namespace
@@ -245,9 +285,10 @@ RenderedText SdlBackend::renderText(const TextRequest& request) {
   const SDL_Color ink{byte(request.color.r), byte(request.color.g), byte(request.color.b), 255};
   const bool multiline = request.wrapWidth > 0 || request.text.find('\n') != std::string::npos;
   SDL_Surface* surface =
-      multiline ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), ink,
-                                                 static_cast<Uint32>(std::max(0, request.wrapWidth)))
-                : TTF_RenderUTF8_Blended(f, request.text.c_str(), ink);
+      multiline && thai ? renderThaiLines(f, request.text, request.wrapWidth, request.align, ink)
+      : multiline       ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), ink,
+                                                         static_cast<Uint32>(std::max(0, request.wrapWidth)))
+                        : TTF_RenderUTF8_Blended(f, request.text.c_str(), ink);
   if (!surface) {
     log::error(std::string("text could not be drawn: ") + TTF_GetError());
     return out;
