@@ -85,7 +85,8 @@ Settings exampleSettings() {
 }
 
 TEST(HostServices, TheDesktopsOwnUnlessTheSandboxAsksOneSettingForOne) {
-  const std::vector<SandboxService> everyOne(sandbox::kSandboxServices.begin(), sandbox::kSandboxServices.end());
+  const std::vector<SandboxService> everyOne(sandbox::kSandboxServices.begin(),
+                                             sandbox::kSandboxServices.end());
   const struct {
     const char* name;
     std::vector<std::string> setting;  // "sandbox.<name>" switched on
@@ -203,7 +204,8 @@ TEST(StandInLayer, ASheetDrawsOverTheGameAndItsSpinnerAndTakesTheTouchFirst) {
   EXPECT_EQ(sms.sent, std::vector<std::string>{"the puzzle"});
 
   layer.detach();
-  EXPECT_EQ(f.te().engine().scene().layers().back().get(), &later) << "the sheets' layer goes with the engine";
+  EXPECT_EQ(f.te().engine().scene().layers().back().get(), &later)
+      << "the sheets' layer goes with the engine";
 }
 
 }  // namespace

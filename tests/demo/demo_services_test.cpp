@@ -3,7 +3,6 @@
 #include "demo_services.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -60,7 +59,8 @@ TEST(DemoServices, AnswersTheMonetizationRequestFromItsFixtureAndLogsEveryReques
 TEST(DemoServices, RefusesAFixtureOutsideItsFolder) {
   const std::string dir = testing::TempDir() + "demo-fixtures-" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
-  std::ofstream(dir + "/routes.json") << R"({"routes": [{"method": "GET", "path": "/x", "file": "../secret"}]})";
+  std::ofstream(dir + "/routes.json")
+      << R"({"routes": [{"method": "GET", "path": "/x", "file": "../secret"}]})";
   EXPECT_THROW(loadRoutes(dir), std::runtime_error);
   std::filesystem::remove_all(dir);
 }

@@ -40,7 +40,8 @@ std::vector<Route> loadRoutes(const std::string& fixturesDir) {
     if ((route.method != "GET" && route.method != "POST") || !route.path.starts_with("/"))
       throw std::runtime_error("a route needs the method GET or POST and a path starting with \"/\"");
     if (const std::string file = r.value("file", ""); !file.empty()) {
-      if (!plainName(file)) throw std::runtime_error("fixture " + file + " is not a file of the fixtures folder");
+      if (!plainName(file))
+        throw std::runtime_error("fixture " + file + " is not a file of the fixtures folder");
       route.body = readFile(fixturesDir + "/" + file);
     }
     routes.push_back(std::move(route));

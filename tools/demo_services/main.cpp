@@ -46,9 +46,8 @@ int main(int argc, char** argv) {
   sigaddset(&endSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
   try {
-    pikto::demo::DemoServices services(pikto::demo::loadRoutes(fixtures), [&out](const std::string& line) {
-      out << line << std::endl;
-    });
+    pikto::demo::DemoServices services(pikto::demo::loadRoutes(fixtures),
+                                       [&out](const std::string& line) { out << line << std::endl; });
     const int bound = services.bind(port);
     if (bound < 0) {
       std::cerr << "demo_services: cannot listen on 127.0.0.1:" << port << "\n";
