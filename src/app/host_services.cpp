@@ -100,4 +100,8 @@ HostServices chooseHostServices(const Settings& settings, FileStorage& storage, 
   return s;
 }
 
+HostServices chooseHostServices(const Settings& settings, FileStorage& storage, const Device& device) {
+  return chooseHostServices(settings, storage, device, sandbox::standIns(settings));
+}
+
 }  // namespace pikto

@@ -74,6 +74,8 @@ class HostServices {
 // `storage` and `device` are the run's (the codec writes through the one, the notifications
 // keep their schedule in the other's clock); they must outlive the services.
 HostServices chooseHostServices(const Settings& settings, FileStorage& storage, const Device& device,
-                                const sandbox::StandIns& standIns = sandbox::standIns());
+                                const sandbox::StandIns& standIns);
+// The same with this build's stand-ins.
+HostServices chooseHostServices(const Settings& settings, FileStorage& storage, const Device& device);
 
 }  // namespace pikto

@@ -15,6 +15,7 @@
 #include "engine/filled_rect.h"
 #include "engine/layer.h"
 #include "engine/spinner.h"
+#include "game/sandbox/sandbox_store.h"
 #include "platform/scripted_ad_networks.h"
 #include "platform/scripted_analytics.h"
 #include "platform/scripted_device.h"
@@ -146,6 +147,20 @@ TEST(HostServices, AStandInBindsWhereItStandsInAndTheDesktopsStaysWhereItDoesNot
     const Services services = host.services(storage, http, device, settings, analytics);
     EXPECT_EQ(services.share.sms.available(), platform == Platform::Desktop) << platformName(platform);
   }
+}
+
+TEST(HostServices, ThisBuildStandsInForTheStoreWithTheSandboxStore) {
+  Settings settings;
+  settings.set("sandbox.store", "true");
+  ScriptedFileStorage storage;
+  ScriptedDevice device;
+  HostServices host = chooseHostServices(settings, storage, device);
+  EXPECT_EQ(host.choices().front(), "store: sandbox stand-in");
+  ScriptedHttp http;
+  ScriptedAnalytics analytics;
+  EXPECT_NE(
+      dynamic_cast<sandbox::SandboxStore*>(&host.services(storage, http, device, settings, analytics).store),
+      nullptr);
 }
 
 // A stand-in composer that shows its sheet on the stand-ins' layer: a panel over the whole view

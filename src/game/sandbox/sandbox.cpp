@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/sandbox/sandbox_store.h"
 #include "platform/settings.h"
 
 namespace pikto::sandbox {
@@ -50,8 +51,12 @@ void switchAllOn(Settings& settings) {
   for (SandboxService service : kSandboxServices) settings.set(settingKey(service), "true");
 }
 
-StandIns standIns() {
-  return {};
+StandIns standIns(const Settings& settings) {
+  StandIns s;
+  s.store = [&settings](Platform host, StandInLayer& layer) {
+    return makeSandboxStore(host, layer, settings);
+  };
+  return s;
 }
 
 }  // namespace pikto::sandbox

@@ -67,7 +67,7 @@ struct StandIns {
   Maker<RemotePush> push;
 };
 
-// This build's stand-ins.
-StandIns standIns();
+// This build's stand-ins; a maker may read the run's settings (which outlive the choice).
+StandIns standIns(const Settings& settings);
 
 }  // namespace pikto::sandbox
