@@ -69,11 +69,7 @@ struct Grid : BoardHarness {
     return out;
   }
   std::vector<std::string> badgePrices() {
-    std::vector<std::string> out;
-    for (const auto& badge : grid().moneyImages)
-      for (const auto& child : badge->children())
-        if (auto* text = dynamic_cast<Text*>(child.get())) out.push_back(text->text());
-    return out;
+    return labelTexts({grid().moneyImages.begin(), grid().moneyImages.end()});
   }
 };
 
