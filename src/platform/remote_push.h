@@ -26,6 +26,10 @@ class RemotePush {
  public:
   virtual ~RemotePush();
 
+  // True for a stand-in whose tokens reach no device: the game reports them only to a service
+  // on this machine.
+  virtual bool madeUpTokens() const = 0;
+
   // --- iOS
   virtual bool offersRegistration() const = 0;
   // Registers for the badge and alert kinds (no sound); answers whether the device registered
@@ -47,6 +51,7 @@ class RemotePush {
 // reaches it anyway is logged and never answered.
 class NoRemotePush final : public RemotePush {
  public:
+  bool madeUpTokens() const override { return false; }
   bool offersRegistration() const override { return false; }
   void registerForRemote(std::function<void(bool, std::optional<std::string>)>) override;
   void setPushReceived(std::function<void(const PushData&)>) override {}

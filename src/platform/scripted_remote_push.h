@@ -19,6 +19,9 @@ class ScriptedRemotePush final : public RemotePush {
   CloudMessagingEvents cloudEvents;
   int cloudRegistrations = 0;
   std::optional<PushData> last;
+  bool madeUp = false;
+
+  bool madeUpTokens() const override { return madeUp; }
 
   bool offersRegistration() const override { return face_ == Face::Registration; }
   void registerForRemote(std::function<void(bool, std::optional<std::string>)> done) override {

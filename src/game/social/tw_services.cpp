@@ -93,6 +93,11 @@ void TwServices::makePost() {
     reportedNotConfigured_ = true;
     return;
   }
+  if (push_.madeUpTokens() && !isLoopbackUrl(base)) {
+    // The sandbox's tokens reach no device: a real push service never hears of them.
+    log::info("push registration: a sandbox token is reported only to a service on this machine");
+    return;
+  }
   auto request = shop::pushRegistrationRequest(base, game_.config.TW_APP, composePostBody(), user,
                                                settings.get(kPasswordKey));
   shop::send(game_.services.http, std::move(request), [](const HttpResponse& response) {

@@ -33,7 +33,8 @@ class TwServices {
   void initAndroidPushes();
   // The registration report: POST of composePostBody() to the push service with the settings'
   // credentials; only the response code is logged. Not configured (no base address or no user):
-  // nothing is sent, and the run says so once.
+  // nothing is sent, and the run says so once. A stand-in's made-up token goes only to a base
+  // address on this machine.
   void makePost();
   // The `PushRegistration` text; sets `token` to "1" when none was delivered, and settles the run's
   // OS brand on "android" when the device reports none.
