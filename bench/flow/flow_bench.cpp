@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/host_services.h"
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/sdl/sdl_backend.h"
@@ -70,7 +71,8 @@ int main() {
   ScriptedHttp http;
   DesktopDevice device(settings);
   ScriptedAnalytics analytics;
-  Game game(Services{storage, http, device, settings, analytics});
+  HostServices hostServices = chooseHostServices(settings);
+  Game game(hostServices.services(storage, http, device, settings, analytics));
   game.localization.init();
   game.stateStartup.init();
   game.gameData.setCurrentLevel(2);  // past the tutorial, which level 1 starts with

@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "app/host_services.h"
 #include "app/settings_provision.h"
 #include "base/log.h"
 #include "game/game.h"
@@ -72,8 +73,9 @@ bool prepareHome(const fs::path& home, int level) {
   pikto::ScriptedHttp http;
   pikto::DesktopDevice device(settings);
   pikto::ScriptedAnalytics analytics;
+  pikto::HostServices hostServices = pikto::chooseHostServices(settings);
   try {
-    pikto::Game game(pikto::Services{storage, http, device, settings, analytics});
+    pikto::Game game(hostServices.services(storage, http, device, settings, analytics));
     game.localization.init();
     game.stateStartup.init();
     game.gameData.setCurrentLevel(level);

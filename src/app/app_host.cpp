@@ -45,8 +45,9 @@ std::vector<std::string> firstFrameImages(const std::string& device, const std::
                            : device == "ipad"  ? "interface/bg_ipad"
                                                : "interface/bg";
   const bool wantsDouble = fitView(size).wantsDouble();
-  std::vector<std::string> roots{EngineOptions{}.resourceRoot};
-  if (!typeRoot.empty()) roots.insert(roots.begin(), typeRoot);
+  std::vector<std::string> roots;
+  if (!typeRoot.empty()) roots.push_back(typeRoot);
+  roots.push_back(EngineOptions{}.resourceRoot);
   std::vector<std::string> files;
   for (const char* atlas : {background, "interface/dialog_bg", "interface/interface"})
     files.push_back(atlasImageFile(roots, atlas, wantsDouble));
@@ -77,14 +78,22 @@ AppHost::~AppHost() {
 }
 
 void AppHost::openWindow(const std::string& title, PixelSize size) {
+  // The window keeps the start-up's size when it fits the display, else it is scaled down; the
+  // view keeps what that size gives it. The screenshot mode's window keeps the size as it is.
+  const bool screenShots = game_.startup.SCREEN_SHOTS.has_value() && game_.startup.SCREEN_SHOTS != "no";
   const std::string typeRoot = board::gameTypeArtRoot(game_.config.GAME_TYPE);
-  backend_ = std::make_unique<SdlBackend>(SdlBackendOptions{
-      .title = title, .size = size, .preload = firstFrameImages(game_.startup.DEVICE, typeRoot, size)});
+  backend_ = std::make_unique<SdlBackend>(
+      SdlBackendOptions{.title = title,
+                        .size = size,
+                        .fitDisplay = !screenShots,
+                        .preload = firstFrameImages(game_.startup.DEVICE, typeRoot, size)});
   if (!backend_->ok()) {
+    failure_ = backend_->failure();
     backend_.reset();
     return;
   }
-  engine_ = std::make_unique<Engine>(*backend_, sound_, EngineOptions{.firstResourceRoot = typeRoot});
+  engine_ = std::make_unique<Engine>(*backend_, sound_,
+                                     EngineOptions{.firstResourceRoot = typeRoot, .viewFor = size});
   backend_->setOnWindowEvent([this](const SDL_WindowEvent& event) {
     if (const auto change = windowChangeOf(event)) session_.windowChanged(*change);
   });

@@ -35,8 +35,13 @@ class AppHost final : public StartupHost {
   void openScene(const std::string& name) override;
 
   bool ready() const { return engine_ != nullptr; }
+  // Why the window could not be opened (when not ready()).
+  const std::string& failure() const { return failure_; }
   Engine& engine() { return *engine_; }
   bool pumpEvents() { return backend_->pumpEvents(*engine_); }
+  void waitEvents(int millis) { backend_->waitEvents(millis); }
+  // False while the window is minimised or hidden.
+  bool showing() const { return backend_->showing(); }
   // The screenshot mode runs fixed steps and ends the program after its last picture.
   bool fixedStep() const;
   bool finished() const;
@@ -49,6 +54,7 @@ class AppHost final : public StartupHost {
   SdlSoundPlayer sound_;
   std::unique_ptr<SdlBackend> backend_;
   std::unique_ptr<Engine> engine_;
+  std::string failure_ = "no window was asked for";
 };
 
 }  // namespace pikto

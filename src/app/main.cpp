@@ -1,5 +1,5 @@
 // The game's entry point: creates the real services, runs the start-up (which opens the window
-// and the main scene) and then ticks the engine at 60 ticks per second until the window closes.
+// and the main scene) and then runs the frame loop (60 ticks per second) until the window closes.
 #include <SDL.h>
 
 #include <cstdio>
@@ -8,9 +8,10 @@
 #include <string_view>
 
 #include "app/app_host.h"
+#include "app/frame_loop.h"
+#include "app/host_services.h"
 #include "app/settings_provision.h"
 #include "base/log.h"
-#include "engine/frame_pacer.h"
 #include "game/game.h"
 #include "game/state/analytics_crash_report.h"
 #include "game/state/config.h"
@@ -34,10 +35,11 @@ int main(int argc, char** argv) {
   DesktopNotifications notifications(storage, device);
   WindowAppSession session;
   std::unique_ptr<Analytics> analytics = mockGlobal(nullptr);
+  HostServices hostServices = chooseHostServices(settings);
 
   std::unique_ptr<Game> game;
   try {
-    game = std::make_unique<Game>(Services{storage, http, device, settings, *analytics});
+    game = std::make_unique<Game>(hostServices.services(storage, http, device, settings, *analytics));
   } catch (const ConfigError& e) {
     std::fprintf(stderr, "piktoterra: %s (settings file: %s)\n", e.what(), Settings::defaultPath().c_str());
     return 1;
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
   AppHost host(*game, session);
   runStartup(*game, host);
   if (!host.ready()) {
-    std::fprintf(stderr, "piktoterra: no window could be opened\n");
+    std::fprintf(stderr, "piktoterra: %s\n", host.failure().c_str());
     return 1;
   }
   notifications.pump();  // what fell due while the game was closed
@@ -59,36 +61,18 @@ int main(int argc, char** argv) {
   const std::string_view exitAfter = exitSwitch ? exitSwitch : "";
   auto firstInteractiveFrame = [&] {
     if (exitAfter == "scene") return true;
-    return exitAfter == "keys" && game->mainMenu && !game->mainMenu->allButtonsBlocked;
+    return exitAfter == "keys" && game->mainMenu && !game->session.allButtonsBlocked;
   };
 
-  // The frame loop: input, whole ticks for the real time that passed (HTTP answers are handed
-  // out once per tick), drawing. A handler that throws is reported and abandoned; the loop goes
-  // on, except on a phone host, where the native crash ends the program.
-  FramePacer pacer;
-  pacer.setFixedStep(host.fixedStep());
-  const double countsPerMicro = static_cast<double>(SDL_GetPerformanceFrequency()) / 1e6;
-  Uint64 last = SDL_GetPerformanceCounter();
-  bool running = true;
-  while (running && !host.finished()) {
-    game->crashReport.guard("input", [&] { running = host.pumpEvents(); });
-    notifications.pump();  // at most once a second
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const auto micros = static_cast<int64_t>(static_cast<double>(now - last) / countsPerMicro);
-    last = now;
-    for (int i = pacer.ticksFor(micros); i > 0; --i) {
-      game->crashReport.guard("frame", [&] {
-        http.pump();
-        host.engine().tick();
-      });
-    }
-    host.engine().render();
-    if (firstInteractiveFrame()) {
-      std::puts("first interactive frame");
-      break;
-    }
-    if (!pacer.fixedStep()) SDL_Delay(1);
-  }
+  FrameLoop loop(host, game->crashReport);
+  loop.addTickService([&] { http.pump(); });
+  loop.addTickService([&] { hostServices.pump(); });   // the store's answers
+  loop.addTickService([&] { notifications.pump(); });  // it looks at most once a second
+  loop.run([&] {
+    if (!firstInteractiveFrame()) return false;
+    std::puts("first interactive frame");
+    return true;
+  });
   host.closeScene();
   return 0;
 }

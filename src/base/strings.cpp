@@ -17,4 +17,13 @@ std::vector<std::string> mysplit(std::string_view s, std::string_view sep) {
   return pieces;
 }
 
+std::string joined(std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  std::string out;
+  out.reserve(size);
+  for (std::string_view piece : pieces) out.append(piece);
+  return out;
+}
+
 }  // namespace pikto

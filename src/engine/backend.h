@@ -2,6 +2,8 @@
 // What the engine core needs of a drawing back end. The core works in points of the logical view
 // and hands the back end quads already mapped to pixels of the current target. Two back ends
 // exist: the SDL2 one (src/engine/sdl) and a headless one for tests (headless_backend.h).
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,16 +15,24 @@ namespace pikto {
 // A picture held by the back end; its size in pixels.
 class Texture {
  public:
-  Texture(int width, int height) : width_(width), height_(height) {}
+  Texture(int width, int height) : width_(width), height_(height), serial_(nextSerial()) {}
   virtual ~Texture() = default;
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   int width() const { return width_; }
   int height() const { return height_; }
+  // Unique among all textures of the program, also after this one is gone (its address may be
+  // taken by a new one), so that two frames can be compared.
+  std::uint64_t serial() const { return serial_; }
 
  private:
+  static std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+  }
   int width_;
   int height_;
+  std::uint64_t serial_;
 };
 
 struct PixelSize {
@@ -72,7 +82,7 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
-  // The screen (window) size in pixels.
+  // The screen (window) size in pixels; it changes when the window is resized.
   virtual PixelSize screenPixels() const = 0;
 
   // Reads an image file; null when it cannot be read (the caller logs it).

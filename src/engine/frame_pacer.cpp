@@ -15,4 +15,10 @@ int FramePacer::ticksFor(int64_t realMicros) {
   return static_cast<int>(ticks);
 }
 
+int64_t FramePacer::microsToNextTick() const {
+  if (fixed_) return 0;
+  // carry_ counts real microseconds times the tick rate.
+  return (1'000'000 - carry_ + Clock::kTicksPerSecond - 1) / Clock::kTicksPerSecond;
+}
+
 }  // namespace pikto

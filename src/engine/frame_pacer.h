@@ -12,6 +12,8 @@ class FramePacer {
 
   // Ticks to run for `realMicros` of real time since the last frame.
   int ticksFor(int64_t realMicros);
+  // Real microseconds from the last ticksFor until the next tick is due (0 with fixed steps).
+  int64_t microsToNextTick() const;
   void setFixedStep(bool fixed) { fixed_ = fixed; }
   bool fixedStep() const { return fixed_; }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/utf8.h"
+#include "engine/line_breaks.h"
 #include "engine/png_writer.h"
 
 namespace pikto {
@@ -64,31 +65,16 @@ RenderedText HeadlessBackend::renderText(const TextRequest& request) {
   texts_.push_back(request);
   const double advance = 0.5 * request.pixelSize;
   const int lineHeight = static_cast<int>(std::lround(1.2 * request.pixelSize));
-  // Greedy wrapping at spaces; explicit line breaks always break.
-  std::vector<double> lines{0};
-  double word = 0, space = 0;
-  auto flushWord = [&] {
-    double& line = lines.back();
-    if (request.wrapWidth > 0 && line > 0 && line + space + word > request.wrapWidth) {
-      lines.push_back(word);
-    } else {
-      line += (line > 0 ? space : 0) + word;
-    }
-    word = 0;
-    space = 0;
+  // Greedy wrapping as the SDL2 back end does it, every code point one advance wide; a line's
+  // leading spaces take no room.
+  const auto measure = [advance](std::string_view piece) {
+    while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
+    return advance * static_cast<double>(utf8::length(piece));
   };
-  for (const std::string& c : utf8::chars(request.text)) {
-    if (c == "\n") {
-      flushWord();
-      lines.push_back(0);
-    } else if (c == " ") {
-      if (word > 0) flushWord();
-      space += advance;
-    } else {
-      word += advance;
-    }
-  }
-  flushWord();
+  std::vector<double> lines;
+  for (const std::string& line :
+       wrapLines(request.text, request.wrapWidth > 0 ? request.wrapWidth : HUGE_VAL, measure))
+    lines.push_back(measure(line));
   const double widest = *std::max_element(lines.begin(), lines.end());
   RenderedText out;
   out.width = static_cast<int>(
@@ -121,6 +107,7 @@ bool HeadlessBackend::capturePng(const std::string& path) {
 void HeadlessBackend::endFrame() {
   last_ = frame_;
   lastTarget_ = target_;
+  ++framesEnded_;
 }
 
 }  // namespace pikto

@@ -1,8 +1,9 @@
 #pragma once
 // A back end that needs no display, for tests: images are only measured (PNG or JPEG header), texts get
 // simple fixed metrics (each code point 0.5 x the pixel size wide, lines 1.2 x the size high,
-// wrapped at spaces), and every frame's quads are kept so tests can look at what was drawn.
-// capturePng writes a picture of the target size filled with the clear colour.
+// wrapped where the SDL2 back end wraps them), and every frame's quads are kept so tests can
+// look at what was drawn. capturePng writes a picture of the target size filled with the clear
+// colour.
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class HeadlessBackend : public Backend {
   explicit HeadlessBackend(PixelSize screen = {640, 960}) : screen_(screen) {}
 
   PixelSize screenPixels() const override { return screen_; }
+  // The window took another size (the test then tells the engine: Engine::resize).
+  void setScreen(PixelSize screen) { screen_ = screen; }
   std::shared_ptr<Texture> loadImage(const std::string& path) override;
   RenderedText renderText(const TextRequest& request) override;
   void beginFrame(const FrameTarget& target) override;
@@ -25,6 +28,8 @@ class HeadlessBackend : public Backend {
   // Quads of the last finished frame (and of the one being drawn).
   const std::vector<Quad>& lastFrame() const { return last_; }
   const FrameTarget& lastTarget() const { return lastTarget_; }
+  // Frames ended so far.
+  int framesEnded() const { return framesEnded_; }
   // Every text laid out so far, in order.
   const std::vector<TextRequest>& textRequests() const { return texts_; }
   std::vector<std::string> imagesLoaded() const { return loaded_; }
@@ -37,6 +42,7 @@ class HeadlessBackend : public Backend {
   std::vector<Quad> last_;
   std::vector<TextRequest> texts_;
   std::vector<std::string> loaded_;
+  int framesEnded_ = 0;
 };
 
 // A texture of the headless back end; remembers what it shows.

@@ -9,10 +9,15 @@
 #include "game/flow/level_flow.h"
 #include "game/options/options_panel.h"
 #include "game/screenshots/screenshot_mode.h"
+#include "game/seam.h"
+#include "game/session_state.h"
 #include "game/shell/main_scene.h"
 #include "game/shop/coin_shop.h"
+#include "game/shop/interstitials.h"
 #include "game/social/notifications.h"
+#include "game/social/push_notifications.h"
 #include "game/social/share_sheet.h"
+#include "game/social/social_network.h"
 #include "game/social/tw_services.h"
 #include "game/state/analytics_crash_report.h"
 #include "game/state/analytics_entry.h"
@@ -26,6 +31,7 @@
 #include "game/state/startup_game_state.h"
 #include "game/tutorial/game_tutorial.h"
 #include "platform/device.h"
+#include "platform/share_services.h"
 
 namespace pikto {
 
@@ -34,14 +40,20 @@ class FileStorage;
 class HttpClient;
 class Settings;
 class Analytics;
+class StoreBilling;
 
-// The platform services of a run; they outlive the Game.
+// The platform services of a run, chosen in one place: the desktop's by chooseHostServices
+// (src/app/host_services.h) from the "device.platform" setting and the sandbox rule, a test's
+// scripted ones by tests/support/scripted_services.h. They outlive the Game. A service the host
+// lacks is a named implementation that says so, never a missing one.
 struct Services {
   FileStorage& storage;
   HttpClient& http;
   Device& device;
   const Settings& settings;
   Analytics& analytics;
+  StoreBilling& store;  // its answers come in the host's per-tick pump, next to HTTP's
+  ShareServices share;  // SMS and tweet composers, Facebook share, VK wall post
 };
 
 struct GameOptions {
@@ -78,9 +90,21 @@ class Game {
   // (`SendFlurryEvent`), the crash report and the game-state start-up (`gameData` `init`,
   // run as stateStartup.init()).
   StartupGlobals startup;
+  // The run's session values shared by the scene, the level flow and the panels.
+  SessionState session;
   AnalyticsEntry analytics{*this};
   CrashReport crashReport{*this};
   GameStateStartup stateStartup{*this};
+
+  // Seams (game/seam.h): what one subsystem asks of another, each filled by its module. Until a
+  // module fills its seam, the named implementation beside it stands in and says what this build
+  // does instead (docs/ARCHITECTURE.md lists them).
+  shop::NoInterstitials noInterstitials;
+  social::NoSocialNetwork noSocialNetwork;
+  social::NoPushNotifications noPushNotifications;
+  Seam<shop::Interstitials> interstitials{noInterstitials};
+  Seam<social::SocialNetwork> socialNetwork{noSocialNetwork};
+  Seam<social::PushNotifications> pushNotifications{noPushNotifications};
 
   // Subsystem 2: the main scene "scenes.mainMenu" (src/game/shell), made when start-up opens it
   // on the engine; drop it before the engine goes.

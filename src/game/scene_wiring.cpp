@@ -14,11 +14,11 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   game.share->dialogs = &game.levelFlow->dialogs();
   game.share->install(hooks);
   // Tutorial, options panel, developer screenshot walk.
-  tutorial::installTutorial(game, hooks, game.levelFlow->hooks);
+  tutorial::installTutorial(game, hooks);
   options::installOptions(game, hooks);
   game.optionsPanel->deps.cloudLabel = &game.share->cloudLabel;
   screenshots::installScreenshots(game, hooks);
-  // The coin shop, on the desktop's store stand-in.
+  // The coin shop, on the run's store.
   game.shop = std::make_unique<shop::CoinShop>(game, engine);
   game.shop->install(hooks);
   return hooks;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "base/strings.h"
 #include "platform/settings.h"
 
 namespace pikto {
@@ -31,9 +32,8 @@ std::string chooseDir(const char* env, const Settings& settings, const char* key
   if (std::string v = envOrEmpty(env); !v.empty()) return v;
   if (std::string v = settings.get(key); !v.empty()) return v;
   if (std::string v = envOrEmpty(xdg); !v.empty()) return v + "/piktoterra";
-  std::string home = envOrEmpty("HOME");
-  if (home.empty()) home = ".";
-  return home + homeFallback + "/piktoterra";
+  const std::string home = envOrEmpty("HOME");
+  return joined({home.empty() ? std::string_view(".") : std::string_view(home), homeFallback, "/piktoterra"});
 }
 
 std::string errnoText() {
@@ -89,7 +89,7 @@ bool DesktopFileStorage::write(const std::string& path, std::string_view data) {
   if (dir.empty()) dir = ".";
   std::error_code ec;
   fs::create_directories(dir, ec);
-  std::string temp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string temp = (dir / joined({".", target.filename().string(), ".XXXXXX"})).string();
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());

@@ -15,49 +15,27 @@ void notAvailable(const char* service) {
   log::info(std::string(service) + " is not available on this host");
 }
 
-class NoSmsComposer final : public SmsComposer {
- public:
-  bool available() const override { return false; }
-  void compose(const std::string&) override { notAvailable("the SMS composer"); }
-};
-
-class NoTweetComposer final : public TweetComposer {
- public:
-  bool available() const override { return false; }
-  void compose(const std::string&) override { notAvailable("the tweet compose sheet"); }
-  void setSentListener(std::function<void()>) override {}
-};
-
-class NoFacebookShare final : public FacebookShare {
- public:
-  bool available() const override { return false; }
-  void login(std::function<void()>, std::function<void()>) override { notAvailable("the Facebook login"); }
-  void showFeedDialog(const FeedPost&, std::function<void(FeedDialogResult)>) override {
-    notAvailable("the Facebook feed dialog");
-  }
-};
-
-class NoVkWallPost final : public VkWallPost {
- public:
-  bool available() const override { return false; }
-  void postToFeed(const std::string&, const std::string&, std::function<void()>,
-                  std::function<void(bool)>) override {
-    notAvailable("the VK client");
-  }
-};
-
 }  // namespace
 
-DesktopShareServices::DesktopShareServices()
-    : sms_(std::make_unique<NoSmsComposer>()),
-      twitter_(std::make_unique<NoTweetComposer>()),
-      facebook_(std::make_unique<NoFacebookShare>()),
-      vk_(std::make_unique<NoVkWallPost>()) {}
+void NoSmsComposer::compose(const std::string&) {
+  notAvailable("the SMS composer");
+}
 
-DesktopShareServices::~DesktopShareServices() = default;
+void NoTweetComposer::compose(const std::string&) {
+  notAvailable("the tweet compose sheet");
+}
 
-ShareServices DesktopShareServices::services() {
-  return {*sms_, *twitter_, *facebook_, *vk_};
+void NoFacebookShare::login(std::function<void()>, std::function<void()>) {
+  notAvailable("the Facebook login");
+}
+
+void NoFacebookShare::showFeedDialog(const FeedPost&, std::function<void(FeedDialogResult)>) {
+  notAvailable("the Facebook feed dialog");
+}
+
+void NoVkWallPost::postToFeed(const std::string&, const std::string&, std::function<void()>,
+                              std::function<void(bool)>) {
+  notAvailable("the VK client");
 }
 
 }  // namespace pikto

@@ -2,10 +2,9 @@
 // The platform's sharing services that the share sheet's actions end in: the SMS composer, the
 // tweet compose sheet, the Facebook login with its feed dialog, and the VK client's wall post.
 // Where a host lacks a service, available() answers false and the action stops short of it;
-// the desktop has none of them (DesktopShareServices). Every callback runs on the game thread,
-// never inside the call that started it.
+// the desktop has none of them (the No... classes below). Every callback runs on the game
+// thread, never inside the call that started it.
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace pikto {
@@ -71,21 +70,33 @@ struct ShareServices {
   VkWallPost& vk;
 };
 
-// The desktop host: none of the services exists. Each call logs that the service is not
+// A host without the service: available() is false, and a call logs that the service is not
 // available and does nothing else.
-class DesktopShareServices {
+class NoSmsComposer final : public SmsComposer {
  public:
-  DesktopShareServices();
-  ~DesktopShareServices();
-  DesktopShareServices(const DesktopShareServices&) = delete;
-  DesktopShareServices& operator=(const DesktopShareServices&) = delete;
-  ShareServices services();
+  bool available() const override { return false; }
+  void compose(const std::string& body) override;
+};
 
- private:
-  std::unique_ptr<SmsComposer> sms_;
-  std::unique_ptr<TweetComposer> twitter_;
-  std::unique_ptr<FacebookShare> facebook_;
-  std::unique_ptr<VkWallPost> vk_;
+class NoTweetComposer final : public TweetComposer {
+ public:
+  bool available() const override { return false; }
+  void compose(const std::string& text) override;
+  void setSentListener(std::function<void()>) override {}
+};
+
+class NoFacebookShare final : public FacebookShare {
+ public:
+  bool available() const override { return false; }
+  void login(std::function<void()> onSuccess, std::function<void()> onFailure) override;
+  void showFeedDialog(const FeedPost& post, std::function<void(FeedDialogResult)> done) override;
+};
+
+class NoVkWallPost final : public VkWallPost {
+ public:
+  bool available() const override { return false; }
+  void postToFeed(const std::string& message, const std::string& attachments,
+                  std::function<void()> loginPageLoaded, std::function<void(bool posted)> done) override;
 };
 
 }  // namespace pikto

@@ -489,7 +489,7 @@ TEST(BoardHints, AHelpPushRevealsTheAnswerLetterByLetter) {
 }
 
 TEST(BoardHints, TheFirstFreeKeyOfTheLetterMovesEvenFromAnotherSlot) {
-  BoardHarness h("en", 56);  // OSLO: O in the first and the last slot
+  BoardHarness h("en", 57);  // OSLO: O in the first and the last slot
   h.buildAndOpen();
   const auto firstO = h.keyboard().FindNotFixedAndNotAdditionalLetterOnKeyboard("O");
   KeyRef extra;
@@ -623,7 +623,7 @@ TEST(BoardBuild, AThaiLevelDealsClustersAndTypesThemTogether) {
 }
 
 TEST(BoardBuild, ATwoLineAnswerWithPunctuation) {
-  BoardHarness h("fr", 99);  // NOUVELLE-ZÉLANDE
+  BoardHarness h("fr", 98);  // NOUVELLE-ZÉLANDE
   h.build();
   EXPECT_EQ(h.field().rightAnswer, "NOUVELLE ZÉLANDE");
   ASSERT_EQ(h.field().extraLabels.size(), 1u);

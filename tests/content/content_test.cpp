@@ -290,6 +290,79 @@ TEST(LevelTables, EachLanguageHasItsOwnOrder) {
   }
 }
 
+// ---- Clues ----
+
+// Pairs of puzzles of one table that share two or more pictures: such clues point to either
+// place. The tutorial rows count, since the player sees them too.
+std::vector<std::string> sharedClues(const std::vector<LevelEntry>& puzzles) {
+  std::vector<std::string> clashes;
+  for (size_t i = 0; i < puzzles.size(); ++i) {
+    const std::set<std::string> mine(puzzles[i].images.begin(), puzzles[i].images.end());
+    for (size_t j = i + 1; j < puzzles.size(); ++j) {
+      const auto& theirs = puzzles[j].images;
+      const auto shared =
+          std::count_if(theirs.begin(), theirs.end(), [&](const auto& id) { return mine.count(id); });
+      if (shared >= 2) clashes.push_back(puzzles[i].answer + " and " + puzzles[j].answer);
+    }
+  }
+  return clashes;
+}
+
+std::vector<LevelEntry> puzzlesOf(ContentGame& content, const std::string& language) {
+  std::vector<LevelEntry> puzzles = content.game->content.levelsForTutorial().at(language);
+  const auto table = content.play(language);
+  puzzles.insert(puzzles.end(), table->begin(), table->end() - 1);  // the placeholder is no puzzle
+  return puzzles;
+}
+
+TEST(Clues, NoTwoPuzzlesShareTwoPictures) {
+  std::vector<LevelEntry> fixture(3);
+  fixture[0].answer = "ROME", fixture[0].images = {"7", "8", "9"};
+  fixture[1].answer = "ATHENS", fixture[1].images = {"7", "10", "11"};
+  fixture[2].answer = "BRUSSELS", fixture[2].images = {"9", "12", "7"};
+  EXPECT_EQ(sharedClues(fixture), std::vector<std::string>{"ROME and BRUSSELS"});
+
+  ContentGame content;
+  for (const auto& language : kPlaying)
+    EXPECT_EQ(sharedClues(puzzlesOf(content, language)), std::vector<std::string>{}) << language;
+}
+
+TEST(Clues, ASightPictureStandsForThreePlacesAtMost) {
+  // Pictures of one kind of sight; category pictures (island, mountain, beach) may recur.
+  const std::set<std::string> sights = {"1F3DB", "1F3F0", "1F6D5", "1F54C", "26EA",  "1F3EF",
+                                        "26E9",  "1F309", "26F2",  "1F54D", "1F3DF", "1F3A1"};
+  std::set<std::string> sightIds;
+  for (const auto& picture : readPictureTable())
+    if (sights.count(picture.hex)) sightIds.insert(picture.id);
+  ContentGame content;
+  for (const auto& language : kPlaying) {
+    std::map<std::string, std::vector<std::string>> places;
+    for (const auto& puzzle : puzzlesOf(content, language))
+      for (const auto& id : puzzle.images)
+        if (sightIds.count(id)) places[id].push_back(puzzle.answer);
+    for (const auto& [id, answers] : places)
+      EXPECT_LE(answers.size(), 3u) << language << ": picture " << id << " stands for " << answers.size()
+                                    << " places";
+  }
+}
+
+TEST(LevelTables, ThaiAnswersAreSplitAsTheyAreTyped) {
+  // Everyday spellings: a cluster is a consonant or vowel with the marks above and below it.
+  const std::map<std::string, std::string> words = {{"เท็กซัส", "เ|ท็|ก|ซั|ส"},    {"อลาสก้า", "อ|ล|า|ส|ก้|า"},
+                                                    {"ไมอามี่", "ไ|ม|อ|า|มี่"},    {"อเมซอน", "อ|เ|ม|ซ|อ|น"},
+                                                    {"ฮัมบูร์ก", "ฮั|ม|บู|ร์|ก"},    {"อักรา", "อั|ก|ร|า"},
+                                                    {"เมียนมา", "เ|มี|ย|น|ม|า"}, {"เชียงใหม่", "เ|ชี|ย|ง|ใ|ห|ม่"}};
+  ContentGame content;
+  const auto table = content.play("th");
+  std::map<std::string, std::string> stored;
+  for (const auto& row : *table) {
+    std::string word = row.answer;
+    word.erase(std::remove(word.begin(), word.end(), '|'), word.end());
+    stored[word] = row.answer;
+  }
+  for (const auto& [word, split] : words) EXPECT_EQ(stored[word], split) << word;
+}
+
 // ---- Tutorial rows ----
 
 TEST(Tutorial, ThreeRowsPerPlayingLanguageAndTheFixedDemonstration) {

@@ -97,7 +97,8 @@ TEST(SdlBackend, SmokeFrameWithImageLatinAndThaiTextAndRectangle) {
   picture.fillRect(10, 10, 20, 20, {40, 120, 250, 255});
   ASSERT_TRUE(picture.writePng(dir.file("assets/picture.png")));
 
-  SdlBackend backend({.title = "smoke", .size = {640, 960}, .window = true, .software = true});
+  SdlBackend backend(
+      {.title = "smoke", .size = {640, 960}, .window = true, .software = true, .fitDisplay = false});
   ASSERT_TRUE(backend.ok());
   SilentSoundPlayer sound;
   Engine engine(
@@ -349,7 +350,7 @@ TEST(SdlBackend, APreloadedImageIsTheImageReadLater) {
 
 TEST(SdlBackend, MouseAndFingersBecomeTouchesInViewPoints) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  SdlBackend backend({.size = {640, 960}, .window = true, .software = true});
+  SdlBackend backend({.size = {640, 960}, .window = true, .software = true, .fitDisplay = false});
   ASSERT_TRUE(backend.ok());
   SilentSoundPlayer sound;
   Engine engine(backend, sound);
@@ -400,6 +401,112 @@ TEST(SdlBackend, MouseAndFingersBecomeTouchesInViewPoints) {
   e.type = SDL_QUIT;
   push(e);
   EXPECT_FALSE(backend.pumpEvents(engine));
+}
+
+// Where the pixels of one colour lie in a picture; empty when there are none.
+Box boundsOf(const test::Picture& picture, Rgba colour) {
+  Box b{1e9, 1e9, -1, -1};
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (picture.at(x, y) == colour)
+        b = {std::min<double>(b.xMin, x), std::min<double>(b.yMin, y), std::max<double>(b.xMax, x + 1),
+             std::max<double>(b.yMax, y + 1)};
+  return b;
+}
+
+TEST(SdlBackend, AResizedWindowShowsTheWholeViewLetterboxedAndTapsLandWhereThingsAreDrawn) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  // The dummy display is 1024 x 768: a window of 507 x 900 is scaled down to fit.
+  SdlBackend backend({.size = {507, 900}, .window = true, .software = true});
+  ASSERT_TRUE(backend.ok());
+  int w = 0, h = 0;
+  SDL_GetWindowSize(backend.window(), &w, &h);
+  EXPECT_LE(h, 768);
+  EXPECT_NEAR(static_cast<double>(h) / w, 900.0 / 507, 0.01);
+  SilentSoundPlayer sound;
+  Engine engine(backend, sound, {.viewFor = {507, 900}});
+  const double viewHeight = 320.0 * 900 / 507;
+  Layer& layer = engine.scene().newLayer();
+  layer.newRect(320, viewHeight, {0, 0.5, 0, 1})->setPos(0, 0);
+  // Two targets at opposite corners of the view, and a panel parked beside it, out of sight.
+  std::vector<std::string> hits;
+  auto target = [&](const std::string& name, Color colour, double left, double top) {
+    auto rect = layer.newRect(40, 40, colour);
+    rect->setPos(left, top);
+    rect->addTouchListener([&hits, name](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Down) hits.push_back(name);
+      return true;
+    });
+  };
+  target("top left", {1, 0, 0, 1}, 0, 0);
+  target("bottom right", {0, 0, 1, 1}, 280, viewHeight - 40);
+  target("parked", {1, 1, 0, 1}, -200, 100);
+  auto tap = [&](double x, double y) {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = static_cast<int>(x);
+      e.button.y = static_cast<int>(y);
+      SDL_PushEvent(&e);
+    }
+    backend.pumpEvents(engine);
+  };
+  test::TempDir dir;
+  for (const PixelSize size : {PixelSize{800, 600}, PixelSize{400, 1000}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    SDL_SetWindowSize(backend.window(), size.width, size.height);
+    EXPECT_TRUE(backend.pumpEvents(engine));
+    ASSERT_EQ(backend.screenPixels(), size);
+    EXPECT_NEAR(engine.viewWidth(), 320, 1e-9);  // the view keeps its size; only its scale changes
+    EXPECT_NEAR(engine.viewHeight(), viewHeight, 1e-9);
+    const double scale = std::min(size.width / 320.0, size.height / viewHeight);
+    EXPECT_NEAR(engine.view().pixelsPerPoint, scale, 1e-9);
+
+    ASSERT_TRUE(engine.writeFramePng(dir.file("frame.png")));
+    const test::Picture frame = readPng(dir.file("frame.png"));
+    const Box view = boundsOf(frame, {0, 128, 0, 255});
+    EXPECT_NEAR(view.width(), 320 * scale, 2);  // the whole view, centred
+    EXPECT_NEAR(view.height(), viewHeight * scale, 2);
+    EXPECT_NEAR(view.xMin, size.width - view.xMax, 2);
+    EXPECT_NEAR(view.yMin, size.height - view.yMax, 2);
+    EXPECT_EQ(boundsOf(frame, {255, 255, 0, 255}).xMax, -1);  // nothing shows on the letterbox
+
+    hits.clear();
+    for (const Rgba colour : {Rgba{255, 0, 0, 255}, Rgba{0, 0, 255, 255}}) {
+      const Box b = boundsOf(frame, colour);
+      ASSERT_GT(b.width(), 10);
+      tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    }
+    tap(size.width > 600 ? view.xMin / 2 : 200, size.width > 600 ? 300 : view.yMin / 2);  // on the letterbox
+    EXPECT_EQ(hits, (std::vector<std::string>{"top left", "bottom right"}));
+  }
+}
+
+TEST(SdlBackend, RefusesTheOffscreenDriversUnlessTheyAreAskedFor) {
+  struct Case {
+    const char* driver;
+    const char* asked;
+    const char* display;
+    const char* refusal;  // a part of the reason; null: the driver is fine
+  };
+  const Case cases[] = {
+      {"x11", nullptr, ":0", nullptr},
+      {"wayland", nullptr, nullptr, nullptr},
+      {"offscreen", nullptr, nullptr, "DISPLAY and WAYLAND_DISPLAY are unset"},
+      {"offscreen", nullptr, ":7", "the display :7 could not be opened"},
+      {"dummy", "x11", ":7", "\"dummy\" video driver"},
+      {"dummy", "dummy", nullptr, nullptr},
+      {"offscreen", "OFFSCREEN", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::string why = offscreenDriverRefusal(c.driver, c.asked, c.display, nullptr);
+    if (!c.refusal) {
+      EXPECT_EQ(why, "") << c.driver;
+    } else {
+      EXPECT_NE(why.find(c.refusal), std::string::npos) << why;
+    }
+  }
 }
 
 void writeSilentWav(const std::string& path) {

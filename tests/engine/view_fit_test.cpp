@@ -66,6 +66,107 @@ INSTANTIATE_TEST_SUITE_P(View, ViewFitTable,
                                   std::to_string(param.param.screen.height);
                          });
 
+// The window on displays of several usable areas (inside the window manager's frame) for each
+// device class's size: the size itself when it fits, else scaled down with its proportions; the
+// view keeps what the class's size gives it (320 wide for these) and is scaled to the window,
+// the rounding of the window's size left as a letterbox of under a pixel.
+TEST(WindowFit, TheWindowFitsTheDisplayAndTheViewFitsTheWindow) {
+  struct Case {
+    PixelSize usable;
+    const char* device;
+    PixelSize wanted;
+    PixelSize window;
+    double scale, offsetY;
+  };
+  const Case cases[] = {
+      {{1366, 738}, "iphone5", {507, 900}, {415, 738}, 1.2969, 0.657},
+      {{1366, 738}, "iphone4", {640, 960}, {492, 738}, 1.5375, 0.0},
+      {{1366, 738}, "ipad", {768, 1024}, {553, 738}, 1.5361, 0.333},
+      {{1366, 738}, "appstore", {640, 1136}, {415, 738}, 1.2969, 0.688},
+      {{1280, 1000}, "iphone5", {507, 900}, {507, 900}, 1.5844, 0.0},
+      {{1280, 1000}, "iphone4", {640, 960}, {640, 960}, 2.0, 0.0},
+      {{1280, 1000}, "ipad", {768, 1024}, {750, 1000}, 2.0833, 0.0},
+      {{1280, 1000}, "appstore", {640, 1136}, {563, 1000}, 1.7594, 0.338},
+      {{1920, 1050}, "iphone5", {507, 900}, {507, 900}, 1.5844, 0.0},
+      {{1920, 1050}, "iphone4", {640, 960}, {640, 960}, 2.0, 0.0},
+      {{1920, 1050}, "ipad", {768, 1024}, {768, 1024}, 2.1333, 0.0},
+      {{1920, 1050}, "appstore", {640, 1136}, {591, 1050}, 1.8469, 0.487},
+      {{3840, 2100}, "iphone5", {507, 900}, {507, 900}, 1.5844, 0.0},
+      {{3840, 2100}, "iphone4", {640, 960}, {640, 960}, 2.0, 0.0},
+      {{3840, 2100}, "ipad", {768, 1024}, {768, 1024}, 2.1333, 0.0},
+      {{3840, 2100}, "appstore", {640, 1136}, {640, 1136}, 2.0, 0.0},
+      {{480, 800}, "iphone5", {507, 900}, {450, 800}, 1.4062, 0.592},
+      {{480, 800}, "iphone4", {640, 960}, {480, 720}, 1.5, 0.0},
+      {{480, 800}, "ipad", {768, 1024}, {480, 640}, 1.3333, 0.0},
+      {{480, 800}, "appstore", {640, 1136}, {450, 800}, 1.4062, 0.625},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.usable.width) + "x" + std::to_string(c.usable.height) + " " + c.device);
+    const PixelSize window = windowSizeFor(c.wanted, c.usable);
+    EXPECT_EQ(window, c.window);
+    const ViewFit start = fitView(c.wanted);
+    const ViewFit fit = refitView(start, window);
+    EXPECT_EQ(fit.width, start.width);
+    EXPECT_EQ(fit.height, start.height);
+    EXPECT_EQ(fit.contentScale, start.contentScale);  // the "@2x" choice stays the start's
+    EXPECT_NEAR(fit.pixelsPerPoint, c.scale, 1e-4);
+    EXPECT_NEAR(fit.offsetX, 0, 1e-9);
+    EXPECT_NEAR(fit.offsetY, c.offsetY, 1e-3);
+  }
+}
+
+// Resized to another shape, the view is letterboxed: taps land on what is drawn under them, and
+// a tap on the letterbox is outside the view.
+TEST(WindowFit, AResizedViewIsCentredAndTapsFindWhatIsDrawnThere) {
+  test::TestEngine t({.screen = {507, 900}, .viewFor = {507, 900}});
+  std::vector<std::string> hits;
+  auto target = [&](const std::string& name, double left, double top) {
+    auto rect = t.layer().newRect(60, 40, {1, 0, 0, 1});
+    rect->setPos(left, top);
+    rect->addTouchListener([&hits, name](const TouchEvent& e) {
+      if (e.phase == TouchPhase::Down) hits.push_back(name);
+      return true;
+    });
+  };
+  target("top left", 0, 0);
+  target("bottom right", 260, t.engine().viewHeight() - 40);
+  struct Resize {
+    PixelSize screen;
+    double scale, offsetX, offsetY;
+  };
+  const double vh = 320.0 * 900 / 507;
+  for (const Resize& r : {Resize{{800, 600}, 600 / vh, (800 - 320 * 600 / vh) / 2, 0},
+                          Resize{{400, 1000}, 1.25, 0, (1000 - vh * 1.25) / 2}}) {
+    t.backend().setScreen(r.screen);
+    t.engine().resize(r.screen);
+    const ViewFit& fit = t.engine().view();
+    EXPECT_NEAR(fit.pixelsPerPoint, r.scale, 1e-9);
+    EXPECT_NEAR(fit.offsetX, r.offsetX, 1e-9);
+    EXPECT_NEAR(fit.offsetY, r.offsetY, 1e-9);
+    hits.clear();
+    t.engine().render();
+    auto tapPixel = [&](double px, double py) {
+      const Point p = fit.toView(px, py);
+      t.tap(p.x, p.y);
+    };
+    tapPixel(r.offsetX + 30 * r.scale, r.offsetY + 20 * r.scale);
+    tapPixel(r.screen.width - r.offsetX - 30 * r.scale, r.screen.height - r.offsetY - 20 * r.scale);
+    tapPixel(r.offsetX / 2, r.screen.height - r.offsetY / 2 - 1);  // on the letterbox, beside or below
+    EXPECT_EQ(hits, (std::vector<std::string>{"top left", "bottom right"}));
+    // The drawing agrees: the view's top-left corner is drawn at the offset.
+    const auto& quads = t.backend().lastFrame();
+    ASSERT_FALSE(quads.empty());
+    double minX = 1e9, minY = 1e9;
+    for (const Quad& q : quads)
+      for (const Point& p : q.corner) {
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+      }
+    EXPECT_NEAR(minX, r.offsetX, 1e-6);
+    EXPECT_NEAR(minY, r.offsetY, 1e-6);
+  }
+}
+
 TEST(Resources, MissingDoubleFileFallsBackToTheNormalOne) {
   test::TempDir dir;
   test::Picture(8, 4).writePng(dir.file("only.png"));

@@ -133,7 +133,7 @@ TEST(GameEnd, SecondWrongAnswerOpensTheShareSheetUpToTwoCloses) {
   for (const int closed : {0, 2, 3}) {
     PlayHarness h;
     h.start();
-    h.scene->times_share_closed_without_actions = closed;
+    h.scene->session.times_share_closed_without_actions = closed;
     ASSERT_TRUE(h.waitForInput());
     auto wrong = h.answerLetters();
     std::rotate(wrong.begin(), wrong.begin() + 1, wrong.end());
@@ -149,7 +149,7 @@ TEST(GameEnd, SecondWrongAnswerOpensTheShareSheetUpToTwoCloses) {
     h.advance(0.7);
     const bool opens = closed <= 2;
     EXPECT_EQ(h.scene->GroupOfShare.isIn.value_or(false), opens) << closed;
-    EXPECT_EQ(h.scene->times_share_closed_without_actions, opens ? closed + 1 : closed);
+    EXPECT_EQ(h.scene->session.times_share_closed_without_actions, opens ? closed + 1 : closed);
   }
 }
 

@@ -31,8 +31,8 @@ PlayHarness::~PlayHarness() {
 }
 
 std::unique_ptr<Game> PlayHarness::reread() {
-  auto fresh =
-      std::make_unique<Game>(Services{storage, http, device, settings, analytics}, GameOptions{"data"});
+  auto fresh = std::make_unique<Game>(scripted.services(storage, http, device, settings, analytics),
+                                      GameOptions{"data"});
   fresh->localization.init();
   fresh->gameData.readProgress();
   return fresh;
@@ -42,7 +42,8 @@ void PlayHarness::start(int startLevel) {
   scene.reset();
   flow.reset();
   te.reset();
-  game = std::make_unique<Game>(Services{storage, http, device, settings, analytics}, GameOptions{"data"});
+  game = std::make_unique<Game>(scripted.services(storage, http, device, settings, analytics),
+                                GameOptions{"data"});
   game->localization.init();
   game->stateStartup.init();
   if (startLevel > 0) game->gameData.setCurrentLevel(startLevel);
@@ -64,7 +65,7 @@ void PlayHarness::tapObject(const DisplayObject& object) {
 
 bool PlayHarness::waitForInput(double limit) {
   for (double waited = 0; waited < limit; waited += 1.0 / 60) {
-    if (board->isLevelLoaded && !scene->allButtonsBlocked) return true;
+    if (board->isLevelLoaded && !scene->session.allButtonsBlocked) return true;
     te->advanceTicks(1);
   }
   return false;

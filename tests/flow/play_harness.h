@@ -18,6 +18,7 @@
 #include "platform/scripted_file_storage.h"
 #include "platform/scripted_http.h"
 #include "platform/settings.h"
+#include "support/scripted_services.h"
 #include "support/test_engine.h"
 
 namespace pikto::test {
@@ -28,6 +29,7 @@ struct PlayHarness {
   ScriptedDevice device;
   ScriptedAnalytics analytics;
   Settings settings;
+  ScriptedServices scripted;
   ScriptedDialogs dialogs;
   std::unique_ptr<Game> game;
   std::unique_ptr<TestEngine> te;

@@ -153,7 +153,7 @@ TEST(PlayThrough, RightAnswerTimeline) {
     // Each step lands on the first tick at or after its time (and the pulse shows one tick later).
     EXPECT_NEAR(seen[i].first, sortedExpected[i].first, 2.0 / 60 + 1e-9) << seen[i].second;
   }
-  EXPECT_TRUE(h.scene->allButtonsBlocked);
+  EXPECT_TRUE(h.scene->session.allButtonsBlocked);
 }
 
 }  // namespace

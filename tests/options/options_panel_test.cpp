@@ -70,7 +70,7 @@ TEST_F(OptionsPanel, ApplyingALanguageReloadsThatLanguagesBoardAndProgress) {
   tap(*o().setLanguageButton);
   EXPECT_EQ(game().localization.curLanguage, "de");
   EXPECT_EQ(game().gameData.getCurrentLevel(), 5);
-  EXPECT_EQ(scene().lastLevelPromoShowed, 5);
+  EXPECT_EQ(scene().session.lastLevelPromoShowed, 5);
   EXPECT_EQ(count("Change language"), 1);
   for (const auto& e : tg.analytics.events) {
     if (e.name != "Change language") continue;

@@ -145,7 +145,7 @@ TEST_F(Bars, CounterAndLevelNumberAcrossALevelChange) {
   EXPECT_DOUBLE_EQ(s.moneyButton->left(), 250);
   // The right answer: the next level saved with the award; 1.2 s later the count-up.
   game().gameData.setCurrentLevel(3, game().config.MONEY_PER_LEVEL_INCREMENT);
-  s.allButtonsBlocked = true;
+  s.session.allButtonsBlocked = true;
   s.UpdateMoneyLabelByTen(998);
   te().advance(1);
   EXPECT_EQ(s.moneyLabel->text(), "1003");
@@ -157,7 +157,7 @@ TEST_F(Bars, CounterAndLevelNumberAcrossALevelChange) {
   te().advance(3);
   EXPECT_DOUBLE_EQ(s.moneyButton->left(), 238);
   EXPECT_EQ(s.moneyLabel->text(), "1003");
-  EXPECT_FALSE(s.allButtonsBlocked);
+  EXPECT_FALSE(s.session.allButtonsBlocked);
   EXPECT_FALSE(s.nextButtonClicked.has_value());
   EXPECT_EQ(s.board->myKeyboard->answerLettersNumber, 12);  // GUINEA-BISSAU, row 3 of the small content
 }

@@ -83,7 +83,7 @@ TEST_F(Panels, RealBoardKeysIgnoreTapsWhileAPanelIsIn) {
   MainScene& s = openWith(2);
   te().advance(3);  // the keys are dealt and input opens
   ASSERT_TRUE(s.board && s.board->myKeyboard);
-  EXPECT_FALSE(s.allButtonsBlocked);
+  EXPECT_FALSE(s.session.allButtonsBlocked);
   EXPECT_DOUBLE_EQ(s.buttonsGroup->y(), 568 - 47);
   EXPECT_TRUE(s.timerForAnimateHints->running());
   const auto& keys = s.board->myKeyboard->allLetters;
@@ -138,7 +138,7 @@ TEST_F(Panels, ShareSheetCoversTheTopBarAndRestartsTheShareTime) {
   te().advance(0.4);
   te().tap(s.shareButton->x(), s.buttonsGroup->y() + s.shareButton->y());
   EXPECT_EQ(s.GroupOfShare.isIn, true);
-  EXPECT_EQ(s.times_share_closed_without_actions, -1);
+  EXPECT_EQ(s.session.times_share_closed_without_actions, -1);
   EXPECT_EQ(s.emptyBg->priority(), 895);
   expectIdleTimersStopped(s);
   te().advance(0.35);
@@ -150,7 +150,7 @@ TEST_F(Panels, ShareSheetCoversTheTopBarAndRestartsTheShareTime) {
 
   s.ShareGoOut();
   EXPECT_TRUE(sent("sharing closed"));
-  EXPECT_EQ(s.times_share_closed_without_actions, 0);
+  EXPECT_EQ(s.session.times_share_closed_without_actions, 0);
   te().advance(0.35);  // the dimmer is gone after 0.3 s, back at 300
   EXPECT_FALSE(s.emptyBg->visible());
   EXPECT_EQ(s.emptyBg->priority(), 300);
@@ -199,11 +199,11 @@ TEST_F(Panels, ASlideOutOfAnotherPanelLeavesTheDimmerUnderThePanelThatIsIn) {
 TEST_F(Panels, BusyTestAnswersFalseDuringTheTutorial) {
   MainScene& s = play();
   s.ShopGoIn();
-  s.allButtonsBlocked = true;
+  s.session.allButtonsBlocked = true;
   EXPECT_TRUE(s.isMainScreenBisy());
-  s.GAME_MODE = "tutorial";
+  s.session.GAME_MODE = "tutorial";
   EXPECT_FALSE(s.isMainScreenBisy());
-  s.GAME_MODE = "no";
+  s.session.GAME_MODE = "no";
   EXPECT_TRUE(s.isMainScreenBisy());
 }
 
@@ -240,7 +240,7 @@ TEST_F(Panels, CrossPromotionDialogNeedsAConnectionAndARow) {
   // Two quick taps on close: one slide-out, but both are counted.
   close();
   close();
-  EXPECT_EQ(s.times_promo_closed_without_actions, 2);
+  EXPECT_EQ(s.session.times_promo_closed_without_actions, 2);
   EXPECT_EQ(count("promo_closed"), 2);
   EXPECT_EQ(s.stupidnessPromoTimer->state(), Timer::State::Running);
   EXPECT_EQ(s.fromLastPromoTimer->state(), Timer::State::Running);

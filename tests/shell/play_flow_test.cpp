@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scene_fixture.h"
+#include "support/recording_seams.h"
 
 namespace pikto::shell::test {
 namespace {
@@ -33,7 +34,7 @@ class PlayFlow : public testing::Test, public SceneFixture {
   void solveLevel(MainScene& s) {
     GameData& data = game().gameData;
     data.setCurrentLevel(data.getCurrentLevel() + 1, game().config.MONEY_PER_LEVEL_INCREMENT);
-    s.allButtonsBlocked = true;
+    s.session.allButtonsBlocked = true;
     s.GroupOfWinObjects->setY(0);
   }
   int promoDialogs = 0;
@@ -100,7 +101,7 @@ TEST_F(PlayFlow, NextButtonBuildsTheNextLevelOnce) {
   te().tap(160, 300);
   te().tap(160, 300);
   EXPECT_EQ(s.nextButtonClicked, true);
-  EXPECT_FALSE(s.allButtonsBlocked);
+  EXPECT_FALSE(s.session.allButtonsBlocked);
   EXPECT_EQ(s.levelLabel->text(), "3");
   te().advanceTicks(1);
   EXPECT_EQ(board.builds, (std::vector<std::pair<int, int>>{{2, 0}, {3, 0}}));
@@ -123,35 +124,33 @@ TEST_F(PlayFlow, SolvingTheLastRealLevelBringsTheOverlay) {
 }
 
 TEST_F(PlayFlow, ReviewAsksForAnInterstitialAsPlayStarts) {
-  int asked = 0;
   bool overlayAtAsk = false;
+  pikto::test::RecordingInterstitials ads;
+  ads.onShow = [&] { overlayAtAsk = game().mainMenu->overlayVisible(); };
+  game().interstitials.bind(ads);
   SceneHooks hooks;
-  hooks.onPromoClick = [&] {
-    ++asked;
-    overlayAtAsk = game().mainMenu->overlayVisible();
-  };
   game().localization.init();
   game().stateStartup.init();
   game().mainMenu = std::make_unique<MainScene>(game(), te().engine(), hooks);
   game().mainMenu->REVIEW = true;
   game().gameData.setCurrentLevel(6);
   game().mainMenu->onCreate();
-  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(ads.shown, 1);
   EXPECT_TRUE(overlayAtAsk);  // past the last level the ad rule finds the overlay shown
 }
 
 TEST_F(PlayFlow, LevelOneStartsTheTutorialWithTheScreenWaitingToTheLeft) {
   int tutorials = 0;
-  int pushes = 0;
+  pikto::test::RecordingPushNotifications pushes;
+  game().pushNotifications.bind(pushes);
   SceneHooks hooks;
   hooks.initTutorial = [&](MainScene& s) {
     ++tutorials;
-    s.GAME_MODE = "tutorial";
+    s.session.GAME_MODE = "tutorial";
   };
-  hooks.SetLocalPushesAndCancelOld = [&] { ++pushes; };
   MainScene& s = open(1, hooks);
   EXPECT_EQ(tutorials, 1);
-  EXPECT_EQ(pushes, 1);
+  EXPECT_EQ(pushes.reschedules, 1);
   EXPECT_TRUE(board.builds.empty());
   EXPECT_DOUBLE_EQ(s.MainSceneGroup->x(), -320);
   EXPECT_FALSE(s.isMainScreenBisy());

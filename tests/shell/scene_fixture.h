@@ -40,7 +40,7 @@ struct FakeBoard {
       key = scene.layer->newButton(options);
       key->setLoc(kKeyX, kKeyY);
       key->setPriority(PRIORITIES.letters);
-      scene.allButtonsBlocked = false;
+      scene.session.allButtonsBlocked = false;
       scene.nextButtonClicked.reset();
     };
   }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/host_services.h"
 #include "app/settings_provision.h"
 #include "base/log.h"
 #include "engine/engine.h"
@@ -37,7 +38,7 @@ class PreviewHost final : public StartupHost {
 
   void openWindow(const std::string& title, PixelSize size) override {
     backend = std::make_unique<SdlBackend>(SdlBackendOptions{.title = title, .size = size});
-    engine = std::make_unique<Engine>(*backend, sound);
+    engine = std::make_unique<Engine>(*backend, sound, EngineOptions{.viewFor = size});
   }
   void openScene(const std::string&) override {
     if (!engine) return;
@@ -74,7 +75,8 @@ int main(int argc, char** argv) {
   CurlHttpClient http;
   DesktopDevice desktop(settings);
   LoggingAnalytics analytics;
-  Game game(Services{storage, http, desktop, settings, analytics});
+  HostServices hostServices = chooseHostServices(settings);
+  Game game(hostServices.services(storage, http, desktop, settings, analytics));
   PreviewHost host(game, level);
   runStartup(game, host);
   if (!host.backend || !host.backend->ok() || !game.mainMenu) return 1;

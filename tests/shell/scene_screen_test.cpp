@@ -151,7 +151,7 @@ TEST_F(SceneScreen, ADroppedSceneTakesItsScreenWithIt) {
   EXPECT_EQ(te().engine().scene().layers().size(), layers);
   // Where the first scene's share button stood, nothing of it answers any more.
   te().tap(share.x, share.y);
-  EXPECT_EQ(second.times_share_closed_without_actions, 0);
+  EXPECT_EQ(second.session.times_share_closed_without_actions, 0);
   EXPECT_FALSE(second.GroupOfShare.in());
 }
 

@@ -10,6 +10,7 @@
 #include "game/shell/scroll_view.h"
 #include "platform/scripted_store_billing.h"
 #include "shell/scene_fixture.h"
+#include "support/recording_seams.h"
 
 namespace pikto::shop {
 namespace {
@@ -20,31 +21,38 @@ constexpr const char* kServices = "https://services.test";
 
 class CoinShopTest : public testing::Test, public SceneFixture {
  protected:
-  ScriptedStoreBilling store;
+  ScriptedStoreBilling& store = tg.scripted.store;
+  DesktopStoreBilling desktopStore;
+  pikto::test::RecordingSocialNetwork social;
   std::unique_ptr<CoinShop> shop;
-  int friendsClicks = 0;
 
   CoinShopTest() {
     tg.settings.set("services.base_url", kServices);
     tg.restart();
+    // The store's answers come as the app's per-tick pump delivers them.
+    te().setServicePump([this] { tg.game->services.store.pump(); });
+    social.onFriendsClick = [this] {
+      EXPECT_FALSE(scene().GroupOfShop.in()) << "the friends panel waits for the shop to leave";
+    };
   }
   ~CoinShopTest() override {
     if (tg.game) tg.game->mainMenu.reset();
   }
 
-  shell::MainScene& openShopScene(StoreBilling* billing) {
-    shop = std::make_unique<CoinShop>(game(), te().engine(), billing);
+  // The shop on a scene of a run whose store is the scripted one, or the desktop's.
+  shell::MainScene& openShopScene(bool desktop = false) {
+    if (desktop) {
+      tg.scripted.otherStore = &desktopStore;
+      tg.restart();
+    }
+    game().socialNetwork.bind(social);
+    shop = std::make_unique<CoinShop>(game(), te().engine());
     shell::SceneHooks hooks;
     shop->install(hooks);
-    hooks.onFacebookFriendsClick = [this] {
-      ++friendsClicks;
-      EXPECT_FALSE(scene().GroupOfShop.in()) << "the friends panel waits for the shop to leave";
-    };
     shell::MainScene& s = open(2, std::move(hooks));
     te().advance(1);
     return s;
   }
-  shell::MainScene& openShopScene() { return openShopScene(&store); }
 
   void slideIn() {
     te().tap(kCoinX, kCoinY);
@@ -128,7 +136,7 @@ TEST_F(CoinShopTest, AFailedPurchasePaysNothingHidesTheSpinnerAndStaysIn) {
 }
 
 TEST_F(CoinShopTest, TheDesktopStandInFailsEveryPurchase) {
-  openShopScene(nullptr);
+  openShopScene(true);
   const auto coins = game().gameData.getMoney();
   slideIn();
   tap(buy(6));
@@ -189,9 +197,9 @@ TEST_F(CoinShopTest, TheInviteRowOpensTheFriendsPanelAfterTheSlideOut) {
   EXPECT_EQ(event("Shop: invite FB friends button pushed")->params.at("invited"), "1");
   EXPECT_EQ(count("Shop : go out"), 1);
   te().advance(0.6);
-  EXPECT_EQ(friendsClicks, 0);
+  EXPECT_EQ(social.friendsClicks, 0);
   te().advance(0.2);
-  EXPECT_EQ(friendsClicks, 1);
+  EXPECT_EQ(social.friendsClicks, 1);
   EXPECT_TRUE(store.payments.empty());
 }
 

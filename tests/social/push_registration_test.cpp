@@ -98,7 +98,8 @@ TEST(PushRegistrationReport, ReachesThePushServiceWithItsCredentialsOnly) {
   tg.settings.set("push.basic_auth_password", "123456");
   tg.device.osNameValue = "iPhone OS";
   tg.device.utcOffsetValue = 20700;
-  Game game(Services{tg.storage, http, tg.device, tg.settings, tg.analytics}, GameOptions{PIKTO_STATE_FIXTURES});
+  Game game(tg.scripted.services(tg.storage, http, tg.device, tg.settings, tg.analytics),
+            GameOptions{PIKTO_STATE_FIXTURES});
   game.localization.curLanguage = "ru";
   ScriptedRemotePush push(Face::Registration);
   TwServices services(game, push);

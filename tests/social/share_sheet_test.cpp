@@ -23,20 +23,26 @@ using shell::PRIORITIES;
 class ShareSheetTest : public testing::Test {
  protected:
   // Declared before the game, so they outlive it.
-  ScriptedShareServices scripted;
   ScriptedDialogs dialogs;
   shell::test::SceneFixture f;
+  ScriptedShareServices& scripted = f.tg.scripted.share;
 
   // The scene as the app builds it, at a level past the tutorial, with input open. With
-  // `scriptedServices` the sheet's services are the tests' (all available); otherwise the
-  // desktop's (none).
+  // `scriptedServices` the run's sharing services are all available; otherwise none is, as on
+  // the desktop.
   MainScene& play(bool scriptedServices = false) {
+    if (!scriptedServices) {
+      scripted.sms.setAvailable(false);
+      scripted.twitter.setAvailable(false);
+      scripted.facebook.setAvailable(false);
+      scripted.vk.setAvailable(false);
+    }
     shell::SceneHooks hooks = makeSceneHooks(f.game(), f.te().engine());
     ShareSheet& share = *f.game().share;
-    if (scriptedServices) share.setServices(scripted.services());
     share.dialogs = &dialogs;
     MainScene& s = f.openWith(3, std::move(hooks));
-    for (int i = 0; i < 600 && !(s.board->isLevelLoaded && !s.allButtonsBlocked); ++i) f.te().advanceTicks(1);
+    for (int i = 0; i < 600 && !(s.board->isLevelLoaded && !s.session.allButtonsBlocked); ++i)
+      f.te().advanceTicks(1);
     EXPECT_TRUE(s.board->isLevelLoaded);
     f.te().advance(1);  // the hint bar has risen
     return s;
@@ -118,7 +124,7 @@ TEST_F(ShareSheetTest, ShareButtonOpensTheSheetOverTheTopBarAndCancelClosesIt) {
   EXPECT_EQ(s.GroupOfShare.isIn, true);
   EXPECT_NEAR(s.GroupOfShare.group->y(), s.vh() - 214.5 * s.vh() / 568, 1e-9);
   EXPECT_EQ(s.emptyBg->priority(), PRIORITIES.share - 5);
-  EXPECT_EQ(s.times_share_closed_without_actions, -1);
+  EXPECT_EQ(s.session.times_share_closed_without_actions, -1);
   // The desktop lays the row out as iOS does: SMS, Facebook and Twitter for an English player.
   for (const char* text : {"Cancel", "SMS", "Facebook", "Twitter", "ASK YOUR FRIENDS FOR HELP!"})
     EXPECT_TRUE(visibleText(text)) << text;
@@ -134,7 +140,7 @@ TEST_F(ShareSheetTest, ShareButtonOpensTheSheetOverTheTopBarAndCancelClosesIt) {
 
   tap(cancelButton(s));
   EXPECT_TRUE(f.sent("sharing closed"));
-  EXPECT_EQ(s.times_share_closed_without_actions, 0);
+  EXPECT_EQ(s.session.times_share_closed_without_actions, 0);
   f.te().advance(0.8);
   expectClosed(s);
   EXPECT_FALSE(visibleText("ASK YOUR FRIENDS FOR HELP!"));
@@ -148,11 +154,11 @@ TEST_F(ShareSheetTest, SecondWrongAnswerOpensTheSheetAndCancelGivesTheBoardBack)
   answerWrong(s);
   f.te().advance(0.7);
   ASSERT_EQ(s.GroupOfShare.isIn, true);
-  EXPECT_EQ(s.times_share_closed_without_actions, 1);
+  EXPECT_EQ(s.session.times_share_closed_without_actions, 1);
   EXPECT_TRUE(visibleText("Cancel"));
   tap(cancelButton(s));
   f.te().advance(0.8);
-  EXPECT_EQ(s.times_share_closed_without_actions, 2);
+  EXPECT_EQ(s.session.times_share_closed_without_actions, 2);
   expectClosed(s);
   expectKeysWork(s);
 }
@@ -164,18 +170,18 @@ TEST_F(ShareSheetTest, EveryCloseByCancelCountsOne) {
     f.te().advance(0.4);
     tap(cancelButton(s));
     f.te().advance(0.8);
-    EXPECT_EQ(s.times_share_closed_without_actions, close);
+    EXPECT_EQ(s.session.times_share_closed_without_actions, close);
   }
 }
 
 TEST_F(ShareSheetTest, OnTheDesktopEveryActionCountsAndLeavesTheSheetIn) {
   MainScene& s = play();
   openByShareButton(s);
-  s.times_share_closed_without_actions = 3;
+  s.session.times_share_closed_without_actions = 3;
   for (const auto& button : {share().sms_image, share().fb_image, share().twi_image}) {
     tap(button);
     f.te().advance(0.8);
-    EXPECT_EQ(s.times_share_closed_without_actions, -1);
+    EXPECT_EQ(s.session.times_share_closed_without_actions, -1);
     EXPECT_EQ(s.GroupOfShare.isIn, true);
     EXPECT_FALSE(s.mySpinner->active());
   }
@@ -186,7 +192,7 @@ TEST_F(ShareSheetTest, OnTheDesktopEveryActionCountsAndLeavesTheSheetIn) {
   EXPECT_FALSE(f.sent("sharing closed"));
   tap(cancelButton(s));
   f.te().advance(0.8);
-  EXPECT_EQ(s.times_share_closed_without_actions, 0);
+  EXPECT_EQ(s.session.times_share_closed_without_actions, 0);
   expectClosed(s);
   expectKeysWork(s);
 }
@@ -197,7 +203,7 @@ TEST_F(ShareSheetTest, SmsOnIosComposesThePuzzleAndClosesTheSheet) {
   MainScene& s = play(true);
   openByShareButton(s);
   tap(share().sms_image);
-  EXPECT_EQ(s.times_share_closed_without_actions, 0);  // -1, then the close
+  EXPECT_EQ(s.session.times_share_closed_without_actions, 0);  // -1, then the close
   ASSERT_EQ(scripted.sms.bodies.size(), 1u);
   const std::string& body = scripted.sms.bodies[0];
   EXPECT_TRUE(body.starts_with(f.game().localization.text("sms_share_text")));
@@ -230,7 +236,7 @@ TEST_F(ShareSheetTest, TweetClosesTheSheetOnlyWhenSent) {
   ASSERT_TRUE(scripted.twitter.send());
   EXPECT_TRUE(f.sent("asked on twitter"));
   f.te().advance(0.8);
-  EXPECT_EQ(s.times_share_closed_without_actions, 0);
+  EXPECT_EQ(s.session.times_share_closed_without_actions, 0);
   expectClosed(s);
 }
 
@@ -253,9 +259,9 @@ TEST_F(ShareSheetTest, FacebookShareEndsAsItsDialogAnswers) {
   for (const FeedCase& c : cases) {
     SCOPED_TRACE(c.event);
     if (!s.GroupOfShare.in()) openByShareButton(s);
-    s.times_share_closed_without_actions = 5;
+    s.session.times_share_closed_without_actions = 5;
     tap(share().fb_image);
-    EXPECT_EQ(s.times_share_closed_without_actions, -1);
+    EXPECT_EQ(s.session.times_share_closed_without_actions, -1);
     ASSERT_TRUE(scripted.facebook.answerLogin(c.dialog.has_value()));
     if (c.dialog) {
       const FeedPost& post = scripted.facebook.posts.back();
@@ -268,7 +274,7 @@ TEST_F(ShareSheetTest, FacebookShareEndsAsItsDialogAnswers) {
     EXPECT_EQ(f.count(c.event), 1);
     f.te().advance(0.8);
     EXPECT_EQ(s.GroupOfShare.isIn, !c.closes);
-    EXPECT_EQ(s.times_share_closed_without_actions, c.closes ? 0 : -1);
+    EXPECT_EQ(s.session.times_share_closed_without_actions, c.closes ? 0 : -1);
   }
   EXPECT_EQ(f.count("Facebook Share: button pushed"), 4);
 }
@@ -309,9 +315,9 @@ TEST_F(ShareSheetTest, OfflineTheNetworkSharesOnlyCount) {
   openByShareButton(s);
   const std::size_t before = f.analytics().events.size();
   for (const auto& button : {share().vk_image, share().fb_image, share().twi_image}) {
-    s.times_share_closed_without_actions = 2;
+    s.session.times_share_closed_without_actions = 2;
     tap(button);
-    EXPECT_EQ(s.times_share_closed_without_actions, -1);
+    EXPECT_EQ(s.session.times_share_closed_without_actions, -1);
   }
   EXPECT_EQ(f.analytics().events.size(), before);
   EXPECT_TRUE(scripted.vk.posts.empty());

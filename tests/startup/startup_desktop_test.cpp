@@ -40,7 +40,8 @@ TEST(DesktopStartup, FreshInstallationWritesTheLanguageFileAndOpensPiktoria) {
   CurlHttpClient http;
   DesktopDevice device(settings);
   std::unique_ptr<Analytics> analytics = mockGlobal(nullptr);
-  Game game(Services{storage, http, device, settings, *analytics});
+  test::ScriptedServices scripted;
+  Game game(scripted.services(storage, http, device, settings, *analytics));
 
   struct Host final : StartupHost {
     std::string title;

@@ -45,6 +45,7 @@ struct StartupGame {
   ScriptedDevice device;
   ScriptedAnalytics analytics;
   Settings settings = startupSettings();
+  ScriptedServices scripted;
   std::unique_ptr<Game> game;
 
   explicit StartupGame(HttpKind kind = HttpKind::Scripted, bool hasDocuments = true)
@@ -59,7 +60,7 @@ struct StartupGame {
   // A new program run on the same files (settings and device as they stand now).
   Game& restart() {
     game.reset();
-    game = std::make_unique<Game>(Services{storage, http(), device, settings, analytics},
+    game = std::make_unique<Game>(scripted.services(storage, http(), device, settings, analytics),
                                   GameOptions{PIKTO_STATE_FIXTURES});
     return *game;
   }

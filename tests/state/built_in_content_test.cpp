@@ -12,7 +12,8 @@ struct ShippedGame : test::TestGame {
   explicit ShippedGame(const std::string& gameType = "") {
     settings.set(kGameTypeKey, gameType);
     game.reset();
-    game = std::make_unique<Game>(Services{storage, http, device, settings, analytics}, GameOptions{"data"});
+    game = std::make_unique<Game>(scripted.services(storage, http, device, settings, analytics),
+                                  GameOptions{"data"});
   }
 };
 

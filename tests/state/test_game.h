@@ -10,6 +10,7 @@
 #include "platform/scripted_file_storage.h"
 #include "platform/scripted_http.h"
 #include "platform/settings.h"
+#include "support/scripted_services.h"
 
 namespace pikto::test {
 
@@ -34,13 +35,14 @@ struct TestGame {
   ScriptedDevice device;
   ScriptedAnalytics analytics;
   Settings settings = stateSettings();
+  ScriptedServices scripted;
   std::unique_ptr<Game> game;
 
   explicit TestGame(bool hasDocuments = true) : storage(hasDocuments) { restart(); }
 
   Game& restart() {
     game.reset();
-    game = std::make_unique<Game>(Services{storage, http, device, settings, analytics},
+    game = std::make_unique<Game>(scripted.services(storage, http, device, settings, analytics),
                                   GameOptions{PIKTO_STATE_FIXTURES});
     return *game;
   }

@@ -10,6 +10,7 @@ TestEngine::TestEngine(TestEngineOptions options) : backend_(options.screen) {
   EngineOptions engineOptions;
   engineOptions.resourceRoot = options.resourceRoot;
   engineOptions.firstResourceRoot = options.firstResourceRoot;
+  engineOptions.viewFor = options.viewFor;
   engine_ = std::make_unique<Engine>(backend_, sound_, std::move(engineOptions));
   layer_ = &engine_->scene().newLayer();
 }
@@ -21,7 +22,10 @@ void TestEngine::advance(double seconds) {
 }
 
 void TestEngine::advanceTicks(int ticks) {
-  for (int i = 0; i < ticks; ++i) engine_->tick();
+  for (int i = 0; i < ticks; ++i) {
+    if (servicePump_) servicePump_();
+    engine_->tick();
+  }
 }
 
 void TestEngine::touchDown(double x, double y, int finger) {

@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine for tests: the clock moves only when the test advances it, touches go
 // through the real router, sounds are recorded. One layer (touch-enabled) is ready on the scene.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ struct TestEngineOptions {
   PixelSize screen = {640, 960};
   std::string resourceRoot = {};
   std::string firstResourceRoot = {};
+  PixelSize viewFor = {};  // the screen the view is chosen for; empty: `screen`
 };
 
 class TestEngine {
@@ -26,6 +28,10 @@ class TestEngine {
   HeadlessBackend& backend() { return backend_; }
   RecordingSoundPlayer& sound() { return sound_; }
   Layer& layer() { return *layer_; }
+
+  // Runs `pump` before every tick from now on, as the app pumps the run's services (HTTP, store)
+  // before the engine's tick.
+  void setServicePump(std::function<void()> pump) { servicePump_ = std::move(pump); }
 
   // Runs whole ticks: `seconds` rounded to the nearest tick (1/60 s).
   void advance(double seconds);
@@ -46,6 +52,7 @@ class TestEngine {
   RecordingSoundPlayer sound_;
   std::unique_ptr<Engine> engine_;
   Layer* layer_;
+  std::function<void()> servicePump_;
 };
 
 }  // namespace pikto::test

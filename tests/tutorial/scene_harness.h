@@ -75,7 +75,7 @@ struct SceneHarness {
     shell::SceneHooks hooks;
     g.levelFlow = std::make_unique<flow::LevelFlowModule>(g, eng(), &dialogs);
     g.levelFlow->install(hooks);
-    if (withTutorial) tutorial::installTutorial(g, hooks, g.levelFlow->hooks);
+    if (withTutorial) tutorial::installTutorial(g, hooks);
     options::installOptions(g, hooks);
     screenshots::installScreenshots(g, hooks);
     if (beforeScene) beforeScene();

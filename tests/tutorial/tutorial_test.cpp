@@ -32,7 +32,7 @@ TEST_F(Tutorial, OpensAtLevelOneWithTheMainScreenParkedToTheLeft) {
   open(1);
   ASSERT_TRUE(tutorial());
   EXPECT_EQ(t().CURRENT_STATE, PageState::First);
-  EXPECT_EQ(scene().GAME_MODE, "tutorial");
+  EXPECT_EQ(scene().session.GAME_MODE, "tutorial");
   EXPECT_DOUBLE_EQ(mainX(), -320);
   EXPECT_TRUE(builds.empty());
   EXPECT_EQ(count("Tutorial:  start "), 1);
@@ -55,11 +55,11 @@ TEST_F(Tutorial, TypesTheAnswerKeyAfterKeyAndLeavesTheLastKeyPulsing) {
     EXPECT_EQ(lettersInSlots(), i) << "tap " << i;
     EXPECT_EQ(pageOneField().lettersPlaced[0][static_cast<std::size_t>(i - 1)]->letter,
               answer[static_cast<std::size_t>(i - 1)]);
-    EXPECT_TRUE(scene().allButtonsBlocked) << "the player waits while the game types";
+    EXPECT_TRUE(scene().session.allButtonsBlocked) << "the player waits while the game types";
   }
   te().advance(0.7);  // the last one: not typed, it pulses and input opens
   EXPECT_EQ(lettersInSlots(), n - 1);
-  EXPECT_FALSE(scene().allButtonsBlocked);
+  EXPECT_FALSE(scene().session.allButtonsBlocked);
   const board::KeyRef last = homeKey(answer.back());
   ASSERT_TRUE(last);
   te().advance(0.15);
@@ -71,7 +71,7 @@ TEST_F(Tutorial, TypesTheAnswerKeyAfterKeyAndLeavesTheLastKeyPulsing) {
   tap(last);
   te().advance(0.2);
   EXPECT_TRUE(pageOneField().isFull());
-  EXPECT_TRUE(scene().allButtonsBlocked) << "the right answer closes input";
+  EXPECT_TRUE(scene().session.allButtonsBlocked) << "the right answer closes input";
   EXPECT_EQ(t().CURRENT_STATE, PageState::First);
   te().advance(1.0);
   EXPECT_EQ(t().CURRENT_STATE, PageState::Second);
@@ -104,7 +104,7 @@ TEST_F(Tutorial, NextDuringTheTypingTurnsAtOnceAndTheRestOfTheTapsDoNothing) {
 TEST_F(Tutorial, PageOneKeysNeverReachAnotherPagesField) {
   open(1);
   te().advance(1 + 0.7 * 5 + 0.1);  // typed but the last key; input is open
-  ASSERT_FALSE(scene().allButtonsBlocked);
+  ASSERT_FALSE(scene().session.allButtonsBlocked);
   const board::KeyRef last = homeKey(game().gameData.getLetters(1)->back());
   tap(*t().nextTutorialButton);
   // Page one slides out for a second; its keys are still on screen, but out of play: the last
@@ -174,7 +174,7 @@ TEST_F(Tutorial, SkipEndsOnceAndTheLevelIsBuiltAsTheMainScreenArrives) {
   tap(*t().skipTutorialButton);
   tap(*t().skipTutorialButton);  // again, during the slide
   EXPECT_EQ(t().CURRENT_STATE, PageState::No);
-  EXPECT_EQ(scene().GAME_MODE, "no");
+  EXPECT_EQ(scene().session.GAME_MODE, "no");
   EXPECT_EQ(eventsStartingWith("Tutorial: "),
             (std::vector<std::string>{"Tutorial:  start ", "Tutorial: first skip button",
                                       "Tutorial: no skip button"}));

@@ -272,22 +272,22 @@ def jitter(lang, key):
     return int(hashlib.md5((lang + "/" + key).encode()).hexdigest()[:8], 16) / 0xFFFFFFFF
 
 
-def parse_places():
+def parse_places(path=os.path.join(HERE, "places.tsv")):
     places = []
-    with open(os.path.join(HERE, "places.tsv"), encoding="utf-8") as f:
+    with open(path, encoding="utf-8") as f:
         for lineno, line in enumerate(f, 1):
             line = line.rstrip("\n")
             if not line or line.startswith("#"):
                 continue
             fields = line.split("\t")
             if len(fields) != 6:
-                sys.exit("places.tsv:%d: expected 6 fields, got %d" % (lineno, len(fields)))
+                sys.exit("%s:%d: expected 6 fields, got %d" % (path, lineno, len(fields)))
             key, source, tier, pictures, options, names = fields
             place = {"key": key, "source": source, "tier": float(tier),
                      "pictures": pictures.split(), "only": None, "not": set(), "shift": {},
                      "tutorial": None, "names": {}}
             if not 2 <= len(place["pictures"]) <= 4:
-                sys.exit("places.tsv:%d: %s needs 2 to 4 pictures" % (lineno, key))
+                sys.exit("%s:%d: %s needs 2 to 4 pictures" % (path, lineno, key))
             for opt in ([] if options == "-" else options.split(",")):
                 if opt.startswith("only="):
                     place["only"] = set(opt[5:].split("+"))
@@ -298,7 +298,7 @@ def parse_places():
                 elif re.fullmatch(r"[a-z]{2}:[+-]\d+", opt):
                     place["shift"][opt[:2]] = float(opt[3:])
                 else:
-                    sys.exit("places.tsv:%d: unknown option %r" % (lineno, opt))
+                    sys.exit("%s:%d: unknown option %r" % (path, lineno, opt))
             for item in ([] if names == "-" else names.split(";")):
                 lang, _, name = item.partition("=")
                 place["names"][lang] = name
@@ -306,11 +306,13 @@ def parse_places():
     return places
 
 
+def meant_for(place, lang):
+    return (place["only"] is None or lang in place["only"]) and lang not in place["not"]
+
+
 def localized(cldr, place, lang):
     """Returns (name, how it was sourced) or (None, reason)."""
-    if place["only"] is not None and lang not in place["only"]:
-        return None, "not in this language"
-    if lang in place["not"]:
+    if not meant_for(place, lang):
         return None, "left out"
     if lang in place["names"]:
         return place["names"][lang], "own"
@@ -320,6 +322,30 @@ def localized(cldr, place, lang):
     if name is None:
         return None, "not in CLDR"
     return name, "cldr"
+
+
+def localized_names(cldr, places, lang):
+    """Returns ([(place, name, how it was sourced)], problems) for the places meant for `lang`.
+    A place meant for a language must yield a usable name there: for a playing language each
+    problem is a message that stops the build, for a small table it is (key, reason) and the
+    place is left out of that table."""
+    found, problems = [], []
+    for place in places:
+        if not meant_for(place, lang):
+            continue
+        name, how = localized(cldr, place, lang)
+        if name is not None:
+            cleaned = clean_name(name)
+            if cleaned is not None and script_ok(lang, cleaned):
+                found.append((place, cleaned, how))
+                continue
+            how = "unusable name %r" % name
+        if lang in PLAYING:
+            problems.append("%s: %s (%s) yields no name: %s; give it a name in places.tsv or leave "
+                            "the language out" % (lang, place["key"], place["source"], how))
+        else:
+            problems.append((place["key"], how))
+    return found, problems
 
 
 def load_pictures(path):
@@ -423,17 +449,14 @@ def main():
     stats = {}
     os.makedirs(os.path.join(DATA, "levels"), exist_ok=True)
     tutorial = {}
+    names = {lang: localized_names(cldr, places, lang) for lang in PLAYING + SMALL}
+    refused = [problem for lang in PLAYING for problem in names[lang][1]]
+    if refused:
+        sys.exit("\n".join(refused))
     for lang in PLAYING + SMALL:
-        candidates, skipped = [], []
+        candidates, skipped = [], list(names[lang][1])
         seen = {}
-        for place in places:
-            name, how = localized(cldr, place, lang)
-            if name is None:
-                continue
-            name = clean_name(name)
-            if name is None or not script_ok(lang, name):
-                skipped.append((place["key"], "unusable name"))
-                continue
+        for place, name, how in names[lang][0]:
             answer, letters = make_answer(lang, name)
             if place["tutorial"]:
                 if lang in PLAYING:
@@ -464,7 +487,7 @@ def main():
             rows.append({"answer": answer, "images": place["ids"]})
             sources[how] += 1
             if args.report:
-                print("%s %3d %-22s %-5s %s" % (lang, len(rows), answer, how, " ".join(place["pictures"])))
+                print("%s %3d %-22s %-5s %-13s %s" % (lang, len(rows), answer, how, place["key"], " ".join(place["pictures"])))
         if len(rows) < want and lang in PLAYING:
             sys.exit("%s: only %d levels (%d wanted)" % (lang, len(rows), want))
         for key, why in skipped:

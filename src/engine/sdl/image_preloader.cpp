@@ -10,6 +10,11 @@ ImagePreloader::ImagePreloader() {
   // The PNG reader is set up here, on the calling thread: the workers' reads then find it ready
   // (SDL_image sets it up lazily, on the first read, and not in a thread-safe way).
   IMG_Init(IMG_INIT_PNG);
+  // SDL works out the processor's features once, on the first call that needs them, and not in a
+  // thread-safe way: a decode on a worker (its surfaces and blits ask) racing the main thread
+  // can leave them wrong for the whole run. The audio converters then find no SSE2 and no other
+  // converter, and every sound fails to load. Worked out here, before any worker starts.
+  SDL_HasSSE2();
 }
 
 ImagePreloader::~ImagePreloader() {

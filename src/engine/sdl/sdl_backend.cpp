@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "base/utf8.h"
 #include "engine/engine.h"
+#include "engine/line_breaks.h"
 
 namespace pikto {
 
@@ -49,7 +50,59 @@ int missingGlyphs(TTF_Font* font, const std::vector<char32_t>& cps) {
   return missing;
 }
 
+// Thai text in lines broken by wrapLines, drawn one line at a time: SDL_ttf wraps at spaces only,
+// and it measures the rest of the text anew for every line, so lines it is given can come out
+// broken again. The block takes the shape SDL_ttf gives wrapped text: as wide as `width` once there
+// are two lines or more, one line skip per line, each line placed by `align`.
+SDL_Surface* renderThaiLines(TTF_Font* font, const std::string& text, int width, HAlign align,
+                             SDL_Color ink) {
+  const auto measure = [font](std::string_view piece) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h);
+    return static_cast<double>(w);
+  };
+  const std::vector<std::string> lines = wrapLines(text, width > 0 ? width : HUGE_VAL, measure);
+  std::vector<SDL_Surface*> drawn;
+  int widest = 0;
+  for (const std::string& line : lines) {
+    SDL_Surface* one = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), ink);
+    if (one) widest = std::max(widest, one->w);
+    drawn.push_back(one);
+  }
+  const int skip = TTF_FontLineSkip(font);
+  const int blockWidth = lines.size() > 1 && width > 0 ? width : std::max(1, widest);
+  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, blockWidth, skip * static_cast<int>(lines.size()),
+                                                      32, SDL_PIXELFORMAT_ARGB8888);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    if (!drawn[i]) continue;
+    if (block) {
+      const int free = blockWidth - drawn[i]->w;
+      SDL_Rect at{align == HAlign::Center  ? free / 2
+                  : align == HAlign::Right ? free
+                                           : 0,
+                  skip * static_cast<int>(i), drawn[i]->w, drawn[i]->h};
+      SDL_SetSurfaceBlendMode(drawn[i], SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(drawn[i], nullptr, block, &at);
+    }
+    SDL_FreeSurface(drawn[i]);
+  }
+  return block;
+}
+
 }  // namespace
+
+std::string offscreenDriverRefusal(const std::string& driver, const char* asked, const char* display,
+                                   const char* wayland) {
+  if (driver != "offscreen" && driver != "dummy") return {};
+  if (asked && SDL_strcasecmp(asked, driver.c_str()) == 0) return {};
+  auto set = [](const char* v) { return v && *v; };
+  const std::string why =
+      !set(display) && !set(wayland)
+          ? "DISPLAY and WAYLAND_DISPLAY are unset"
+          : std::string("the display ") + (set(display) ? display : wayland) + " could not be opened";
+  return why + " (SDL fell back to its \"" + driver + "\" video driver; set SDL_VIDEODRIVER=" + driver +
+         " to run without a window on purpose)";
+}
 
 SdlTexture::~SdlTexture() {
   if (texture_) SDL_DestroyTexture(texture_);
@@ -58,34 +111,13 @@ SdlTexture::~SdlTexture() {
 SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)), screen_(options_.size) {
   preloader_.start(options_.preload, true);  // the renderer, software or not, is not known yet
   if (options_.window) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      log::error(sdlError("video could not start"));
-      return;
-    }
-    videoStarted_ = true;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.size.width, options_.size.height, SDL_WINDOW_SHOWN);
-    if (!window_) {
-      log::error(sdlError("window could not be made"));
-      return;
-    }
-    Uint32 flags = options_.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    if (options_.vsync && !options_.software) flags |= SDL_RENDERER_PRESENTVSYNC;
-    renderer_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-      log::error(sdlError("renderer could not be made"));
-      return;
-    }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    screen_ = {w, h};
+    if (!openWindow()) return;
   } else {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.size.width, options_.size.height, 32,
                                               SDL_PIXELFORMAT_RGB888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
-      log::error(sdlError("offscreen renderer could not be made"));
+      fail(sdlError("offscreen renderer could not be made"));
       return;
     }
   }
@@ -95,6 +127,72 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   ttfStarted_ = TTF_Init() == 0;
   if (!ttfStarted_) log::error(std::string("text engine could not start: ") + TTF_GetError());
+}
+
+void SdlBackend::fail(const std::string& why) {
+  failure_ = why;
+  if (!options_.window) log::error(why);  // a window's owner reports it to the player (failure())
+}
+
+bool SdlBackend::openWindow() {
+  // A click that brings the window to the front is a tap like any other.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    fail(sdlError("no display found"));
+    return false;
+  }
+  videoStarted_ = true;
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (const std::string why = offscreenDriverRefusal(driver, SDL_GetHint(SDL_HINT_VIDEODRIVER),
+                                                     SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"));
+      !why.empty()) {
+    fail("no display found: " + why);
+    return false;
+  }
+  PixelSize size = options_.size;
+  SDL_Rect usable{};
+  const bool fit = options_.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  if (fit) size = windowSizeFor(size, {usable.w, usable.h});
+  Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.fitDisplay) flags |= SDL_WINDOW_RESIZABLE;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             size.width, size.height, flags);
+  if (!window_) {
+    fail(sdlError("window could not be made"));
+    return false;
+  }
+  fitFramedWindow();
+  Uint32 rendererFlags = options_.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  if (options_.vsync && !options_.software) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+  renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    fail(sdlError("renderer could not be made"));
+    return false;
+  }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  screen_ = {w, h};
+  return true;
+}
+
+void SdlBackend::fitFramedWindow() {
+  if (!window_ || frameSeen_ || !options_.fitDisplay) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 ||
+      top + left + bottom + right == 0)
+    return;
+  frameSeen_ = true;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0) return;
+  const PixelSize room{usable.w - left - right, usable.h - top - bottom};
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w <= room.width && h <= room.height) return;
+  const PixelSize inside = windowSizeFor(options_.size, room);
+  SDL_SetWindowSize(window_, inside.width, inside.height);
+  SDL_SetWindowPosition(window_, usable.x + left + (room.width - inside.width) / 2,
+                        usable.y + top + (room.height - inside.height) / 2);
 }
 
 SdlBackend::~SdlBackend() {
@@ -187,9 +285,10 @@ RenderedText SdlBackend::renderText(const TextRequest& request) {
   const SDL_Color ink{byte(request.color.r), byte(request.color.g), byte(request.color.b), 255};
   const bool multiline = request.wrapWidth > 0 || request.text.find('\n') != std::string::npos;
   SDL_Surface* surface =
-      multiline ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), ink,
-                                                 static_cast<Uint32>(std::max(0, request.wrapWidth)))
-                : TTF_RenderUTF8_Blended(f, request.text.c_str(), ink);
+      multiline && thai ? renderThaiLines(f, request.text, request.wrapWidth, request.align, ink)
+      : multiline       ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), ink,
+                                                         static_cast<Uint32>(std::max(0, request.wrapWidth)))
+                        : TTF_RenderUTF8_Blended(f, request.text.c_str(), ink);
   if (!surface) {
     log::error(std::string("text could not be drawn: ") + TTF_GetError());
     return out;
@@ -489,7 +588,16 @@ Point SdlBackend::toView(Engine& engine, double windowX, double windowY) const {
   int w = screen_.width, h = screen_.height;
   if (window_) SDL_GetWindowSize(window_, &w, &h);
   if (w <= 0 || h <= 0) return {};
-  return {windowX * engine.viewWidth() / w, windowY * engine.viewHeight() / h};
+  return engine.view().toView(windowX * screen_.width / w, windowY * screen_.height / h);
+}
+
+void SdlBackend::waitEvents(int millis) {
+  SDL_WaitEventTimeout(nullptr, std::max(0, millis));
+}
+
+bool SdlBackend::showing() const {
+  if (!window_) return true;
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 bool SdlBackend::pumpEvents(Engine& engine) {
@@ -501,6 +609,16 @@ bool SdlBackend::pumpEvents(Engine& engine) {
         open = false;
         break;
       case SDL_WINDOWEVENT:
+        fitFramedWindow();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
+          int w = 0, h = 0;
+          SDL_GetRendererOutputSize(renderer_, &w, &h);
+          screen_ = {w, h};
+          engine.resize(screen_);
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                   e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          engine.redrawNeeded();
+        }
         if (onWindowEvent_) onWindowEvent_(e.window);
         break;
       case SDL_MOUSEBUTTONDOWN:

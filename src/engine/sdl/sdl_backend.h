@@ -27,6 +27,9 @@ struct SdlBackendOptions {
   bool window = true;     // false: no window, draw into an offscreen picture of `size`
   bool software = false;  // use SDL's software renderer
   bool vsync = true;
+  // The window: resizable, and scaled down (its proportions kept) when `size` does not fit the
+  // display's usable area. Off, the window keeps `size` whatever the display (screenshot mode).
+  bool fitDisplay = true;
   // Tried in order for characters the text's font lacks (and for a font file that is missing).
   std::vector<std::string> fallbackFonts = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                             "/usr/share/fonts/truetype/tlwg/Loma.ttf",
@@ -34,6 +37,15 @@ struct SdlBackendOptions {
   // Image files read on worker threads while the window opens (paths as loadImage is given them).
   std::vector<std::string> preload = {};
 };
+
+// Why a window must not open on the video driver SDL started: SDL falls back to its off-screen
+// or dummy driver when it finds no display, and a game nobody can see would run on until killed.
+// Those drivers are fine when SDL_VIDEODRIVER or its hint (`asked`) names them on purpose (tests,
+// benchmarks).
+// Empty when the driver is fine; `display` and `wayland` are the environment's DISPLAY and
+// WAYLAND_DISPLAY (null when unset).
+std::string offscreenDriverRefusal(const std::string& driver, const char* asked, const char* display,
+                                   const char* wayland);
 
 // A texture of the SDL back end.
 class SdlTexture : public Texture {
@@ -60,8 +72,9 @@ class SdlBackend : public Backend {
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
-  // False when the window or renderer could not be made (the reason is logged).
+  // False when the window or renderer could not be made; failure() tells why.
   bool ok() const { return renderer_ != nullptr; }
+  const std::string& failure() const { return failure_; }
 
   PixelSize screenPixels() const override { return screen_; }
   std::shared_ptr<Texture> loadImage(const std::string& path) override;
@@ -73,9 +86,14 @@ class SdlBackend : public Backend {
   void endFrame() override;
 
   // Handles pending SDL events: mouse (finger 0) and touch input go to the engine as touches in
-  // view points; the window's own events go to `onWindowEvent`, other events to `onOtherEvent`.
-  // Returns false once the window is closed.
+  // view points; a new window size refits the engine's view, and an exposed or restored window
+  // asks it for a new picture. The window's own events also go to `onWindowEvent`, other events
+  // to `onOtherEvent`. Returns false once the window is closed.
   bool pumpEvents(Engine& engine);
+  // Sleeps until an event is waiting or `millis` have passed.
+  void waitEvents(int millis);
+  // False while the window is minimised or hidden: nothing drawn could be seen.
+  bool showing() const;
   void setOnOtherEvent(std::function<void(const SDL_Event&)> fn) { onOtherEvent_ = std::move(fn); }
   void setOnWindowEvent(std::function<void(const SDL_WindowEvent&)> fn) { onWindowEvent_ = std::move(fn); }
 
@@ -105,7 +123,15 @@ class SdlBackend : public Backend {
   void sweepCopies();
   TTF_Font* font(const std::string& path, int size);
   TTF_Font* fontFor(const std::string& path, int size, const std::string& text);
+  // A point in window coordinates as a point of the engine's view (the renderer may have more
+  // pixels than the window has coordinates, on a high-DPI display).
   Point toView(Engine& engine, double windowX, double windowY) const;
+  bool openWindow();
+  // Shrinks the window (its proportions kept) when it and the frame the window manager put around
+  // it do not fit the display's usable area. The frame is known only once the window is shown, so
+  // this runs again on window events until it has been seen.
+  void fitFramedWindow();
+  void fail(const std::string& why);
 
   SdlBackendOptions options_;
   PixelSize screen_;
@@ -143,6 +169,8 @@ class SdlBackend : public Backend {
   bool videoStarted_ = false;
   bool ttfStarted_ = false;
   std::string lastFont_;
+  std::string failure_;
+  bool frameSeen_ = false;
   std::function<void(const SDL_Event&)> onOtherEvent_;
   std::function<void(const SDL_WindowEvent&)> onWindowEvent_;
 };

@@ -48,8 +48,16 @@ std::shared_ptr<SoundClip> SdlSoundPlayer::load(const std::string& path) {
   if (!open_) return nullptr;
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
   if (!chunk) {
-    log::error("sound missing or unreadable: " + path + ": " + Mix_GetError());
-    return nullptr;
+    // Tried once more: a passing failure (of the file system, of the converter set-up) does not
+    // leave the whole run without the sound.
+    const std::string first = Mix_GetError();
+    chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+      log::error("sound missing or unreadable: " + path + ": " + Mix_GetError() +
+                 (first != Mix_GetError() ? " (first try: " + first + ")" : ""));
+      return nullptr;
+    }
+    log::info("sound loaded on the second try: " + path + " (first try: " + first + ")");
   }
   return std::make_shared<MixClip>(chunk);
 }

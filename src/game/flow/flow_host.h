@@ -1,7 +1,7 @@
 #pragma once
-// What the level flow needs of the main scene that hosts it, and of the shop, ads and social
-// subsystems it hands over to. The scene implements it (scene_flow_host.h joins it to the main
-// scene); a hand-over whose subsystem has not landed does nothing. The host outlives the flow.
+// What the level flow needs of the main scene that hosts it, and of the tutorial, ads, social
+// and notification modules it hands over to. The scene implements it (scene_flow_host.h joins it
+// to the main scene and the game's seams). The host outlives the flow.
 #include <optional>
 #include <string>
 
@@ -36,31 +36,28 @@ class FlowHost {
   virtual void ShareGoIn() = 0;
 
   // --- Tutorial: the page's next button loses its click handler; the page turns.
-  virtual void clearTutorialNextButton() {}
-  virtual void nextTutorialButtonOnClick() {}
+  virtual void clearTutorialNextButton() = 0;
+  virtual void nextTutorialButtonOnClick() = 0;
 
   // --- Shop and ads (between-levels interstitial rule).
-  virtual bool ToTurnPromoBetweenLevels() { return false; }
-  virtual void onPromoClick() {}
+  virtual bool ToTurnPromoBetweenLevels() = 0;
+  virtual void onPromoClick() = 0;
 
   // --- Social networks and notifications.
-  virtual void PostScores(bool askForLogin) { (void)askForLogin; }
-  virtual void AskForPushes() {}
-  virtual void SetLocalPushesAndCancelOld() {}
+  virtual void PostScores(bool askForLogin) = 0;
+  virtual void AskForPushes() = 0;
+  virtual void SetLocalPushesAndCancelOld() = 0;
   // Where the platform has a notification service: badge to 0, every scheduled local
   // notification cancelled. False (nothing done) where there is none.
-  virtual bool clearBadgeAndCancelLocalNotifications() { return false; }
+  virtual bool clearBadgeAndCancelLocalNotifications() = 0;
 
   // --- Opening pages (http and https only; the host's opener, never a shell).
-  virtual void openUrl(const std::string& url) { (void)url; }
+  virtual void openUrl(const std::string& url) = 0;
   // Whether the host can open an app's own address (iOS); false elsewhere.
-  virtual bool canOpenUrl(const std::string& url) const {
-    (void)url;
-    return false;
-  }
+  virtual bool canOpenUrl(const std::string& url) const = 0;
   // The store page the rating dialog opens: ANDROID_LINK on Android, APPLE_URL on iOS; none
   // elsewhere.
-  virtual std::optional<std::string> ratingPage() const { return std::nullopt; }
+  virtual std::optional<std::string> ratingPage() const = 0;
 };
 
 }  // namespace pikto::flow

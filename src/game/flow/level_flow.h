@@ -2,9 +2,9 @@
 // The level flow of a run, joined to the main scene: the win panel, the game-completed overlay,
 // the right- and wrong-answer flows and the alert dialogs. install() gives the scene its
 // CreateWinField and CreateOverScene before the scene is made; attach() joins the flow to the
-// scene and its board when the scene builds the win panel (or later, for a board of its own). The hand-overs
-// to the shop, ads and social subsystems that the scene's hooks do not carry are FlowHooks: an empty one does
-// nothing.
+// scene and its board when the scene builds the win panel (or later, for a board of its own). The
+// hand-overs to the tutorial, the ads, the social side and the notifications go through the game's
+// seams (scene_flow_host.h); opening pages is the FlowHooks' (an empty one does nothing).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,14 +34,8 @@ class AnswerFlow;
 class SceneFlowHost;
 
 struct FlowHooks {
-  std::function<bool()> ToTurnPromoBetweenLevels;               // default false
-  std::function<void(bool askForLogin)> PostScores;             // default nothing
-  std::function<void()> AskForPushes;                           // default nothing
-  std::function<bool()> clearBadgeAndCancelLocalNotifications;  // default false: no service
-  std::function<void(const std::string&)> openUrl;              // default nothing
-  std::function<bool(const std::string&)> canOpenUrl;           // default false
-  std::function<void()> clearTutorialNextButton;                // default nothing
-  std::function<void()> nextTutorialButtonOnClick;              // default nothing
+  std::function<void(const std::string&)> openUrl;     // default nothing
+  std::function<bool(const std::string&)> canOpenUrl;  // default false
 };
 
 class LevelFlowModule {

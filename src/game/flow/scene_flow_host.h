@@ -1,6 +1,7 @@
 #pragma once
-// The level flow's host over the main scene, with the flow's own hooks for the hand-overs the
-// scene's hooks do not carry.
+// The level flow's host over the main scene: the scene's state and operations, and the
+// hand-overs to the tutorial, the ads, the social side and the notifications through the
+// game's seams.
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,16 +15,17 @@
 
 namespace pikto::flow {
 
-// The flow's host over the main scene and the flow's own hooks.
 class SceneFlowHost final : public FlowHost {
  public:
   SceneFlowHost(shell::MainScene& scene, LevelFlowModule& module) : scene_(scene), module_(module) {}
 
-  std::string gameMode() const override { return scene_.GAME_MODE; }
-  void setAllButtonsBlocked(bool blocked) override { scene_.allButtonsBlocked = blocked; }
-  int timesShareClosedWithoutActions() const override { return scene_.times_share_closed_without_actions; }
+  std::string gameMode() const override { return scene_.session.GAME_MODE; }
+  void setAllButtonsBlocked(bool blocked) override { scene_.session.allButtonsBlocked = blocked; }
+  int timesShareClosedWithoutActions() const override {
+    return scene_.session.times_share_closed_without_actions;
+  }
   void setTimesShareClosedWithoutActions(int count) override {
-    scene_.times_share_closed_without_actions = count;
+    scene_.session.times_share_closed_without_actions = count;
   }
   void clearNextButtonClicked() override { scene_.nextButtonClicked = false; }
 
@@ -44,20 +46,21 @@ class SceneFlowHost final : public FlowHost {
   }
   void ShareGoIn() override { scene_.ShareGoIn(); }
 
-  void clearTutorialNextButton() override { call(module_.hooks.clearTutorialNextButton); }
-  void nextTutorialButtonOnClick() override { call(module_.hooks.nextTutorialButtonOnClick); }
-  bool ToTurnPromoBetweenLevels() override {
-    return module_.hooks.ToTurnPromoBetweenLevels && module_.hooks.ToTurnPromoBetweenLevels();
+  void clearTutorialNextButton() override {
+    if (Game& game = scene_.game(); game.tutorial) game.tutorial->clearNextButtonHandler();
   }
-  void onPromoClick() override { call(scene_.hooks.onPromoClick); }
-  void PostScores(bool askForLogin) override {
-    if (module_.hooks.PostScores) module_.hooks.PostScores(askForLogin);
+  void nextTutorialButtonOnClick() override {
+    if (Game& game = scene_.game(); game.tutorial) game.tutorial->nextTutorialButtonOnClick();
   }
-  void AskForPushes() override { call(module_.hooks.AskForPushes); }
-  void SetLocalPushesAndCancelOld() override { call(scene_.hooks.SetLocalPushesAndCancelOld); }
+  bool ToTurnPromoBetweenLevels() override { return scene_.game().interstitials->ToTurnPromoBetweenLevels(); }
+  void onPromoClick() override { scene_.game().interstitials->onPromoClick(); }
+  void PostScores(bool askForLogin) override { scene_.game().socialNetwork->PostScores(askForLogin); }
+  void AskForPushes() override { scene_.game().pushNotifications->AskForPushes({}); }
+  void SetLocalPushesAndCancelOld() override {
+    scene_.game().pushNotifications->SetLocalPushesAndCancelOld();
+  }
   bool clearBadgeAndCancelLocalNotifications() override {
-    return module_.hooks.clearBadgeAndCancelLocalNotifications &&
-           module_.hooks.clearBadgeAndCancelLocalNotifications();
+    return scene_.game().pushNotifications->clearBadgeAndCancelLocalNotifications();
   }
   void openUrl(const std::string& url) override {
     if (module_.hooks.openUrl) module_.hooks.openUrl(url);
@@ -79,9 +82,6 @@ class SceneFlowHost final : public FlowHost {
   }
 
  private:
-  static void call(const std::function<void()>& fn) {
-    if (fn) fn();
-  }
   shell::MainScene& scene_;
   LevelFlowModule& module_;
 };

@@ -203,7 +203,7 @@ void Options::SetNewLanguage(const std::string& code) {
   game_.localization.setLanguage(code);
   game_.stateStartup.init();
   scene_->OptionsGoOut();
-  scene_->lastLevelPromoShowed = game_.gameData.getCurrentLevel();
+  game_.session.lastLevelPromoShowed = game_.gameData.getCurrentLevel();
   UpdateOptionsLabel(code);
   rebuildCloudLabel();
   rebuildOverScene();
@@ -260,7 +260,7 @@ void Options::DeleteProgress() {
   GameData& data = game_.gameData;
   data.deleteAllProgress();
   game_.stateStartup.init();
-  scene_->lastLevelPromoShowed = data.getCurrentLevel();
+  game_.session.lastLevelPromoShowed = data.getCurrentLevel();
   preview_->moveTo(game_.localization.curLanguage);
   UpdateOptionsLabel(preview_->language());
   scene_->OptionsGoOut();
@@ -290,7 +290,7 @@ void Options::reloadNow() {
   }
   scene_->ButtonsGoOut();
   scene_->nextButtonClicked = true;
-  scene_->allButtonsBlocked = false;
+  game_.session.allButtonsBlocked = false;
   hooks.StopAnimations();
   timers.after(
       keysGoneIn, [this] { scene_->hooks.DeleteLetters(); }, Owner(lifetime_));
@@ -304,7 +304,7 @@ void Options::reloadNow() {
   } else {
     scene_->TurnOffOverScene();
   }
-  if (data.getCurrentLevel() < data.getTotalLevels()) hooks.SetLocalPushesAndCancelOld();
+  if (data.getCurrentLevel() < data.getTotalLevels()) game_.pushNotifications->SetLocalPushesAndCancelOld();
 
   timers.after(
       hooks.timeToWait() + kBuildAfterKeysGone,

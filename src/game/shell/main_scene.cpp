@@ -23,9 +23,11 @@ constexpr Color kWhite{1, 1, 1, 1};
 MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
     : layerRelease_{&engine},
       hooks(std::move(sceneHooks)),
+      session(game.session),
       sounds(engine.sound(), game.gameData),
       game_(game),
       engine_(engine) {
+  session.allButtonsBlocked = true;
   if (!hooks.InitLevel) makeBoard();
   fillDefaultHooks();
   for (Panel* p : {&GroupOfShop, &GroupOfOptions, &GroupOfFacebookFriends, &GroupOfPromo, &GroupOfShare}) {
@@ -73,9 +75,8 @@ void MainScene::fillDefaultHooks() {
   };
   for (auto* f :
        {&hooks.onInsertBtnClick, &hooks.onDeleteBtnClick, &hooks.onNextHintBtnClick, &hooks.StopAnimations,
-        &hooks.DeleteSquares, &hooks.DeleteLetters, &hooks.GoThroughAllLevels, &hooks.onPromoClick,
-        &hooks.advertisementInit, &hooks.callBackForAnimateHintsTimer, &hooks.SendFacebookID,
-        &hooks.onFacebookFriendsClick, &hooks.SetLocalPushesAndCancelOld, &hooks.GetPicturesUrlForOldFriends,
+        &hooks.DeleteSquares, &hooks.DeleteLetters, &hooks.GoThroughAllLevels, &hooks.advertisementInit,
+        &hooks.callBackForAnimateHintsTimer, &hooks.SendFacebookID, &hooks.GetPicturesUrlForOldFriends,
         &hooks.MakeSortedFriendsList, &hooks.ClearFacebookFriends}) {
     nothing(*f);
   }
@@ -146,7 +147,7 @@ void MainScene::onCreate() {
   InitializeScene();
   if (game_.gameData.getCurrentLevel() == 1 && !screenShotMode() && hooks.initTutorial) {
     hooks.initTutorial(*this);
-    hooks.SetLocalPushesAndCancelOld();
+    game_.pushNotifications->SetLocalPushesAndCancelOld();
     MainSceneGroup->setX(MainSceneGroup->x() - vw());
   } else {
     CallBackAfterTutorial();
@@ -155,7 +156,7 @@ void MainScene::onCreate() {
 
 void MainScene::InitializeScene() {
   MainSceneGroup = layer->newGroup();
-  GAME_MODE = "";
+  session.GAME_MODE = "";
   const Device& device = game_.services.device;
   const auto advertisingId = device.platform() == Platform::Ios ? device.advertisingId() : std::nullopt;
   game_.analytics.IDENTIFIER = advertisingId.value_or("unknown");
@@ -245,7 +246,7 @@ void MainScene::makeHintBar() {
                         [this] { hooks.onNextHintBtnClick(); });
   nextHintButton->setVisible(config.NEXT_LEVEL_HINT_ENABLED);
   shareButton = make(ui.SHARE_BUTTON, ui.SHARE_BUTTON_ACT, 279, std::nullopt, [this] {
-    times_share_closed_without_actions = -1;
+    session.times_share_closed_without_actions = -1;
     hooks.onShareClick();
   });
   buttonsGroup->setLoc(0, vh() + insertButton->height());
@@ -327,8 +328,8 @@ void MainScene::makeTopBar() {
   friends.look.pressedFrame = "friends_btn.png";
   facebookFriendsButton = GroupOfTopObjects->newButton(friends);
   facebookFriendsButton->setPos(64, 7);
-  facebookFriendsButtonBgForClick =
-      tapArea(*facebookFriendsButton, 17, 12, 8.75, 6.25, [this] { hooks.onFacebookFriendsClick(); });
+  facebookFriendsButtonBgForClick = tapArea(*facebookFriendsButton, 17, 12, 8.75, 6.25,
+                                            [this] { game_.socialNetwork->onFacebookFriendsClick(); });
 
   GroupOfTopObjects->setLoc(0, -27 + 27 * vh() / 568);
   UpdateLevelNumber(game_.gameData.getCurrentLevel());

@@ -23,6 +23,7 @@
 #include "engine/spinner.h"
 #include "engine/text.h"
 #include "engine/timer.h"
+#include "game/session_state.h"
 #include "game/shell/panel_places.h"
 #include "game/shell/priorities.h"
 #include "game/shell/scene_board_host.h"
@@ -64,7 +65,7 @@ class MainScene {
 
  public:
   // Module load: the store links, the VK client's init, the scene-wide values at their first
-  // values. Builds nothing.
+  // values (the input gate blocked). Builds nothing.
   MainScene(Game& game, Engine& engine, SceneHooks hooks = {});
   ~MainScene();
   MainScene(const MainScene&) = delete;
@@ -141,12 +142,10 @@ class MainScene {
   Layer* layer = nullptr;  // every display object of the game but the tutorial's
   Group& view() { return layer->root(); }
   std::shared_ptr<Group> MainSceneGroup;
-  std::string GAME_MODE;  // "tutorial" while the tutorial runs, "no" after it
-  bool allButtonsBlocked = true;
+  // The run's session values (`GAME_MODE`, `allButtonsBlocked`, the close counts,
+  // `lastLevelPromoShowed`); they live on the game (Game::session), this is the scene's way to them.
+  SessionState& session;
   std::optional<bool> nextButtonClicked;
-  int times_promo_closed_without_actions = 0;
-  int times_share_closed_without_actions = 0;
-  std::optional<int> lastLevelPromoShowed;
   std::optional<bool> REVIEW;  // the promotion preferences' `review`, absent until they arrive
   std::optional<std::string> APPLE_URL;
   std::string LINK;

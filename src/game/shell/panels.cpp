@@ -144,7 +144,7 @@ void MainScene::PromoGoIn(int priority) {
   if (GroupOfPromo.group) GroupOfPromo.group->removeSelf();
   PromoDialog dialog = hooks.IngamePromo(*this, [this] {
     PromoGoOut();
-    ++times_promo_closed_without_actions;
+    ++session.times_promo_closed_without_actions;
     game_.analytics.SendFlurryEvent("promo_closed");
   });
   GroupOfPromo.group = dialog.group;
@@ -200,16 +200,16 @@ void MainScene::ShareGoOut() {
   }
   if (GroupOfCloudForSharing) engine_.animations().to(GroupOfCloudForSharing, {.alpha = 0, .time = time});
   startSlide(GroupOfShare);
-  ++times_share_closed_without_actions;
+  ++session.times_share_closed_without_actions;
   stupidnessPromoTimer->resume();
   stupidnessShareTimer->start();
   timerForAnimateHints->start();
 }
 
 bool MainScene::isMainScreenBisy() const {
-  if (GAME_MODE == "tutorial") return false;
+  if (session.GAME_MODE == "tutorial") return false;
   return GroupOfFacebookFriends.in() || GroupOfOptions.in() || GroupOfShop.in() || GroupOfPromo.in() ||
-         GroupOfShare.in() || allButtonsBlocked;
+         GroupOfShare.in() || session.allButtonsBlocked;
 }
 
 void MainScene::onMoneyButtonClick() {

@@ -6,7 +6,7 @@ namespace pikto::shell {
 
 void MainScene::CallBackAfterTutorial() {
   GameData& data = game_.gameData;
-  if (REVIEW == true) hooks.onPromoClick();
+  if (REVIEW == true) game_.interstitials->onPromoClick();
   if (noRealLevelLeft()) {
     data.setCurrentLevel(data.getTotalLevels());
     data.setAddHints(0);
@@ -52,7 +52,7 @@ void MainScene::TurnOffOverScene() {
 void MainScene::onNextButtonClick() {
   if (nextButtonClicked == true) return;
   nextButtonClicked = true;
-  allButtonsBlocked = false;
+  session.allButtonsBlocked = false;
   hooks.StopAnimations();
   hooks.DeleteLetters();
   hooks.DeleteSquares();

@@ -13,15 +13,15 @@ bool SceneBoardHost::isMainScreenBisy() const {
 }
 
 bool SceneBoardHost::allButtonsBlocked() const {
-  return scene_.allButtonsBlocked;
+  return scene_.session.allButtonsBlocked;
 }
 
 void SceneBoardHost::setAllButtonsBlocked(bool blocked) {
-  scene_.allButtonsBlocked = blocked;
+  scene_.session.allButtonsBlocked = blocked;
 }
 
 std::string SceneBoardHost::gameMode() const {
-  return scene_.GAME_MODE;
+  return scene_.session.GAME_MODE;
 }
 
 void SceneBoardHost::playSound(board::BoardSound sound) {

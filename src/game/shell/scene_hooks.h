@@ -90,8 +90,8 @@ struct SceneHooks {
   std::function<void()> GoThroughAllLevels;
 
   // --- Shop, ads, cross-promotion.
+  // `onPromoClick` and the between-levels rule are the game's interstitials seam.
   std::function<ShopParts(MainScene&)> CreateShop;  // default: an empty shop panel
-  std::function<void()> onPromoClick;               // default: nothing
   // `IngamePromo` with its close callback. Default: a dialog with no rows (nothing is shown).
   std::function<PromoDialog(MainScene&, std::function<void()> onCloseCallback)> IngamePromo;
   std::function<void()> advertisementInit;             // `init` of advertisement; default nothing
@@ -100,12 +100,12 @@ struct SceneHooks {
   std::function<void()> onShareClick;
 
   // --- Social networks, sharing, notifications. Defaults: nothing; empty groups for the share
-  // sheet (parked below the view) and its cloud hint; an empty friends panel.
+  // sheet (parked below the view) and its cloud hint; an empty friends panel. The friends button
+  // (`onFacebookFriendsClick`) and `SetLocalPushesAndCancelOld` are the game's social and
+  // notification seams.
   std::function<void()> SendFacebookID;
-  std::function<void()> onFacebookFriendsClick;
   std::function<ShareParts(MainScene&)> CreateShareField;
   std::function<std::shared_ptr<Group>(MainScene&)> CreateCloudForSharing;
-  std::function<void()> SetLocalPushesAndCancelOld;
   std::function<void(const std::string& vkAppId)> vkInit;  // `init` of the VK client
   // The friends panel module `facebookFriends`.
   std::function<void()> GetPicturesUrlForOldFriends;

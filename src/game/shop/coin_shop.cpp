@@ -1,6 +1,7 @@
 #include "game/shop/coin_shop.h"
 
 #include "base/log.h"
+#include "base/strings.h"
 #include "engine/button.h"
 #include "engine/clip_rect.h"
 #include "engine/engine.h"
@@ -13,7 +14,6 @@
 #include "game/shell/scroll_view.h"
 #include "game/shop/makers_services.h"
 #include "platform/device.h"
-#include "platform/store_billing.h"
 
 namespace pikto::shop {
 
@@ -47,13 +47,6 @@ constexpr Color kBlack{0, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 
-// Joins two texts (the prefix-literal "+" form trips a false overlap warning of GCC 12).
-std::string joined(std::string_view a, std::string_view b) {
-  std::string out(a);
-  out.append(b);
-  return out;
-}
-
 Color color(const Rgba& c) {
   return {c.r, c.g, c.b, c.a};
 }
@@ -67,17 +60,9 @@ const char* badgeFor(int row) {
 
 }  // namespace
 
-CoinShop::CoinShop(Game& game, Engine& engine, StoreBilling* billing) : game_(game), engine_(engine) {
-  if (!billing) {
-    ownBilling_ = std::make_unique<DesktopStoreBilling>();
-    billing = ownBilling_.get();
-  }
-  billing_ = billing;
-}
+CoinShop::CoinShop(Game& game, Engine& engine) : game_(game), engine_(engine) {}
 
-CoinShop::~CoinShop() {
-  pumpTask_.cancel();
-}
+CoinShop::~CoinShop() = default;
 
 void CoinShop::install(shell::SceneHooks& hooks) {
   hooks.CreateShop = [this](shell::MainScene& scene) { return CreateShop(scene); };
@@ -92,7 +77,7 @@ shell::ShopParts CoinShop::CreateShop(shell::MainScene& scene) {
   params = CalculateShopParams(game_.config);
 
   storeHelper = std::make_unique<StoreHelper>(
-      *billing_, params.MONEY_PRODUCT_ID, game_.config.ANDROID_BUILD_FOR,
+      game_.services.store, params.MONEY_PRODUCT_ID, game_.config.ANDROID_BUILD_FOR,
       [this] {
         if (scene_->mySpinner) scene_->mySpinner->show();
       },
@@ -100,8 +85,6 @@ shell::ShopParts CoinShop::CreateShop(shell::MainScene& scene) {
         if (scene_->mySpinner) scene_->mySpinner->hide();
       });
   storeHelper->init(params.MONEY_PRODUCT_ID);
-  pumpTask_.cancel();
-  pumpTask_ = engine_.timers().eachFrame([this] { billing_->pump(); }, life_);
 
   const double top = game_.startup.DEVICE == "iphone4" ? kTopLineIphone4 : kTopLine;
   GroupOfShop = scene.layer->newGroup();
@@ -198,10 +181,10 @@ void CoinShop::buildRow(int row) {
   const double middle = kRowTop + kRowMiddle;
 
   const int iconNumber = row == 1 || invite ? 1 : row - 1;
-  group->newImage(kInterfaceAtlas, joined(joined("shop_icon", std::to_string(iconNumber)), ".png"))
+  group->newImage(kInterfaceAtlas, joined({"shop_icon", std::to_string(iconNumber), ".png"}))
       ->setLoc(kIconX, middle);
   if (const char* badge = invite ? nullptr : badgeFor(row)) {
-    group->newImage(kInterfaceAtlas, joined(badge, ".png"))->setLoc(kIconX, middle);
+    group->newImage(kInterfaceAtlas, joined({badge, ".png"}))->setLoc(kIconX, middle);
   }
 
   TextStyle numberStyle;
@@ -222,7 +205,7 @@ void CoinShop::buildRow(int row) {
     bonusStyle.color = kGreen;
     bonusStyle.width = 90;
     bonusStyle.height = 24;
-    bonusLines[index] = group->newText(joined("+", params.MONEY_PACK_VALUE_ADD[index]), bonusStyle);
+    bonusLines[index] = group->newText(joined({"+", params.MONEY_PACK_VALUE_ADD[index]}), bonusStyle);
     bonusLines[index]->setLoc(kNumberX, middle + kBonusDrop);
   }
 
@@ -253,7 +236,7 @@ void CoinShop::buildRow(int row) {
     label.width = 120;
     label.height = 70;
     buttonLabels[index] =
-        group->newText(joined(" ", localization.text("invite_three_friends", device)), label);
+        group->newText(joined({" ", localization.text("invite_three_friends", device)}), label);
     buttonLabels[index]->setLoc(buttonX, middle);
   } else {
     label.size = localization.curLanguage == "th" ? 16 : 20;
@@ -320,7 +303,7 @@ void CoinShop::paid(int pack) {
   const std::string price = priceText(pack);
   AnalyticsEntry& analytics = game_.analytics;
   analytics.SendFlurryEvent("in-app done", {{"purchaseSize", price}});
-  analytics.SendFlurryEvent(joined("in-app done: ", packSizeText(pack, game_.config.GAME_TYPE)),
+  analytics.SendFlurryEvent(joined({"in-app done: ", packSizeText(pack, game_.config.GAME_TYPE)}),
                             {{"purchaseSize", price}});
   if (scene_->mySpinner) scene_->mySpinner->hide();
   scene_->ShopGoOut();
@@ -342,7 +325,7 @@ void CoinShop::onInviteClick() {
       0.7,
       [this] {
         engine_.timers().afterFrames(
-            1, [this] { scene_->hooks.onFacebookFriendsClick(); }, life_);
+            1, [this] { game_.socialNetwork->onFacebookFriendsClick(); }, life_);
       },
       life_);
 }

@@ -6,8 +6,7 @@
 // player as a payer, restarts the sale clock, switches interstitials off for good and reports the
 // payment to the maker's services.
 //
-// The store billing service is the platform's; without one given, the desktop stand-in is used
-// (no prices, every purchase fails).
+// The store billing service is the run's (Services::store); the host pumps its answers.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -22,12 +21,10 @@
 
 namespace pikto {
 class Button;
-class DesktopStoreBilling;
 class Engine;
 class Game;
 class Group;
 class Image;
-class StoreBilling;
 class Text;
 namespace shell {
 class MainScene;
@@ -45,7 +42,7 @@ inline constexpr const char* kCountdownInitialText = "5:22:59:59";
 
 class CoinShop {
  public:
-  explicit CoinShop(Game& game, Engine& engine, StoreBilling* billing = nullptr);
+  CoinShop(Game& game, Engine& engine);
   ~CoinShop();
   CoinShop(const CoinShop&) = delete;
   CoinShop& operator=(const CoinShop&) = delete;
@@ -98,10 +95,7 @@ class CoinShop {
 
   Game& game_;
   Engine& engine_;
-  std::unique_ptr<DesktopStoreBilling> ownBilling_;
-  StoreBilling* billing_;
   shell::MainScene* scene_ = nullptr;
-  CallHandle pumpTask_;
   Lifetime life_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/strings.h"
 #include "game/state/config.h"
 
 namespace pikto::shop {
@@ -20,17 +21,17 @@ ShopParams CalculateShopParams(const Config& config) {
     p.MONEY_PRODUCT_ID.push_back(config.BUNDLE_ID + "." + config.MONEY_PRODUCT_ID_SUFFIX[i]);
     if (i == 0) {
       p.MONEY_PACK_VALUE_BASE[i] = coins[i];
-      p.MONEY_PACK_VALUE_ADD[i] = " No Ads";
+      p.MONEY_PACK_VALUE_ADD[i] = std::string(" No Ads");
     } else if (i == 1) {
       p.MONEY_PACK_VALUE_BASE[i] = coins[i];
-      p.MONEY_PACK_VALUE_ADD[i] = "0";
+      p.MONEY_PACK_VALUE_ADD[i] = std::string("0");  // a fresh string: assigning the literal trips -Wrestrict
     } else {
       // What the pack gives beyond pack 2's coins per dollar; not rounded.
       const double base = static_cast<double>(coins[1]) * dollars[i] / dollars[1];
       p.MONEY_PACK_VALUE_BASE[i] = base;
       p.MONEY_PACK_VALUE_ADD[i] = numberText(coins[i] - base);
     }
-    p.MONEY_PACK_COST[i] = "$" + numberText(dollars[i] - 0.01);
+    p.MONEY_PACK_COST[i] = joined({"$", numberText(dollars[i] - 0.01)});
   }
   return p;
 }

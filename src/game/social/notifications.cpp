@@ -103,7 +103,7 @@ void NotificationsModule::onSessionStart() {
   local_pushes_hints = HintsToGiveUserCount();
   if (local_pushes_hints > 0) data.useAddHint(local_pushes_hints);
   shell::MainScene* scene = game.mainMenu.get();
-  if (!scene || scene->GAME_MODE == "tutorial") return;
+  if (!scene || game.session.GAME_MODE == "tutorial") return;
   if (scene->timerForAnimateHints) {
     scene->timerForAnimateHints->start();
     scene->stupidnessPromoTimer->resume();
@@ -121,7 +121,7 @@ void NotificationsModule::revealGifts() {
   board::Board* board = scene ? scene->board.get() : nullptr;
   for (int k = 0; k < local_pushes_hints; ++k) {
     // A reveal that completes the answer blocks input: the rest wait for the next build.
-    if (board && board->myHints && !scene->allButtonsBlocked) board->myHints->GetNewHint(k == 0);
+    if (board && board->myHints && !game_.session.allButtonsBlocked) board->myHints->GetNewHint(k == 0);
   }
   local_pushes_hints = 0;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/owner.h"
+#include "game/social/push_notifications.h"
 
 namespace pikto {
 class AppSession;
@@ -19,11 +20,11 @@ class RemotePush;
 
 namespace pikto::social {
 
-class NotificationsModule {
+class NotificationsModule final : public PushNotifications {
  public:
   // `service`: the platform's notification service, none where the host has no such service.
   NotificationsModule(Game& game, Notifications* service, Dialogs& dialogs);
-  ~NotificationsModule();
+  ~NotificationsModule() override;
   NotificationsModule(const NotificationsModule&) = delete;
   NotificationsModule& operator=(const NotificationsModule&) = delete;
 
@@ -34,12 +35,12 @@ class NotificationsModule {
   // Asks the player to allow notifications where that makes sense (not Android; dialogs, a
   // connection and no stored token) and registers on "ok"; `callback` (may be empty) runs
   // exactly once when that is settled.
-  void AskForPushes(std::function<void()> callback);
+  void AskForPushes(std::function<void()> callback) override;
   // With the notification service: badge 0, every notification cancelled, count 0, three new
   // times saved and scheduled. Without it nothing at all.
-  void SetLocalPushesAndCancelOld();
+  void SetLocalPushesAndCancelOld() override;
   // With the notification service: badge 0 and every notification cancelled, answering true.
-  bool clearBadgeAndCancelLocalNotifications();
+  bool clearBadgeAndCancelLocalNotifications() override;
   // The hints earned by notifications come due since the last count; sends their events and
   // saves the new count.
   int HintsToGiveUserCount();

@@ -34,14 +34,13 @@ std::string asciiUpper(std::string text) {
 }  // namespace
 
 ShareSheet::ShareSheet(Game& game)
-    : game_(game), canvasUrl_(game.services.settings.get("facebook.canvas_url")) {
-  services_.emplace(desktop_.services());
-  AskForPushes = [](std::function<void()> callback) {
-    if (callback) callback();
-  };
-}
+    : game_(game), canvasUrl_(game.services.settings.get("facebook.canvas_url")) {}
 
 ShareSheet::~ShareSheet() = default;
+
+const ShareServices& ShareSheet::services() const {
+  return game_.services.share;
+}
 
 void ShareSheet::install(shell::SceneHooks& hooks) {
   hooks.CreateShareField = [this](shell::MainScene& scene) { return CreateShareField(scene); };
@@ -170,7 +169,7 @@ SharePuzzle ShareSheet::currentPuzzle() const {
 shell::MainScene* ShareSheet::startAction() {
   if (!scene_ || sceneAlive_.expired()) return nullptr;
   // The close that follows the action brings the count back to 0.
-  scene_->times_share_closed_without_actions = -1;
+  game_.session.times_share_closed_without_actions = -1;
   return scene_;
 }
 
@@ -262,7 +261,8 @@ void ShareSheet::onSMSClick() {
 void ShareSheet::onFacebookButtonClick() {
   if (!startAction()) return;
   if (!game_.analytics.CheckInternet()) return;
-  AskForPushes([this] { withScene([this](shell::MainScene&) { onFacebookClick(); }); });
+  game_.pushNotifications->AskForPushes(
+      [this] { withScene([this](shell::MainScene&) { onFacebookClick(); }); });
 }
 
 void ShareSheet::onFacebookClick() {

@@ -1,7 +1,7 @@
 #pragma once
 // The share sheet of the main scene and its actions. The sheet rises from the bottom with one
 // button per social network and a cancel button, under a cloud-shaped hint; each action shares
-// the puzzle on the board, never its answer, through the platform's sharing services. A service
+// the puzzle on the board, never its answer, through the run's sharing services. A service
 // the host lacks ends its action early and leaves the sheet in; the player's cancel closes it.
 //
 // install() gives the scene its CreateShareField and CreateCloudForSharing; the sheet then works
@@ -28,14 +28,13 @@ namespace pikto::social {
 
 class ShareSheet {
  public:
-  // On the desktop's sharing services (none available) until setServices says otherwise.
+  // On the run's sharing services (Services::share).
   explicit ShareSheet(Game& game);
   ~ShareSheet();
   ShareSheet(const ShareSheet&) = delete;
   ShareSheet& operator=(const ShareSheet&) = delete;
 
   void install(shell::SceneHooks& hooks);
-  void setServices(ShareServices services) { services_.emplace(services); }
 
   // A new `GroupOfShare` on the scene's layer, parked just below the view at draw order share.
   shell::ShareParts CreateShareField(shell::MainScene& scene);
@@ -53,9 +52,6 @@ class ShareSheet {
 
   // The alert dialogs of the VK share's success note; none: no note.
   Dialogs* dialogs = nullptr;
-  // `AskForPushes` with its callback, which it calls exactly once. Default: the callback at once
-  // (no push question on this host).
-  std::function<void(std::function<void()> callback)> AskForPushes;
 
   // The sheet's network buttons `vk_image`, `sms_image`, `fb_image`, `twi_image` (the scene holds
   // them) and the cloud's text label.
@@ -66,7 +62,7 @@ class ShareSheet {
   // An action's first step: sets the close count to -1. Null when the scene is gone.
   shell::MainScene* startAction();
   SharePuzzle currentPuzzle() const;
-  ShareServices& services() { return *services_; }
+  const ShareServices& services() const;
   std::string pushToken() const;
   void sendWithToken(const std::string& event);
   // Runs fn when the scene the sheet was built for still stands.
@@ -75,8 +71,6 @@ class ShareSheet {
                                         const std::string& font, std::function<void()> onClick);
 
   Game& game_;
-  DesktopShareServices desktop_;
-  std::optional<ShareServices> services_;
   std::string canvasUrl_;  // Facebook's canvas pages, "facebook.canvas_url"
   std::optional<PictographTable> conversion_;
   PictographTable vkPhotos_;  // `uploaded`: no photos of this edition's pictures are on VK

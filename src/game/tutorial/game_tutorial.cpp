@@ -92,7 +92,7 @@ void GameTutorial::initTutorial() {
 }
 
 void GameTutorial::initializeCommonObjectsOfScene() {
-  scene_.GAME_MODE = "tutorial";
+  scene_.session.GAME_MODE = "tutorial";
   const auto& ui = game_.startup.ui;
   const std::string& gameType = game_.config.GAME_TYPE;
   const bool japanese = language() == "ja";
@@ -170,7 +170,7 @@ void GameTutorial::loadFirstTutorial(Group& page) {
   makeFittedLabel(page, "second_tutorial", vw() - 20, 22, vh() * 370 / 568 + (ipad ? 10 : 0));
 
   board_.contentWidth = vw() - (ipad ? 130 : 50);
-  scene_.allButtonsBlocked = true;
+  scene_.session.allButtonsBlocked = true;
 
   GameData& data = game_.gameData;
   const board::Letters letters = *data.getLetters(1);
@@ -212,12 +212,12 @@ void GameTutorial::autoTap(int i, int n, const board::Letters& letters) {
   if (!picked) return;
   const board::KeyRef key = keyboard.allLetters[*picked];
   if (i < n) {
-    scene_.allButtonsBlocked = false;
+    scene_.session.allButtonsBlocked = false;
     keyboard.onLetterClick(key);
-    scene_.allButtonsBlocked = true;
+    scene_.session.allButtonsBlocked = true;
   } else {
     ActLetter(key);
-    scene_.allButtonsBlocked = false;
+    scene_.session.allButtonsBlocked = false;
   }
 }
 
@@ -232,7 +232,7 @@ void GameTutorial::ActLetter(const board::KeyRef& key) {
     auto k = weakKey.lock();
     if (!k || !k->displayObject) return;
     k->displayObject->setScl(1);
-    if (CURRENT_STATE == PageState::First && !scene_.allButtonsBlocked) ActLetter(k);
+    if (CURRENT_STATE == PageState::First && !scene_.session.allButtonsBlocked) ActLetter(k);
   });
 }
 
@@ -362,7 +362,7 @@ void GameTutorial::nextTutorialButtonOnClick() {
   CURRENT_STATE = *to;
   if (from == PageState::First) {
     // Page one's keys stay with page one's field; no tap may reach it any more.
-    scene_.allButtonsBlocked = true;
+    scene_.session.allButtonsBlocked = true;
   }
   turnPage(*to, pageGroup(from), pageGroup(*to));
   if (*to == PageState::Second) {
@@ -431,8 +431,8 @@ void GameTutorial::endTutorial() {
   }
   engine_.animations().to(CommonObjectsGroup, slideTo(CommonObjectsGroup->x() - vw(), kEndSlide));
   CURRENT_STATE = PageState::No;
-  scene_.GAME_MODE = "no";
-  scene_.allButtonsBlocked = true;
+  scene_.session.GAME_MODE = "no";
+  scene_.session.allButtonsBlocked = true;
 
   auto& main = scene_.MainSceneGroup;
   const double place = main->x() + vw();  // the scene parked it one view width to the left
@@ -476,17 +476,11 @@ void GameTutorial::releasePageOne() {
   board_.myInputField.reset();
 }
 
-void installTutorial(Game& game, shell::SceneHooks& hooks, flow::FlowHooks& flowHooks) {
+void installTutorial(Game& game, shell::SceneHooks& hooks) {
   hooks.initTutorial = [&game](shell::MainScene& scene) {
     if (!scene.board) return;
     game.tutorial = std::make_unique<GameTutorial>(game, scene, *scene.board);
     game.tutorial->initTutorial();
-  };
-  flowHooks.clearTutorialNextButton = [&game] {
-    if (game.tutorial) game.tutorial->clearNextButtonHandler();
-  };
-  flowHooks.nextTutorialButtonOnClick = [&game] {
-    if (game.tutorial) game.tutorial->nextTutorialButtonOnClick();
   };
 }
 

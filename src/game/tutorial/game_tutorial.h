@@ -39,9 +39,6 @@ class Board;
 class Images;
 class InputField;
 }  // namespace board
-namespace flow {
-struct FlowHooks;
-}
 namespace shell {
 class MainScene;
 struct SceneHooks;
@@ -138,8 +135,8 @@ class GameTutorial {
   Lifetime lifetime_;
 };
 
-// Gives the scene its `initTutorial` (the run's tutorial, game.tutorial, is made on the scene's
-// board when the scene opens at level 1) and the level flow its two hand-overs to it.
-void installTutorial(Game& game, shell::SceneHooks& hooks, flow::FlowHooks& flowHooks);
+// Gives the scene its `initTutorial`: the run's tutorial, game.tutorial, is made on the scene's
+// board when the scene opens at level 1 (the level flow hands its page turns to game.tutorial).
+void installTutorial(Game& game, shell::SceneHooks& hooks);
 
 }  // namespace pikto::tutorial

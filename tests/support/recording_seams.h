@@ -1,0 +1,55 @@
+#pragma once
+// Seam fillers for tests that count what the game asks across a seam; each answers as the
+// game's own "none" does unless the test says otherwise.
+#include <functional>
+#include <vector>
+
+#include "game/shop/interstitials.h"
+#include "game/social/push_notifications.h"
+#include "game/social/social_network.h"
+
+namespace pikto::test {
+
+struct RecordingInterstitials final : shop::Interstitials {
+  bool betweenLevels = false;  // the rule's answer
+  int rulesAsked = 0;
+  int shown = 0;
+  std::function<void()> onShow;
+  bool ToTurnPromoBetweenLevels() override {
+    ++rulesAsked;
+    return betweenLevels;
+  }
+  void onPromoClick() override {
+    ++shown;
+    if (onShow) onShow();
+  }
+};
+
+struct RecordingSocialNetwork final : social::SocialNetwork {
+  std::vector<bool> scorePosts;  // askForLogin of each
+  int friendsClicks = 0;
+  std::function<void()> onFriendsClick;
+  void PostScores(bool askForLogin) override { scorePosts.push_back(askForLogin); }
+  void onFacebookFriendsClick() override {
+    ++friendsClicks;
+    if (onFriendsClick) onFriendsClick();
+  }
+};
+
+struct RecordingPushNotifications final : social::PushNotifications {
+  int pushQuestions = 0;
+  int reschedules = 0;
+  int clears = 0;
+  bool hasService = false;  // clearBadgeAndCancelLocalNotifications' answer
+  void AskForPushes(std::function<void()> callback) override {
+    ++pushQuestions;
+    if (callback) callback();
+  }
+  void SetLocalPushesAndCancelOld() override { ++reschedules; }
+  bool clearBadgeAndCancelLocalNotifications() override {
+    ++clears;
+    return hasService;
+  }
+};
+
+}  // namespace pikto::test
