@@ -10,10 +10,16 @@ namespace pikto {
 
 namespace {
 
-nlohmann::json readJson(const std::string& path) {
+// A file that may be missing by design (a language the demo content leaves out) is noted, not
+// reported as an error.
+nlohmann::json readJson(const std::string& path, bool mayBeMissing = false) {
   std::optional<std::string> text = readContentFile(path);
   if (!text) {
-    log::error("content: cannot read " + path);
+    if (mayBeMissing) {
+      log::info("content: no " + path);
+    } else {
+      log::error("content: cannot read " + path);
+    }
     return nlohmann::json(nlohmann::json::value_t::discarded);
   }
   nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
@@ -50,7 +56,8 @@ std::shared_ptr<const LevelTable> BuiltInContent::levelTable(std::string_view la
   bool plain = !languageCode.empty();
   for (char c : languageCode) plain = plain && c >= 'a' && c <= 'z';
   auto table = std::make_shared<const LevelTable>(
-      plain ? levelTableFromJson(readJson(levelsDir_ + "/levels/" + std::string(languageCode) + ".json"))
+      plain ? levelTableFromJson(readJson(levelsDir_ + "/levels/" + std::string(languageCode) + ".json",
+                                          levelsDir_ != dataDir_))
             : LevelTable{});
   tables_.emplace(std::string(languageCode), table);
   return table;
