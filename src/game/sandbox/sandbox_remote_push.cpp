@@ -5,6 +5,7 @@
 #include <random>
 #include <utility>
 
+#include "base/json_reader.h"
 #include "base/log.h"
 #include "platform/file_storage.h"
 
@@ -53,13 +54,10 @@ void SandboxRemotePush::registerCloudMessaging() {
 }
 
 std::optional<PushData> SandboxRemotePush::lastReceived() const {
-  const auto text = storage_.read(lastPushPath_);
+  const auto text = storage_.readAtMost(lastPushPath_, jsonByteLimit(JsonKind::PushMessage) + 1);
   if (!text) return std::nullopt;
-  PushData data = nlohmann::json::parse(*text, nullptr, false);
-  if (data.is_discarded()) {
-    log::warning("sandbox push: the last received push could not be read");
-    return std::nullopt;
-  }
+  auto data = readJson(*text, JsonKind::PushMessage);
+  if (!data) log::warning("sandbox push: the last received push could not be read");
   return data;
 }
 
@@ -71,7 +69,9 @@ bool SandboxRemotePush::deliverHelpPush() {
   const auto& handler = shape_ == Shape::Registration ? pushReceived_ : cloudEvents_.message;
   if (!handler) return false;  // the game listens from its start-up on; until then it waits
   const PushData data{{"answer", *helpPushAnswer_}};
-  if (shape_ == Shape::CloudMessaging) storage_.write(lastPushPath_, data.dump());
+  if (shape_ == Shape::CloudMessaging) {
+    if (const auto text = writeJson(data, JsonKind::PushMessage)) storage_.write(lastPushPath_, *text);
+  }
   handler(data);
   return true;
 }
