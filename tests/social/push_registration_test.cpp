@@ -44,7 +44,7 @@ struct PushRun {
     game.localization.curLanguage = "en";
     game.analytics.flurryOn = true;
     game.twServices = std::make_unique<TwServices>(game, push);
-    prompt = std::make_unique<NotificationsModule>(game, &notifications, dialogs);
+    prompt = std::make_unique<NotificationsModule>(game, notifications, dialogs);
     prompt->onSceneModuleLoad(nullptr, push);
   }
   Game& game() { return *tg.game; }

@@ -14,8 +14,12 @@
 
 namespace pikto::social {
 
-NotificationsModule::NotificationsModule(Game& game, Notifications* service, Dialogs& dialogs)
+NotificationsModule::NotificationsModule(Game& game, Notifications& service, Dialogs& dialogs)
     : game_(game), service_(service), dialogs_(dialogs) {}
+
+bool NotificationsModule::hasService() const {
+  return service_.available();
+}
 
 NotificationsModule::~NotificationsModule() {
   if (sessions_) sessions_->setHandlers({}, {});
@@ -63,26 +67,26 @@ void NotificationsModule::AskForPushes(std::function<void()> callback) {
 }
 
 void NotificationsModule::SetLocalPushesAndCancelOld() {
-  if (!service_) return;
+  if (!hasService()) return;
   Game& game = game_;
   GameData& data = game.gameData;
   const Device& device = game.services.device;
-  service_->setBadge(0);
-  service_->cancelAll();
+  service_.setBadge(0);
+  service_.cancelAll();
   data.setLocalPushesCountReceived(0);
   const std::int64_t now = device.utcSeconds();
   const auto times = CalculateTimeForPushes(now, device.utcOffsetSeconds(now), game.random);
   data.setLocalPushTimes(times[0], times[1], times[2]);
   const std::string reminder = game.localization.text("push_text");
-  service_->schedule(times[0] - now, reminder);
-  service_->schedule(times[1] - now, reminder);
-  service_->schedule(times[2] - now, game.localization.text("puzzle_answer") + " " + data.getString());
+  service_.schedule(times[0] - now, reminder);
+  service_.schedule(times[1] - now, reminder);
+  service_.schedule(times[2] - now, game.localization.text("puzzle_answer") + " " + data.getString());
 }
 
 bool NotificationsModule::clearBadgeAndCancelLocalNotifications() {
-  if (!service_) return false;
-  service_->setBadge(0);
-  service_->cancelAll();
+  if (!hasService()) return false;
+  service_.setBadge(0);
+  service_.cancelAll();
   return true;
 }
 
@@ -110,7 +114,7 @@ void NotificationsModule::onSessionStart() {
     scene->stupidnessShareTimer->resume();
   }
   const bool inPlay = scene->board && scene->board->isLevelLoaded;
-  if (service_ && data.getCurrentLevel() < data.getTotalLevels() && inPlay && local_pushes_hints > 0) {
+  if (hasService() && data.getCurrentLevel() < data.getTotalLevels() && inPlay && local_pushes_hints > 0) {
     scene->engine().timers().after(
         1, [this] { revealGifts(); }, Owner(life_));
   }
@@ -127,7 +131,7 @@ void NotificationsModule::revealGifts() {
 }
 
 void NotificationsModule::onSessionEnd() {
-  if (service_) service_->setBadge(0);
+  if (hasService()) service_.setBadge(0);
 }
 
 }  // namespace pikto::social

@@ -22,8 +22,9 @@ namespace pikto::social {
 
 class NotificationsModule final : public PushNotifications {
  public:
-  // `service`: the platform's notification service, none where the host has no such service.
-  NotificationsModule(Game& game, Notifications* service, Dialogs& dialogs);
+  // `service`: the platform's notification service (Notifications::available tells whether the
+  // host has one); `dialogs`: the alert dialogs of the prompt.
+  NotificationsModule(Game& game, Notifications& service, Dialogs& dialogs);
   ~NotificationsModule() override;
   NotificationsModule(const NotificationsModule&) = delete;
   NotificationsModule& operator=(const NotificationsModule&) = delete;
@@ -53,9 +54,10 @@ class NotificationsModule final : public PushNotifications {
 
  private:
   void revealGifts();
+  bool hasService() const;
 
   Game& game_;
-  Notifications* service_;
+  Notifications& service_;
   Dialogs& dialogs_;
   AppSession* sessions_ = nullptr;
   RemotePush* push_ = nullptr;
