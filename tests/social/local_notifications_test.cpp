@@ -81,7 +81,8 @@ TEST(LocalNotifications, CountingSendsTheEventsAndSavesTheCount) {
   EXPECT_EQ(run.data().getLocalPushesCountReceived(), 2);
   const auto names = run.tg.analytics.names();
   EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
-            (std::vector<std::string>{"Local pushes: first local push elapsed", "Local pushes: second local push elapsed"}));
+            (std::vector<std::string>{"Local pushes: first local push elapsed",
+                                      "Local pushes: second local push elapsed"}));
   EXPECT_EQ(run.module->HintsToGiveUserCount(), 0);
 }
 

@@ -63,7 +63,8 @@ TEST(PushRegistrationBody, OneTablePerBrandTokenAndOffset) {
     const char* sent;
   };
   const Token tokens[] = {{"f00d", "f00d"}, {std::nullopt, "1"}};
-  const std::pair<int, const char*> offsets[] = {{10800, "+0300"}, {-12600, "-0330"}, {0, "+0000"}, {20700, "+0545"}};
+  const std::pair<int, const char*> offsets[] = {
+      {10800, "+0300"}, {-12600, "-0330"}, {0, "+0000"}, {20700, "+0545"}};
   for (const Brand& brand : brands) {
     for (const Token& token : tokens) {
       for (const auto& [offset, zone] : offsets) {
@@ -75,7 +76,8 @@ TEST(PushRegistrationBody, OneTablePerBrandTokenAndOffset) {
         run.game().localization.curLanguage = "fr";
         run.game().twServices->token = token.delivered;
         EXPECT_EQ(run.game().twServices->composePostBody(),
-                  std::string("&os=") + brand.sent + "&token=" + token.sent + "&locale=de&playingLang=fr&time_zone=" + zone);
+                  std::string("&os=") + brand.sent + "&token=" + token.sent +
+                      "&locale=de&playingLang=fr&time_zone=" + zone);
         EXPECT_EQ(run.game().twServices->token, token.delivered.value_or("1"));
         // The run keeps the brand it sent: the crash report line names it too.
         EXPECT_EQ(run.game().crashReport.reportLine("m", "s").substr(0, std::string(brand.sent).size() + 3),
@@ -157,29 +159,127 @@ TEST(AskForPushes, AsksOnlyWhereItCanAndCallsBackOnce) {
     int callbacks;
   };
   const Case cases[] = {
-      {"android", Platform::Android, Face::CloudMessaging, true, true, false, Answer::None, true, {}, false, 0, 1},
-      {"no dialogs", Platform::Ios, Face::Registration, false, true, false, Answer::None, true, {}, false, 0, 1},
+      {"android",
+       Platform::Android,
+       Face::CloudMessaging,
+       true,
+       true,
+       false,
+       Answer::None,
+       true,
+       {},
+       false,
+       0,
+       1},
+      {"no dialogs",
+       Platform::Ios,
+       Face::Registration,
+       false,
+       true,
+       false,
+       Answer::None,
+       true,
+       {},
+       false,
+       0,
+       1},
       {"offline", Platform::Ios, Face::Registration, true, false, false, Answer::None, true, {}, false, 0, 1},
-      {"token stored", Platform::Ios, Face::Registration, true, true, true, Answer::None, true, {}, false, 0, 1},
-      {"no callback, nothing to ask", Platform::Ios, Face::Registration, true, true, true, Answer::None, false, {}, false, 0, 0},
+      {"token stored",
+       Platform::Ios,
+       Face::Registration,
+       true,
+       true,
+       true,
+       Answer::None,
+       true,
+       {},
+       false,
+       0,
+       1},
+      {"no callback, nothing to ask",
+       Platform::Ios,
+       Face::Registration,
+       true,
+       true,
+       true,
+       Answer::None,
+       false,
+       {},
+       false,
+       0,
+       0},
       {"ios ok before a share",
-       Platform::Ios, Face::Registration, true, true, false, Answer::Ok, true,
-       {"Ask Push Before FB Sharing", "Ask Push Positive", "IOS registration for pushes"}, true, 1, 0},
+       Platform::Ios,
+       Face::Registration,
+       true,
+       true,
+       false,
+       Answer::Ok,
+       true,
+       {"Ask Push Before FB Sharing", "Ask Push Positive", "IOS registration for pushes"},
+       true,
+       1,
+       0},
       {"ios ok from the level flow",
-       Platform::Ios, Face::Registration, true, true, false, Answer::Ok, false,
-       {"Ask Push Without FB Sharing", "Ask Push Positive", "IOS registration for pushes"}, true, 1, 0},
+       Platform::Ios,
+       Face::Registration,
+       true,
+       true,
+       false,
+       Answer::Ok,
+       false,
+       {"Ask Push Without FB Sharing", "Ask Push Positive", "IOS registration for pushes"},
+       true,
+       1,
+       0},
       {"ios cancel",
-       Platform::Ios, Face::Registration, true, true, false, Answer::Cancel, true,
-       {"Ask Push Before FB Sharing", "Ask Push Negative"}, true, 0, 1},
+       Platform::Ios,
+       Face::Registration,
+       true,
+       true,
+       false,
+       Answer::Cancel,
+       true,
+       {"Ask Push Before FB Sharing", "Ask Push Negative"},
+       true,
+       0,
+       1},
       {"ios dismissed otherwise",
-       Platform::Ios, Face::Registration, true, true, false, Answer::Dismissed, true,
-       {"Ask Push Before FB Sharing", "Ask Push Negative"}, true, 0, 1},
+       Platform::Ios,
+       Face::Registration,
+       true,
+       true,
+       false,
+       Answer::Dismissed,
+       true,
+       {"Ask Push Before FB Sharing", "Ask Push Negative"},
+       true,
+       0,
+       1},
       {"desktop ok: no push service, it returns",
-       Platform::Desktop, Face::None, true, true, false, Answer::Ok, true,
-       {"Ask Push Before FB Sharing", "Ask Push Positive", "IOS registration for pushes"}, true, 0, 1},
+       Platform::Desktop,
+       Face::None,
+       true,
+       true,
+       false,
+       Answer::Ok,
+       true,
+       {"Ask Push Before FB Sharing", "Ask Push Positive", "IOS registration for pushes"},
+       true,
+       0,
+       1},
       {"desktop cancel",
-       Platform::Desktop, Face::None, true, true, false, Answer::Cancel, false,
-       {"Ask Push Without FB Sharing", "Ask Push Negative"}, true, 0, 0},
+       Platform::Desktop,
+       Face::None,
+       true,
+       true,
+       false,
+       Answer::Cancel,
+       false,
+       {"Ask Push Without FB Sharing", "Ask Push Negative"},
+       true,
+       0,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -243,7 +343,8 @@ TEST(IosRegistration, OutcomesStoreAndReportAsTheyShould) {
   };
   const Case cases[] = {
       {"a token", true, "tok", "tok", "IOS registration for pushes positive", "tok"},
-      {"registered without a token", true, std::nullopt, std::nullopt, "IOS registration for pushes negative", "1"},
+      {"registered without a token", true, std::nullopt, std::nullopt, "IOS registration for pushes negative",
+       "1"},
       {"registered with 0", true, "0", std::nullopt, "IOS registration for pushes negative", "0"},
       {"not registered", false, "tok", std::nullopt, "IOS registration for pushes negative", std::nullopt},
   };
@@ -259,7 +360,8 @@ TEST(IosRegistration, OutcomesStoreAndReportAsTheyShould) {
     const auto reports = run.reports();
     ASSERT_EQ(reports.size(), c.reportedToken ? 1u : 0u);
     if (c.reportedToken) {
-      EXPECT_NE(reports[0].body.find("&token=" + *c.reportedToken + "&"), std::string::npos) << reports[0].body;
+      EXPECT_NE(reports[0].body.find("&token=" + *c.reportedToken + "&"), std::string::npos)
+          << reports[0].body;
       EXPECT_EQ(reports[0].url, std::string(kBase) + "/app/piktoterra");
       EXPECT_EQ(reports[0].basicAuthUser, "abcde");
       EXPECT_EQ(reports[0].basicAuthPassword, "123456");
@@ -288,7 +390,8 @@ TEST(AndroidRegistration, RegisteredUnregisteredAndError) {
   EXPECT_NE(reports[1].body.find("&token=0&"), std::string::npos);
 
   // Neither an iOS host nor an Android host without the service registers.
-  for (auto [platform, face] : {std::pair{Platform::Ios, Face::CloudMessaging}, std::pair{Platform::Android, Face::None}}) {
+  for (auto [platform, face] :
+       {std::pair{Platform::Ios, Face::CloudMessaging}, std::pair{Platform::Android, Face::None}}) {
     PushRun other(platform, face);
     other.game().twServices->initAndroidPushes();
     EXPECT_EQ(other.push.cloudRegistrations, 0);
@@ -313,13 +416,20 @@ namespace {
 
 TEST(LoopbackAddress, OnlyThisMachineCounts) {
   const std::pair<const char*, bool> cases[] = {
-      {"http://127.0.0.1:8080", true},         {"http://127.1.2.3/app", true},
-      {"https://localhost", true},             {"HTTP://LOCALHOST:99/x", true},
-      {"http://[::1]:8080/", true},            {"https://services.example", false},
-      {"http://127.0.0.1.example.com", false}, {"http://10.0.0.1", false},
-      {"http://128.0.0.1", false},             {"http://127.0.0.1@evil.example", false},
-      {"ftp://127.0.0.1", false},              {"127.0.0.1", false},
-      {"", false},                             {"http://localhost.example", false},
+      {"http://127.0.0.1:8080", true},
+      {"http://127.1.2.3/app", true},
+      {"https://localhost", true},
+      {"HTTP://LOCALHOST:99/x", true},
+      {"http://[::1]:8080/", true},
+      {"https://services.example", false},
+      {"http://127.0.0.1.example.com", false},
+      {"http://10.0.0.1", false},
+      {"http://128.0.0.1", false},
+      {"http://127.0.0.1@evil.example", false},
+      {"ftp://127.0.0.1", false},
+      {"127.0.0.1", false},
+      {"", false},
+      {"http://localhost.example", false},
   };
   for (const auto& [url, loopback] : cases) EXPECT_EQ(isLoopbackUrl(url), loopback) << url;
 }
@@ -333,7 +443,8 @@ struct SandboxPush {
     launch(shape, std::move(answer));
   }
   void launch(sandbox::SandboxRemotePush::Shape shape, std::optional<std::string> answer = {}) {
-    push = std::make_unique<sandbox::SandboxRemotePush>(shape, storage, std::move(answer), [this] { return clock; });
+    push = std::make_unique<sandbox::SandboxRemotePush>(shape, storage, std::move(answer),
+                                                        [this] { return clock; });
   }
   void at(double secondsAfterLaunch) {
     clock = 100 + secondsAfterLaunch;
@@ -349,7 +460,8 @@ TEST(SandboxPushService, RegistersLaterWithAMadeUpTokenOncePerOverlap) {
   s.push->registerForRemote([&](bool, std::optional<std::string>) { calls.push_back("older"); });
   s.at(1);
   s.push->registerForRemote([&](bool registered, std::optional<std::string> token) {
-    calls.push_back(std::string("latest ") + (registered ? "registered " : "not ") + token.value_or("none").substr(0, 8));
+    calls.push_back(std::string("latest ") + (registered ? "registered " : "not ") +
+                    token.value_or("none").substr(0, 8));
   });
   s.at(1.4);
   EXPECT_TRUE(calls.empty());
@@ -398,8 +510,9 @@ TEST(SandboxPushService, TheHelpPushComesThreeSecondsAfterLaunch) {
   EXPECT_EQ(android.push->lastReceived(), help);
   android.push->removeLastReceived();
   EXPECT_FALSE(android.push->lastReceived());
-  android.storage.write(android.storage.path(StorageDir::Documents, sandbox::SandboxRemotePush::kLastPushFile),
-                        "{\"answer\": ");
+  android.storage.write(
+      android.storage.path(StorageDir::Documents, sandbox::SandboxRemotePush::kLastPushFile),
+      "{\"answer\": ");
   EXPECT_FALSE(android.push->lastReceived());
 
   SandboxPush none(sandbox::SandboxRemotePush::Shape::Registration, "");
@@ -409,7 +522,8 @@ TEST(SandboxPushService, TheHelpPushComesThreeSecondsAfterLaunch) {
 }
 
 TEST(SandboxPushService, ItsTokensAreReportedOnlyOnThisMachine) {
-  for (auto [base, sent] : {std::pair{"https://services.example", false}, std::pair{"http://127.0.0.1:9", true}}) {
+  for (auto [base, sent] :
+       {std::pair{"https://services.example", false}, std::pair{"http://127.0.0.1:9", true}}) {
     SCOPED_TRACE(base);
     PushRun run;
     run.push.madeUp = true;

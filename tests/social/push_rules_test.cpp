@@ -1,15 +1,17 @@
 // The push side's rules on their own: time-zone texts, notification times, gifts, help-push match.
+#include "game/social/push_rules.h"
+
 #include <gtest/gtest.h>
 
 #include "base/random.h"
-#include "game/social/push_rules.h"
 
 namespace pikto::social {
 namespace {
 
 TEST(PushRules, TimeZoneTextIsSignHoursAndMinutes) {
   const std::pair<int, const char*> cases[] = {
-      {10800, "+0300"}, {-12600, "-0330"}, {0, "+0000"}, {20700, "+0545"}, {-36000, "-1000"}, {50400, "+1400"},
+      {10800, "+0300"}, {-12600, "-0330"}, {0, "+0000"},
+      {20700, "+0545"}, {-36000, "-1000"}, {50400, "+1400"},
   };
   for (const auto& [offset, text] : cases) EXPECT_EQ(timeZoneText(offset), text) << offset;
 }

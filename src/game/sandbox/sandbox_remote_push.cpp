@@ -19,8 +19,8 @@ double steadySeconds() {
 
 }  // namespace
 
-SandboxRemotePush::SandboxRemotePush(Shape shape, FileStorage& storage, std::optional<std::string> helpPushAnswer,
-                                     Clock clock)
+SandboxRemotePush::SandboxRemotePush(Shape shape, FileStorage& storage,
+                                     std::optional<std::string> helpPushAnswer, Clock clock)
     : shape_(shape),
       storage_(storage),
       lastPushPath_(storage.path(StorageDir::Documents, kLastPushFile)),

@@ -89,7 +89,8 @@ std::string pushRegistrationBody(const PushRegistration& r) {
 
 std::optional<HttpRequest> pushRegistrationRequest(const std::string& base, const std::string& twApp,
                                                    std::string body, std::string user, std::string password) {
-  return servicesPostWithCredentials(base, "/app/" + twApp, std::move(body), std::move(user), std::move(password));
+  return servicesPostWithCredentials(base, "/app/" + twApp, std::move(body), std::move(user),
+                                     std::move(password));
 }
 
 }  // namespace pikto::shop

@@ -34,9 +34,8 @@ void NotificationsModule::onSceneModuleLoad(AppSession* sessions, RemotePush& pu
   }
   push_ = &push;
   if (push.offersRegistration()) {
-    push.setPushReceived([this](const PushData&) {
-      game_.analytics.SendFlurryEvent("Opened From Remote Push", {}, false);
-    });
+    push.setPushReceived(
+        [this](const PushData&) { game_.analytics.SendFlurryEvent("Opened From Remote Push", {}, false); });
   }
 }
 
@@ -54,16 +53,17 @@ void NotificationsModule::AskForPushes(std::function<void()> callback) {
   dialog.positive = game.localization.text("ok");
   dialog.negative = game.localization.text("cancel");
   dialog.cancellable = false;
-  dialogs_.show(std::move(dialog), [this, alive = Owner(life_), callback = std::move(callback)](DialogResult result) {
-    if (!alive.alive()) return;
-    if (result == DialogResult::Positive) {
-      game_.analytics.SendFlurryEvent("Ask Push Positive");
-      game_.twServices->init(callback);
-    } else {
-      game_.analytics.SendFlurryEvent("Ask Push Negative");
-      if (callback) callback();
-    }
-  });
+  dialogs_.show(std::move(dialog),
+                [this, alive = Owner(life_), callback = std::move(callback)](DialogResult result) {
+                  if (!alive.alive()) return;
+                  if (result == DialogResult::Positive) {
+                    game_.analytics.SendFlurryEvent("Ask Push Positive");
+                    game_.twServices->init(callback);
+                  } else {
+                    game_.analytics.SendFlurryEvent("Ask Push Negative");
+                    if (callback) callback();
+                  }
+                });
 }
 
 void NotificationsModule::SetLocalPushesAndCancelOld() {

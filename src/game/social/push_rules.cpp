@@ -58,7 +58,8 @@ PushGifts countPushGifts(const std::array<std::int64_t, 3>& times, std::int64_t 
                          int letters) {
   PushGifts gifts;
   if (std::find(times.begin(), times.end(), 0) != times.end()) return gifts;
-  const auto elapsed = static_cast<int>(std::count_if(times.begin(), times.end(), [now](std::int64_t t) { return t < now; }));
+  const auto elapsed =
+      static_cast<int>(std::count_if(times.begin(), times.end(), [now](std::int64_t t) { return t < now; }));
   const std::array<int, 3> perPush = numberOfHintsByPush(letters);
   // A count outside 0..3 comes only from a damaged file; it grants no notification twice and
   // none that is not due.
