@@ -316,6 +316,19 @@ TEST(FourPhotoGrid, PanelCallsChangeNothingAndARebuildLeavesOnlyTheNewGrid) {
   EXPECT_EQ(photos, 4);
 }
 
+TEST(Images, AnUnknownGameTypeBuildsNothing) {
+  BoardHarness h;
+  h.game().config.GAME_TYPE = "other";
+  const std::size_t before = h.te.layer().drawOrder().size();
+  Images images(*h.board, 270);
+  EXPECT_TRUE(images.images.empty());
+  EXPECT_FALSE(images.grid());
+  EXPECT_FALSE(images.scratch());
+  EXPECT_EQ(h.te.layer().drawOrder().size(), before);
+  images.destroy();
+  images.destroy();
+}
+
 // Every level and tutorial row of the demo content finds its four photos.
 TEST(FourPhotoGrid, TheDemoContentHasEveryPhoto) {
   Grid g;
