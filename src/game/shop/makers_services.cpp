@@ -97,4 +97,18 @@ std::optional<HttpRequest> promoPreferencesRequest(const std::string& base, cons
                                urlencode::table({{"locale", locale}, {"v", contentVersion}, {"os", os}}));
 }
 
+std::string pushRegistrationBody(const PushRegistration& r) {
+  return formBody({{"os", r.os},
+                   {"token", r.token},
+                   {"locale", r.locale},
+                   {"playingLang", r.playingLang},
+                   {"time_zone", r.time_zone}});
+}
+
+std::optional<HttpRequest> pushRegistrationRequest(const std::string& base, const std::string& twApp,
+                                                   std::string body, std::string user, std::string password) {
+  return servicesPostWithCredentials(base, "/app/" + twApp, std::move(body), std::move(user),
+                                     std::move(password));
+}
+
 }  // namespace pikto::shop
