@@ -1,5 +1,6 @@
 #include "app/host_services.h"
 
+#include <chrono>
 #include <utility>
 
 #include "base/log.h"
@@ -44,6 +45,7 @@ Services HostServices::services(FileStorage& storage, HttpClient& http, Device& 
 void HostServices::pump() {
   store_->pump();
   notifications_->pump();
+  ads_->pump(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
 HostServices chooseHostServices(const Settings& settings, FileStorage& storage, const Device& device,

@@ -35,10 +35,10 @@ class HostServices {
   // The run's services on these and the given ones (which must outlive the Game as these do).
   Services services(FileStorage& storage, HttpClient& http, Device& device, const Settings& settings,
                     Analytics& analytics);
-  // Delivers what these services have due: the store's answers, then the notifications that
-  // fell due (looked at once a second at most). The app calls it once per tick, next to the
-  // HTTP answers, also while the engine clock is paused; and once at launch, for what fell due
-  // while the game was closed.
+  // Delivers what these services have due: the store's answers, the notifications that fell due
+  // (looked at once a second at most), then the ad SDKs' events on the real clock. The app calls it once per
+  // tick, next to the HTTP answers, also while the engine clock is paused; and once at launch, for what fell
+  // due while the game was closed.
   void pump();
 
   // The window feeds the session its focus changes; the stand-ins draw on their layer.

@@ -42,16 +42,23 @@ int main(int argc, char** argv) {
   HostServices hostServices = chooseHostServices(settings, storage, device);
   for (const std::string& choice : hostServices.choices()) log::info("services: " + choice);
 
+  auto settingsError = [](const ConfigError& e) {
+    std::fprintf(stderr, "piktoterra: %s (settings file: %s)\n", e.what(), Settings::defaultPath().c_str());
+    return 1;
+  };
   std::unique_ptr<Game> game;
   try {
     game = std::make_unique<Game>(hostServices.services(storage, http, device, settings, *analytics));
   } catch (const ConfigError& e) {
-    std::fprintf(stderr, "piktoterra: %s (settings file: %s)\n", e.what(), Settings::defaultPath().c_str());
-    return 1;
+    return settingsError(e);
   }
 
   AppHost host(*game, hostServices.windowSession(), hostServices.standInLayer());
-  runStartup(*game, host);
+  try {
+    runStartup(*game, host);  // it checks the ad providers' settings
+  } catch (const ConfigError& e) {
+    return settingsError(e);
+  }
   if (!host.ready()) {
     std::fprintf(stderr, "piktoterra: %s\n", host.failure().c_str());
     return 1;

@@ -12,6 +12,8 @@
 #include "game/seam.h"
 #include "game/session_state.h"
 #include "game/shell/main_scene.h"
+#include "game/shop/ads.h"
+#include "game/shop/advertisement.h"
 #include "game/shop/coin_shop.h"
 #include "game/shop/interstitials.h"
 #include "game/social/notifications.h"
@@ -141,6 +143,14 @@ class Game {
   // Shop (src/game/shop): the coin shop and its store wrapper; made with the scene's hooks and
   // dropped with the scene.
   std::unique_ptr<shop::CoinShop> shop;
+
+  // Ads and cross-promotion (src/game/shop): the interstitial rotation `Ads`, made by start-up
+  // (step 20) for the run, and the cross-promotion module `advertisement` (started at step 23).
+  // The scene binds the rotation to its engine clock and the cross-promotion to its resources
+  // while it is open (scene_wiring.cpp).
+  std::unique_ptr<shop::Ads> ads;
+  shop::Advertisement advertisement{*this};
+  Seam<shop::CrossPromotion> crossPromotion{advertisement};
 
   // Subsystem 5, sharing (src/game/social): the share sheet, its cloud hint and the share
   // actions; made with the scene's hooks and dropped with the scene.

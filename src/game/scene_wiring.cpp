@@ -1,5 +1,6 @@
 #include "game/scene_wiring.h"
 
+#include "engine/engine.h"
 #include "game/game.h"
 
 namespace pikto {
@@ -21,10 +22,15 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   // The coin shop, on the run's store.
   game.shop = std::make_unique<shop::CoinShop>(game, engine);
   game.shop->install(hooks);
+  // The interstitials pause this engine's clock; rewritten promotion icons are read afresh.
+  if (game.ads) game.ads->bindClock(&engine.clock());
+  game.advertisement.bindResources(&engine.resources());
   return hooks;
 }
 
 void dropScene(Game& game) {
+  if (game.ads) game.ads->bindClock(nullptr);
+  game.advertisement.bindResources(nullptr);
   game.screenShots.reset();
   game.optionsPanel.reset();
   game.tutorial.reset();

@@ -9,10 +9,11 @@ namespace pikto {
 class Engine;
 class Game;
 
+// Also binds the ad rotation to the engine's clock and the cross-promotion to its resources.
 shell::SceneHooks makeSceneHooks(Game& game, Engine& engine);
 
 // Drops what the hooks made on the scene (tutorial, options panel, screenshot walk), then the
-// scene itself; call it before the engine goes.
+// scene itself, and unbinds the engine from the ads; call it before the engine goes.
 void dropScene(Game& game);
 
 }  // namespace pikto

@@ -45,12 +45,17 @@ class AdNetworks {
   virtual ~AdNetworks();
   // The SDK of that network on this host; null when the host has none.
   virtual AdNetworkSdk* sdk(AdNetworkKind kind) = 0;
+  // Delivers the SDKs' events that are due. The host calls it once per tick with its real clock
+  // (seconds from any fixed origin), also while the engine clock is paused: an ad on screen
+  // pauses the game's own time.
+  virtual void pump(double realSeconds) = 0;
 };
 
-// The desktop has no ad network's SDK.
+// The desktop has no ad network's SDK, so no event ever comes.
 class NoAdNetworks final : public AdNetworks {
  public:
   AdNetworkSdk* sdk(AdNetworkKind) override { return nullptr; }
+  void pump(double) override {}
 };
 
 }  // namespace pikto

@@ -56,6 +56,9 @@ class ScriptedAdNetworks final : public AdNetworks {
       sdks_[kind] = std::make_unique<ScriptedAdNetworkSdk>(adNetworkKey(kind), calls);
   }
   AdNetworkSdk* sdk(AdNetworkKind kind) override { return scripted(kind); }
+  // The test raises the events itself.
+  void pump(double realSeconds) override { lastPump = realSeconds; }
+  double lastPump = 0;
   ScriptedAdNetworkSdk* scripted(AdNetworkKind kind) {
     const auto it = sdks_.find(kind);
     return it == sdks_.end() ? nullptr : it->second.get();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/random.h"
+#include "game/sandbox/stand_in_layer.h"
 #include "game/shop/ads.h"
 #include "platform/device.h"
 #include "platform/scripted_http.h"
@@ -34,7 +35,8 @@ bool onScreen(test::TestEngine& te, const std::string& text) {
 }
 
 TEST(SandboxAds, ACacheRequestReadiesAnAdOneSecondLater) {
-  SandboxAdNetworks ads;
+  StandInLayer noWindow;
+  SandboxAdNetworks ads(noWindow);
   Events events;
   AdNetworkSdk& chartboost = *ads.sdk(AdNetworkKind::Chartboost);
   chartboost.start(idsWith(), events.make());
@@ -46,7 +48,7 @@ TEST(SandboxAds, ACacheRequestReadiesAnAdOneSecondLater) {
   EXPECT_TRUE(chartboost.hasCachedInterstitial(""));
 
   // AdColony loads every zone by itself, before any pump (the window is not open yet).
-  SandboxAdNetworks early;
+  SandboxAdNetworks early(noWindow);
   AdNetworkSdk& adcolony = *early.sdk(AdNetworkKind::AdColony);
   adcolony.start(idsWith({"z1", "z2"}), events.make());
   adcolony.cacheInterstitial();
@@ -71,9 +73,9 @@ TEST(SandboxAds, ACacheRequestReadiesAnAdOneSecondLater) {
 
 TEST(SandboxAds, ThePlaceholderInterstitialAndItsClose) {
   test::TestEngine te;
-  Layer& layer = te.engine().scene().newLayer();
-  SandboxAdNetworks ads;
-  ads.attach(&layer);
+  StandInLayer standIns;
+  standIns.attach(te.engine());
+  SandboxAdNetworks ads(standIns);
   Events events;
   AdNetworkSdk& adcolony = *ads.sdk(AdNetworkKind::AdColony);
   adcolony.start(idsWith({"z1"}), events.make());
@@ -113,9 +115,9 @@ TEST(SandboxAds, ThePlaceholderInterstitialAndItsClose) {
 
 TEST(SandboxAds, TheRotationPausesTheEngineWhileTheAdIsUp) {
   test::TestEngine te;
-  Layer& layer = te.engine().scene().newLayer();
-  SandboxAdNetworks networks;
-  networks.attach(&layer);
+  StandInLayer standIns;
+  standIns.attach(te.engine());
+  SandboxAdNetworks networks(standIns);
   Random random(1);
   ScriptedHttp http;
   AdProviderTable table = {{"chartboost", {.appId = "c", .appSignature = "s"}}};

@@ -4,6 +4,7 @@
 
 #include "game/board/board.h"
 #include "scene_fixture.h"
+#include "support/recording_seams.h"
 
 namespace pikto::shell::test {
 namespace {
@@ -212,15 +213,12 @@ TEST_F(Panels, BusyTestAnswersFalseDuringTheTutorial) {
 }
 
 TEST_F(Panels, CrossPromotionDialogNeedsAConnectionAndARow) {
-  int rows = 0;
-  int refreshes = 0;
-  std::function<void()> close;
+  pikto::test::RecordingCrossPromotion promo;
+  game().crossPromotion.bind(promo);
+  int& rows = promo.rows;
+  int& refreshes = promo.fetches;
+  std::function<void()>& close = promo.close;
   SceneHooks hooks;
-  hooks.IngamePromo = [&](MainScene& s, std::function<void()> onClose) {
-    close = onClose;
-    return PromoDialog{s.engine().newGroup(), rows};
-  };
-  hooks.advertisementInit = [&] { ++refreshes; };
   MainScene& s = open(2, hooks);
   s.timerForAnimateHints->start();
 

@@ -23,10 +23,6 @@ class PlayFlow : public testing::Test, public SceneFixture {
       parts.nextButton->setLoc(160, 300);
       return parts;
     };
-    hooks.IngamePromo = [this](MainScene& s, std::function<void()>) {
-      ++promoDialogs;
-      return PromoDialog{s.engine().newGroup(), 1};
-    };
     return hooks;
   }
   // What the level flow's right answer leaves: the next level saved with the award, input
@@ -37,7 +33,7 @@ class PlayFlow : public testing::Test, public SceneFixture {
     s.session.allButtonsBlocked = true;
     s.GroupOfWinObjects->setY(0);
   }
-  int promoDialogs = 0;
+  pikto::test::RecordingCrossPromotion promo;
 };
 
 TEST_F(PlayFlow, PlayStartsOnTheSavedLevelWithItsBoughtLettersRevealedAgain) {
@@ -59,6 +55,8 @@ TEST_F(PlayFlow, LastRealLevelIsPlayedAndTheOverlayStaysHidden) {
 }
 
 TEST_F(PlayFlow, PastTheLastLevelTheOverlayStandsOverThePlaceholder) {
+  promo.rows = 1;
+  game().crossPromotion.bind(promo);
   MainScene& s = open(6, withWinPanel());
   EXPECT_EQ(game().gameData.getCurrentLevel(), 5);
   EXPECT_EQ(board.builds, (std::vector<std::pair<int, int>>{{5, 0}}));
@@ -75,7 +73,7 @@ TEST_F(PlayFlow, PastTheLastLevelTheOverlayStandsOverThePlaceholder) {
   // The overlay was switched on twice in the same opening: one dialog comes, over the overlay.
   te().advance(2.1);
   EXPECT_EQ(count("Our promo showed"), 1);
-  EXPECT_EQ(promoDialogs, 1);
+  EXPECT_EQ(promo.dialogs, 1);
   EXPECT_EQ(s.GroupOfPromo.group->priority(), 1003);
   te().advance(1);
   EXPECT_DOUBLE_EQ(s.GroupOfPromo.group->y(), -45);
@@ -124,19 +122,28 @@ TEST_F(PlayFlow, SolvingTheLastRealLevelBringsTheOverlay) {
 }
 
 TEST_F(PlayFlow, ReviewAsksForAnInterstitialAsPlayStarts) {
-  bool overlayAtAsk = false;
-  pikto::test::RecordingInterstitials ads;
-  ads.onShow = [&] { overlayAtAsk = game().mainMenu->overlayVisible(); };
-  game().interstitials.bind(ads);
-  SceneHooks hooks;
-  game().localization.init();
-  game().stateStartup.init();
-  game().mainMenu = std::make_unique<MainScene>(game(), te().engine(), hooks);
-  game().mainMenu->REVIEW = true;
-  game().gameData.setCurrentLevel(6);
-  game().mainMenu->onCreate();
-  EXPECT_EQ(ads.shown, 1);
-  EXPECT_TRUE(overlayAtAsk);  // past the last level the ad rule finds the overlay shown
+  // Only the boolean true asks.
+  const std::vector<std::pair<std::optional<nlohmann::json>, int>> cases = {
+      {true, 1}, {false, 0}, {1, 0}, {"true", 0}, {std::nullopt, 0}};
+  for (const auto& [review, asks] : cases) {
+    SCOPED_TRACE(review ? review->dump() : "unset");
+    tg.restart();
+    bool overlayAtAsk = false;
+    pikto::test::RecordingInterstitials ads;
+    ads.onShow = [&] { overlayAtAsk = game().mainMenu->overlayVisible(); };
+    game().interstitials.bind(ads);
+    game().localization.init();
+    game().stateStartup.init();
+    game().mainMenu = std::make_unique<MainScene>(game(), te().engine(), SceneHooks{});
+    game().advertisement.REVIEW = review;
+    game().gameData.setCurrentLevel(6);
+    game().mainMenu->onCreate();
+    EXPECT_EQ(ads.shown, asks);
+    if (asks) {
+      EXPECT_TRUE(overlayAtAsk);  // past the last level the ad rule finds the overlay shown
+    }
+    game().mainMenu.reset();
+  }
 }
 
 TEST_F(PlayFlow, LevelOneStartsTheTutorialWithTheScreenWaitingToTheLeft) {

@@ -11,40 +11,58 @@ namespace {
 
 using test::StartupGame;
 
-// Records the calls start-up makes of the host, in order.
+// Records the calls start-up makes of the host, in order, and what the ad networks and HTTP had
+// been asked when the window opened.
 class RecordingHost final : public StartupHost {
  public:
+  explicit RecordingHost(StartupGame& g) : g_(g) {}
   std::vector<std::string> calls;
-  AdProviderTable providers;
-  std::string adsBase;
   std::string title;
   PixelSize window;
+  std::vector<std::string> adCallsBeforeWindow;
+  std::size_t requestsBeforeWindow = 0;
 
   void enableDiagnostics() override { calls.push_back("enableDiagnostics"); }
-  void createAds(const AdProviderTable& table, const std::string& base) override {
-    providers = table;
-    adsBase = base;
-    calls.push_back("createAds");
-  }
-  void cacheInterstitial() override { calls.push_back("cacheInterstitial"); }
-  void updateWeights() override { calls.push_back("updateWeights"); }
   void openWindow(const std::string& t, PixelSize size) override {
     title = t;
     window = size;
     calls.push_back("openWindow");
+    adCallsBeforeWindow = g_.scripted.ads.calls;
+    requestsBeforeWindow = g_.scriptedHttp.requests().size();
   }
   void initAndroidPushes() override { calls.push_back("initAndroidPushes"); }
-  void advertisementInit() override { calls.push_back("advertisementInit"); }
-  void reportInstall() override { calls.push_back("reportInstall"); }
   void openScene(const std::string& name) override { calls.push_back("openScene " + name); }
+
+ private:
+  StartupGame& g_;
 };
 
 class StartupSequence : public testing::Test {
  protected:
   void TearDown() override { log::setLevel(log::Level::Info); }
+  // The maker's services' requests (path and query), in order: before the window, after it.
+  std::pair<std::vector<std::string>, std::vector<std::string>> servicesRequests() const {
+    std::vector<std::string> before, after;
+    const auto& sent = g.scriptedHttp.requests();
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+      std::string url = sent[i].url;
+      for (const char* base : {"https://services.test", "https://install.test"}) {
+        if (url.starts_with(base)) url = url.substr(std::string(base).size());
+      }
+      (i < host.requestsBeforeWindow ? before : after).push_back(url);
+    }
+    return {before, after};
+  }
   StartupGame g;
-  RecordingHost host;
+  RecordingHost host{g};
 };
+
+// Step 20 on the scripted networks, none with an ad: the four providers start in key order, then
+// each without an ad caches one (AdColony preloads by itself).
+const std::vector<std::string> kAdsAtStartUp = {
+    "adcolony start",     "chartboost start",     "inmobi start",     "playhaven start",
+    "adcolony hasCached", "chartboost hasCached", "chartboost cache", "inmobi hasCached",
+    "inmobi cache",       "playhaven hasCached",  "playhaven cache"};
 
 // The steps every host runs; the host-specific lines are filled in per host.
 std::vector<std::string> traceFor(const std::string& device, const std::string& window,
@@ -78,12 +96,20 @@ std::vector<std::string> traceFor(const std::string& device, const std::string& 
 }
 
 TEST_F(StartupSequence, DesktopHost) {
+  g.settings.set("services.base_url", "https://services.test");
   g.restart();
   const StartupReport report = runStartup(*g.game, host);
   EXPECT_EQ(report.trace, traceFor("iphone5", "507x900", "ios", "none", "en", ""));
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"enableDiagnostics", "createAds", "cacheInterstitial",
-                                                  "updateWeights", "openWindow", "advertisementInit",
-                                                  "reportInstall", "openScene scenes.mainMenu"}));
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"enableDiagnostics", "openWindow", "openScene scenes.mainMenu"}));
+  // Ads built, cache, weights; then the window; then the list, the preferences (no install
+  // report off iOS).
+  EXPECT_EQ(host.adCallsBeforeWindow, kAdsAtStartUp);
+  EXPECT_EQ(g.scripted.ads.calls, kAdsAtStartUp) << "nothing after the window";
+  const auto [before, after] = servicesRequests();
+  EXPECT_EQ(before, std::vector<std::string>{"/app/piktoterra/preferences?os=ios"});
+  EXPECT_EQ(after, (std::vector<std::string>{"/app/piktoterra/promo_list?&os=android&locale=en",
+                                             "/app/piktoterra/preferences?locale=en&os=Android+OS&v=1.6"}));
   // A desktop host takes the iOS side's ids and analytics key, and has no native exceptions.
   EXPECT_EQ(g->startup.platformIds.FLURRY_APP, "IOSKEY0000000000000A");
   EXPECT_EQ(g->startup.nativeExceptions, NativeExceptionVariant::None);
@@ -98,12 +124,21 @@ TEST_F(StartupSequence, IosHost) {
   g.device.resolutionValue = std::pair{640, 960};
   g.device.languageValue = "es";
   g.settings.set("services.base_url", "https://services.test");
+  g.settings.set("tracking.install_url", "https://install.test");
   g.restart();
   const StartupReport report = runStartup(*g.game, host);
   EXPECT_EQ(report.trace, traceFor("iphone4", "640x960", "ios", "ios", "es", ""));
   EXPECT_EQ(host.window, (PixelSize{640, 960}));
   EXPECT_EQ(g->startup.platformIds.FLURRY_APP, "IOSKEY0000000000000A");
-  EXPECT_EQ(host.adsBase, "https://services.test/app/piktoterra/");
+  EXPECT_EQ(g->ads->url, "https://services.test/app/piktoterra/");
+  EXPECT_EQ(host.adCallsBeforeWindow, kAdsAtStartUp);
+  const auto [before, after] = servicesRequests();
+  EXPECT_EQ(before, std::vector<std::string>{"/app/piktoterra/preferences?os=ios"});
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after[0], "/app/piktoterra/promo_list?&os=ios&locale=es");
+  EXPECT_EQ(after[1], "/app/piktoterra/preferences?locale=es&os=iPhone+OS&v=1.6");
+  EXPECT_TRUE(after[2].starts_with("/sdk/?")) << after[2];
+  EXPECT_NE(after[2].find("device=iphone4"), std::string::npos) << after[2];
   // iOS asks for no push permission at start-up.
   EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "initAndroidPushes"), 0);
 }
@@ -118,9 +153,9 @@ TEST_F(StartupSequence, AndroidHost) {
   EXPECT_EQ(g->startup.platformIds.FLURRY_APP, "ANDROIDKEY000000000B");
   EXPECT_EQ(g.analytics.sessionKeys, std::vector<std::string>{"ANDROIDKEY000000000B"});
   // The push registration starts after the window opens and before the main scene.
-  const std::vector<std::string> tail(host.calls.end() - 5, host.calls.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"openWindow", "initAndroidPushes", "advertisementInit",
-                                            "reportInstall", "openScene scenes.mainMenu"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"enableDiagnostics", "openWindow", "initAndroidPushes",
+                                                  "openScene scenes.mainMenu"}));
+  EXPECT_EQ(g->ads->os, "android");
 }
 
 TEST_F(StartupSequence, FacebookScreenshotModePicksALanguageInMemoryOnly) {
@@ -149,13 +184,13 @@ TEST_F(StartupSequence, AmazonBuildHandsThreeProviders) {
   g.restart();
   g->config.ANDROID_BUILD_FOR = "Amazon Appstore";
   runStartup(*g.game, host);
-  EXPECT_EQ(host.providers.size(), 3u);
-  EXPECT_FALSE(host.providers.contains("playhaven"));
+  EXPECT_EQ(g->ads->providers.size(), 3u);
+  EXPECT_FALSE(g->ads->providers.contains("playhaven"));
 }
 
 // The tutorial draws its extra letters without reseeding, so start-up must leave the shared
 // generator exactly where the order puts it: after the group draw's seed, its five draws, one
-// draw per progress write, and the three draws the ad module discards.
+// draw per progress write, the three draws the ad module discards and AdColony's zone draw.
 TEST_F(StartupSequence, SharedGeneratorIsWhereTheOrderLeavesIt) {
   g.restart();
   runStartup(*g.game, host);
@@ -163,6 +198,7 @@ TEST_F(StartupSequence, SharedGeneratorIsWhereTheOrderLeavesIt) {
   for (int i = 0; i < 5; ++i) expected.range(1, 5);
   expected.range(test::kShiftMin, test::kShiftMax);  // the new record of the first run is written once
   for (int i = 0; i < 3; ++i) expected.unit();
+  expected.range(1, 1);  // the one zone of "adcolony"
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(g->random.range(1, 1000), expected.range(1, 1000));
   }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/engine.h"
+#include "game/shop/cross_promotion.h"
 #include "game/shop/interstitials.h"
 #include "game/social/push_notifications.h"
 #include "game/social/social_network.h"
@@ -23,6 +25,19 @@ struct RecordingInterstitials final : shop::Interstitials {
     ++shown;
     if (onShow) onShow();
   }
+};
+
+struct RecordingCrossPromotion final : shop::CrossPromotion {
+  int rows = 0;  // the appCount of each new dialog
+  int dialogs = 0;
+  int fetches = 0;
+  std::function<void()> close;  // the latest dialog's close callback
+  shop::PromoDialog IngamePromo(Engine& engine, std::function<void()> onCloseCallback) override {
+    ++dialogs;
+    close = std::move(onCloseCallback);
+    return {engine.newGroup(), rows};
+  }
+  void init() override { ++fetches; }
 };
 
 struct RecordingSocialNetwork final : social::SocialNetwork {

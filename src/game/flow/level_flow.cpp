@@ -14,12 +14,8 @@
 
 namespace pikto::flow {
 
-LevelFlowModule::LevelFlowModule(Game& game, Engine& engine, Dialogs* dialogs, FlowHooks flowHooks)
-    : hooks(std::move(flowHooks)),
-      game_(game),
-      engine_(engine),
-      dialogs_(dialogs),
-      gameOverScene_(game, engine) {
+LevelFlowModule::LevelFlowModule(Game& game, Engine& engine, Dialogs* dialogs)
+    : game_(game), engine_(engine), dialogs_(dialogs), gameOverScene_(game, engine) {
   if (!dialogs_) {
     ownDialogs_ = std::make_unique<InGameDialogs>(engine, InGameDialogs::Fonts{});
     dialogs_ = ownDialogs_.get();

@@ -4,7 +4,7 @@
 // CreateWinField and CreateOverScene before the scene is made; attach() joins the flow to the
 // scene and its board when the scene builds the win panel (or later, for a board of its own). The
 // hand-overs to the tutorial, the ads, the social side and the notifications go through the game's
-// seams (scene_flow_host.h); opening pages is the FlowHooks' (an empty one does nothing).
+// seams (scene_flow_host.h); pages open through the run's link opener.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,15 +33,10 @@ namespace pikto::flow {
 class AnswerFlow;
 class SceneFlowHost;
 
-struct FlowHooks {
-  std::function<void(const std::string&)> openUrl;     // default nothing
-  std::function<bool(const std::string&)> canOpenUrl;  // default false
-};
-
 class LevelFlowModule {
  public:
   // With no dialogs given, the game draws its own (InGameDialogs).
-  LevelFlowModule(Game& game, Engine& engine, Dialogs* dialogs = nullptr, FlowHooks hooks = {});
+  LevelFlowModule(Game& game, Engine& engine, Dialogs* dialogs = nullptr);
   ~LevelFlowModule();
   LevelFlowModule(const LevelFlowModule&) = delete;
   LevelFlowModule& operator=(const LevelFlowModule&) = delete;
@@ -54,7 +49,6 @@ class LevelFlowModule {
   WinPanel& winPanel() { return *winPanel_; }
   GameOverScene& gameOverScene() { return gameOverScene_; }
   Dialogs& dialogs() { return *dialogs_; }
-  FlowHooks hooks;
 
  private:
   Game& game_;

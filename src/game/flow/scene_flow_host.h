@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/shell/main_scene.h"
 #include "platform/device.h"
+#include "platform/url_opener.h"
 
 namespace pikto::flow {
 
@@ -62,12 +63,8 @@ class SceneFlowHost final : public FlowHost {
   bool clearBadgeAndCancelLocalNotifications() override {
     return scene_.game().pushNotifications->clearBadgeAndCancelLocalNotifications();
   }
-  void openUrl(const std::string& url) override {
-    if (module_.hooks.openUrl) module_.hooks.openUrl(url);
-  }
-  bool canOpenUrl(const std::string& url) const override {
-    return module_.hooks.canOpenUrl && module_.hooks.canOpenUrl(url);
-  }
+  void openUrl(const std::string& url) override { scene_.game().services.urls.open(url); }
+  bool canOpenUrl(const std::string& url) const override { return scene_.game().services.urls.canOpen(url); }
   std::optional<std::string> ratingPage() const override {
     Game& game = scene_.game();
     switch (game.services.device.platform()) {

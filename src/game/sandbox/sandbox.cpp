@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/sandbox/sandbox_ads.h"
 #include "game/sandbox/sandbox_store.h"
 #include "platform/settings.h"
 
@@ -55,6 +56,9 @@ StandIns standIns(const Settings& settings) {
   StandIns s;
   s.store = [&settings](Platform host, StandInLayer& layer) {
     return makeSandboxStore(host, layer, settings);
+  };
+  s.ads = [](Platform, StandInLayer& layer) -> std::unique_ptr<AdNetworks> {
+    return std::make_unique<SandboxAdNetworks>(layer);
   };
   return s;
 }

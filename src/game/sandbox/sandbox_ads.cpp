@@ -9,6 +9,7 @@
 #include "engine/group.h"
 #include "engine/layer.h"
 #include "engine/text.h"
+#include "game/sandbox/stand_in_layer.h"
 
 namespace pikto::sandbox {
 
@@ -96,12 +97,16 @@ class SandboxAdNetworks::Sdk final : public AdNetworkSdk {
   bool failedPending_ = false;
 };
 
+// Held weakly: the sheet belongs to the stand-ins' layer and goes with it (and with its engine).
 struct SandboxAdNetworks::Sheet {
-  std::shared_ptr<Group> group;
-  std::shared_ptr<Button> closeButton;
+  std::weak_ptr<Group> group;
+  std::weak_ptr<Button> closeButton;
+  void remove() const {
+    if (const auto g = group.lock()) g->removeSelf();
+  }
 };
 
-SandboxAdNetworks::SandboxAdNetworks() {
+SandboxAdNetworks::SandboxAdNetworks(StandInLayer& layer) : layer_(layer) {
   for (AdNetworkKind kind : {AdNetworkKind::AdColony, AdNetworkKind::Chartboost, AdNetworkKind::InMobi,
                              AdNetworkKind::PlayHaven, AdNetworkKind::FlurryAds}) {
     sdks_[kind] = std::make_unique<Sdk>(*this, kind);
@@ -109,7 +114,7 @@ SandboxAdNetworks::SandboxAdNetworks() {
 }
 
 SandboxAdNetworks::~SandboxAdNetworks() {
-  if (sheet_ && sheet_->group) sheet_->group->removeSelf();
+  if (sheet_) sheet_->remove();
 }
 
 AdNetworkSdk* SandboxAdNetworks::sdk(AdNetworkKind kind) {
@@ -127,11 +132,12 @@ void SandboxAdNetworks::pump(double realSeconds) {
   last_ = realSeconds;
   for (auto& [kind, sdk] : sdks_) sdk->advance(elapsed);
   if (shown_) {
+    if (!sheet_ || sheet_->group.expired()) drawSheet();
     shownFor_ += elapsed;
     if (shownFor_ >= kAdEndsAfter) {
       close();
-    } else if (shownFor_ >= kAdCloseAfter && sheet_ && sheet_->closeButton) {
-      sheet_->closeButton->setVisible(true);
+    } else if (shownFor_ >= kAdCloseAfter && sheet_) {
+      if (const auto button = sheet_->closeButton.lock()) button->setVisible(true);
     }
   }
   if (asked_ && !shown_) {
@@ -144,21 +150,16 @@ void SandboxAdNetworks::pump(double realSeconds) {
   }
 }
 
-void SandboxAdNetworks::attach(Layer* layer) {
-  if (sheet_ && sheet_->group) sheet_->group->removeSelf();
-  sheet_.reset();
-  layer_ = layer;
-  if (shown_) drawSheet();
-}
-
 void SandboxAdNetworks::drawSheet() {
-  if (!layer_ || !shown_) return;
-  Engine& engine = layer_->engine();
+  Layer* layer = layer_.layer();
+  if (!layer || !shown_) return;
+  Engine& engine = layer->engine();
   const double w = engine.viewWidth();
   const double h = engine.viewHeight();
+  const auto group = layer->newGroup();
   sheet_ = std::make_unique<Sheet>();
-  sheet_->group = layer_->newGroup();
-  Group& g = *sheet_->group;
+  sheet_->group = group;
+  Group& g = *group;
   // Over everything: it takes every touch, so nothing of the game beneath can be pressed.
   auto cover = g.newRect(w, h, Color{0.08, 0.1, 0.16, 0.96});
   cover->setPos(0, 0);
@@ -184,10 +185,10 @@ void SandboxAdNetworks::drawSheet() {
   close.look.normalFrame = kCloseFrame;
   close.look.pressedFrame = kCloseFramePressed;
   close.onClick = [this] { this->close(); };
-  sheet_->closeButton = g.newButton(close);
-  sheet_->closeButton->setLoc(w - 20 - sheet_->closeButton->width() / 2,
-                              20 + sheet_->closeButton->height() / 2);
-  sheet_->closeButton->setVisible(shownFor_ >= kAdCloseAfter);
+  const auto button = g.newButton(close);
+  button->setLoc(w - 20 - button->width() / 2, 20 + button->height() / 2);
+  button->setVisible(shownFor_ >= kAdCloseAfter);
+  sheet_->closeButton = button;
 }
 
 std::optional<std::string> SandboxAdNetworks::showing() const {
@@ -196,9 +197,9 @@ std::optional<std::string> SandboxAdNetworks::showing() const {
 }
 
 std::optional<Point> SandboxAdNetworks::closeButtonCentre() const {
-  if (!sheet_ || !sheet_->closeButton || !sheet_->closeButton->visible()) return std::nullopt;
-  const auto& b = *sheet_->closeButton;
-  return Point{b.left() + b.width() / 2, b.top() + b.height() / 2};
+  const auto button = sheet_ ? sheet_->closeButton.lock() : nullptr;
+  if (!button || !button->visible()) return std::nullopt;
+  return Point{button->left() + button->width() / 2, button->top() + button->height() / 2};
 }
 
 void SandboxAdNetworks::close() {
@@ -206,7 +207,7 @@ void SandboxAdNetworks::close() {
   Sdk* sdk = shown_;
   const std::string zone = shownZone_;
   shown_ = nullptr;
-  if (sheet_ && sheet_->group) sheet_->group->removeSelf();
+  if (sheet_) sheet_->remove();
   sheet_.reset();
   sdk->played(zone);
   if (sdk->events.dismissed) sdk->events.dismissed();

@@ -21,10 +21,11 @@
 namespace pikto {
 class Button;
 class Group;
-class Layer;
 }  // namespace pikto
 
 namespace pikto::sandbox {
+
+class StandInLayer;
 
 inline constexpr double kAdReadyAfter = 1;  // seconds from a cache request to a ready ad
 inline constexpr double kAdCloseAfter = 2;  // seconds on screen before the close button shows
@@ -33,7 +34,7 @@ inline constexpr const char* kTestAdvertisement = "test advertisement";
 
 class SandboxAdNetworks final : public AdNetworks {
  public:
-  SandboxAdNetworks();
+  explicit SandboxAdNetworks(StandInLayer& layer);
   ~SandboxAdNetworks() override;
   SandboxAdNetworks(const SandboxAdNetworks&) = delete;
   SandboxAdNetworks& operator=(const SandboxAdNetworks&) = delete;
@@ -41,10 +42,8 @@ class SandboxAdNetworks final : public AdNetworks {
   AdNetworkSdk* sdk(AdNetworkKind kind) override;
 
   // `realSeconds`: the app's real clock (any fixed origin); also called while the engine clock is
-  // paused.
-  void pump(double realSeconds);
-  // The stand-ins' layer, once the window is open; null takes the sheet away.
-  void attach(Layer* layer);
+  // paused. An ad shown before the window opened is drawn once the layer is there.
+  void pump(double realSeconds) override;
 
   // The ad on screen, if any: its network's name.
   std::optional<std::string> showing() const;
@@ -61,7 +60,7 @@ class SandboxAdNetworks final : public AdNetworks {
 
   std::map<AdNetworkKind, std::unique_ptr<Sdk>> sdks_;
   std::optional<double> last_;
-  Layer* layer_ = nullptr;
+  StandInLayer& layer_;
   // The ad asked for and not yet on screen, and the one on screen.
   Sdk* asked_ = nullptr;
   std::string askedZone_;

@@ -75,7 +75,7 @@ void MainScene::fillDefaultHooks() {
   };
   for (auto* f :
        {&hooks.onInsertBtnClick, &hooks.onDeleteBtnClick, &hooks.onNextHintBtnClick, &hooks.StopAnimations,
-        &hooks.DeleteSquares, &hooks.DeleteLetters, &hooks.GoThroughAllLevels, &hooks.advertisementInit,
+        &hooks.DeleteSquares, &hooks.DeleteLetters, &hooks.GoThroughAllLevels,
         &hooks.callBackForAnimateHintsTimer, &hooks.SendFacebookID, &hooks.GetPicturesUrlForOldFriends,
         &hooks.MakeSortedFriendsList, &hooks.ClearFacebookFriends}) {
     nothing(*f);
@@ -104,11 +104,6 @@ void MainScene::fillDefaultHooks() {
     hooks.CreateOptions = [](MainScene& s) { return OptionsParts{s.layer->newGroup(), {}}; };
   if (!hooks.CreateShop)
     hooks.CreateShop = [](MainScene& s) { return ShopParts{s.layer->newGroup(), [] {}}; };
-  if (!hooks.IngamePromo) {
-    hooks.IngamePromo = [](MainScene& s, std::function<void()>) {
-      return PromoDialog{s.engine().newGroup(), 0};
-    };
-  }
   if (!hooks.CreateShareField) {
     hooks.CreateShareField = [](MainScene& s) {
       ShareParts parts{s.layer->newGroup(), {}};

@@ -146,7 +146,6 @@ class MainScene {
   // `lastLevelPromoShowed`); they live on the game (Game::session), this is the scene's way to them.
   SessionState& session;
   std::optional<bool> nextButtonClicked;
-  std::optional<bool> REVIEW;  // the promotion preferences' `review`, absent until they arrive
   std::optional<std::string> APPLE_URL;
   std::string LINK;
   int langIndex = 0;  // the screenshot mode's language walk

@@ -150,7 +150,7 @@ void MainScene::PromoGoIn(int priority) {
   if (guarded(GroupOfPromo)) return;
   game_.analytics.SendFlurryEvent("Our promo showed");
   if (GroupOfPromo.group) GroupOfPromo.group->removeSelf();
-  PromoDialog dialog = hooks.IngamePromo(*this, [this] {
+  shop::PromoDialog dialog = game_.crossPromotion->IngamePromo(engine_, [this] {
     PromoGoOut();
     ++session.times_promo_closed_without_actions;
     game_.analytics.SendFlurryEvent("promo_closed");
@@ -172,7 +172,7 @@ void MainScene::PromoGoOut() {
   ConstructOutAnim(GroupOfPromo, panelOutY(PanelKind::Promo, panelSpace()), panelSlideTime(PanelKind::Promo));
   startSlide(GroupOfPromo);
   engine_.timers().after(
-      kSlideOutMove, [this] { hooks.advertisementInit(); }, life_);
+      kSlideOutMove, [this] { game_.crossPromotion->init(); }, life_);
   stupidnessPromoTimer->start();
   stupidnessShareTimer->resume();
   fromLastPromoTimer->start();

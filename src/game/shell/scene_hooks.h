@@ -47,12 +47,6 @@ struct WinParts {
   std::shared_ptr<Button> nextButton;
 };
 
-// A new cross-promotion dialog (`IngamePromo`), not yet on a layer, and its row count `appCount`.
-struct PromoDialog {
-  std::shared_ptr<Group> group;
-  int appCount = 0;
-};
-
 // A new friends panel (`init` of `facebookFriends`) on the scene's layer, its list `scrollView`
 // and the setter of the list's clip rectangle and touch area (in the list's own coordinates).
 struct FriendsPanelParts {
@@ -90,11 +84,9 @@ struct SceneHooks {
   std::function<void()> GoThroughAllLevels;
 
   // --- Shop, ads, cross-promotion.
-  // `onPromoClick` and the between-levels rule are the game's interstitials seam.
-  std::function<ShopParts(MainScene&)> CreateShop;  // default: an empty shop panel
-  // `IngamePromo` with its close callback. Default: a dialog with no rows (nothing is shown).
-  std::function<PromoDialog(MainScene&, std::function<void()> onCloseCallback)> IngamePromo;
-  std::function<void()> advertisementInit;             // `init` of advertisement; default nothing
+  // `onPromoClick` and the between-levels rule are the game's interstitials seam; the
+  // cross-promotion dialog and the list's fetch its crossPromotion seam.
+  std::function<ShopParts(MainScene&)> CreateShop;     // default: an empty shop panel
   std::function<void()> callBackForAnimateHintsTimer;  // each idle-hint loop; default nothing
   // The share button and the idle share rule. Default: ShareGoIn unless the main screen is busy.
   std::function<void()> onShareClick;

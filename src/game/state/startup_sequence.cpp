@@ -98,7 +98,8 @@ StartupReport runStartup(Game& game, StartupHost& host) {
   game.stateStartup.init();
   step(19, "gameData init");
 
-  // Loading the ad rotator's module discards three draws of the shared generator.
+  // Loading the ad rotator's module discards three draws of the shared generator; AdColony draws
+  // its zone as it is made.
   for (int i = 0; i < 3; ++i) {
     game.random.unit();
   }
@@ -107,9 +108,11 @@ StartupReport runStartup(Game& game, StartupHost& host) {
   for (const auto& [kind, settings] : globals.adProviders) {
     kinds += (kinds.empty() ? "" : ",") + kind;
   }
-  host.createAds(globals.adProviders, game.config.SERVICES_BASE_URL + "/app/" + game.config.TW_APP + "/");
-  host.cacheInterstitial();
-  host.updateWeights();
+  game.ads = std::make_unique<shop::Ads>(
+      shop::AdsContext{game.services.ads, game.random, game.services.http, game.services.device.platform()},
+      globals.adProviders, game.config.SERVICES_BASE_URL, "/app/" + game.config.TW_APP + "/");
+  game.ads->cacheInterstitial();
+  game.ads->updateWeights();
   step(20, "Ads " + kinds + "; cacheInterstitial, updateWeights");
 
   host.openWindow(kWindowTitle, globals.windowSize);
@@ -122,8 +125,8 @@ StartupReport runStartup(Game& game, StartupHost& host) {
     step(22, "tw_services");
   }
 
-  host.advertisementInit();
-  host.reportInstall();
+  game.advertisement.init();
+  game.advertisement.reportInstall();
   step(23, "advertisement init, reportInstall");
 
   host.openScene(kMainScene);

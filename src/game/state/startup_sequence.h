@@ -8,6 +8,7 @@
 // subsystems. Everything runs in one go on the game thread; the game-state start-up's requests
 // block (5 s at most each), so nothing is drawn before the window opens at step 21. Afterwards
 // the app enters its frame loop (the crash report's boundary is game.crashReport.guard).
+// Step 20 throws ConfigError when an ad provider's settings lack a required field.
 #include <string>
 #include <vector>
 
@@ -17,28 +18,21 @@ namespace pikto {
 
 class Game;
 
-// What start-up needs of the app and of the modules of other subsystems. Every call but
-// openWindow has a default that does nothing: until the subsystem behind it lands, the call is
-// a seam in its place in the order, not a behaviour.
+// What start-up needs of the app: the diagnostics, the window, the Android push registration
+// and the scene. The ad rotation and the cross-promotion are the game's own modules (game.ads,
+// game.advertisement), which start-up calls itself. Every call but openWindow has a default that
+// does nothing: until the subsystem behind it lands, the call is a seam in its place in the
+// order, not a behaviour.
 class StartupHost {
  public:
   virtual ~StartupHost();
 
   // Step 13: the engine's object histogram and leak tracking (diagnostics).
   virtual void enableDiagnostics() {}
-  // Step 20: creates the ad rotator `Ads` from the provider table and its base address (maker's
-  // services + "/app/" + edition + "/"), then asks it to cache an interstitial and to fetch its
-  // weights; neither waits for an answer.
-  virtual void createAds(const AdProviderTable& /*providers*/, const std::string& /*baseAddress*/) {}
-  virtual void cacheInterstitial() {}
-  virtual void updateWeights() {}
   // Step 21: opens the host window; the display framework fits its logical view to the size.
   virtual void openWindow(const std::string& title, PixelSize size) = 0;
   // Step 22: `tw_services` `initAndroidPushes`, on Android only; returns at once.
   virtual void initAndroidPushes() {}
-  // Step 23: `advertisement` `init`, then `reportInstall`; both return at once.
-  virtual void advertisementInit() {}
-  virtual void reportInstall() {}
   // Step 24: opens the scene (the main scene builds the whole game screen).
   virtual void openScene(const std::string& /*name*/) {}
 };

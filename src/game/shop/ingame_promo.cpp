@@ -1,0 +1,134 @@
+#include "game/shop/ingame_promo.h"
+
+#include <algorithm>
+
+#include "engine/button.h"
+#include "engine/engine.h"
+#include "engine/image.h"
+#include "engine/text.h"
+#include "game/game.h"
+#include "platform/device.h"
+#include "platform/url_opener.h"
+
+namespace pikto::shop {
+
+namespace {
+
+constexpr const char* kInterfaceAtlas = "interface/interface";
+constexpr const char* kDialogAtlas = "interface/dialog_bg";
+constexpr const char* kEmptyPixelFrame = "empty_pixel.png";
+constexpr double kBandWidth = 430;
+
+Color toColor(const Rgba& c) {
+  return {c.r, c.g, c.b, c.a};
+}
+
+}  // namespace
+
+IngamePromo::IngamePromo(Engine& engine, Game& game, std::function<void()> onCloseCallback)
+    : Group(engine), game_(game), onCloseCallback_(std::move(onCloseCallback)) {}
+
+std::string IngamePromo::iconFile(const PromoItem& item) {
+  Resources& resources = engine().resources();
+  if (!resources.exists(item.image)) return kPromoIconPlaceholder;
+  return resources.image(item.image).texture ? item.image : kPromoIconPlaceholder;
+}
+
+void IngamePromo::init() {
+  const PromoLayout layout{engine().viewWidth(), engine().viewHeight()};
+  const Localization& localization = game_.localization;
+  const std::string device = localization.getLocalLanguage();
+  const std::string font = localization.getFont(device).regular;
+  const Color ink = toColor(game_.startup.ui.LETTER_COLOR);
+
+  background = newImage(kDialogAtlas, "promo_bg.png");
+  background->setLoc(layout.background().x, layout.background().y);
+
+  items = game_.advertisement.getAdvertisementItemsForIngamePromo();
+  appCount = static_cast<int>(std::min<std::size_t>(items.size(), kMaxPromoRows));
+  items.resize(static_cast<std::size_t>(appCount));
+
+  // The bands first, row by row (a later row lies in front where two overlap); the rows' own
+  // pictures and texts in front of them all.
+  for (int row = 1; row <= appCount; ++row) {
+    ButtonOptions band;
+    band.look.atlas = kInterfaceAtlas;
+    band.look.normalFrame = kEmptyPixelFrame;
+    band.look.pressedFrame = kEmptyPixelFrame;
+    band.look.normalColor = Color{1, 1, 1, 0};
+    band.look.pressedColor = Color{1, 1, 1, 0};
+    band.onClick = [this, row] { onRowTap(row); };
+    auto button = newButton(band);
+    const Box box = layout.tapBand(row);
+    button->background()->setSize(box.width(), box.height());
+    button->setPos(box.xMin, box.yMin);
+    tapBands[static_cast<std::size_t>(row - 1)] = button;
+  }
+  for (int row = 1; row <= appCount; ++row) {
+    const auto index = static_cast<std::size_t>(row - 1);
+    const PromoItem& item = items[index];
+
+    ButtonOptions icon;
+    icon.look.normalImage = iconFile(item);
+    icon.look.pressedImage = icon.look.normalImage;
+    icon.look.normalColor = Color{1, 1, 1, 1};
+    icon.look.pressedColor = Color{kPromoPressedTint, kPromoPressedTint, kPromoPressedTint, 1};
+    icon.onClick = [this, row] { onRowTap(row); };
+    icons[index] = newButton(icon);
+    icons[index]->background()->setSize(kPromoIconSize, kPromoIconSize);
+    const Point at = layout.icon(row);
+    icons[index]->setPos(at.x - kPromoIconSize / 2, at.y - kPromoIconSize / 2);
+
+    TextStyle nameStyle;
+    nameStyle.font = font;
+    nameStyle.size = kPromoNameSize;
+    nameStyle.color = ink;
+    nameStyle.width = kPromoNameBoxWidth;
+    nameStyle.height = kPromoNameBoxHeight;
+    nameStyle.align = HAlign::Left;
+    names[index] = newText(item.name, nameStyle);
+    names[index]->setLoc(layout.name(row).x + kPromoNameBoxWidth / 2, layout.name(row).y);
+
+    TextStyle descriptionStyle;
+    descriptionStyle.font = font;
+    descriptionStyle.size = kPromoDescriptionSize;
+    descriptionStyle.color = ink;
+    descriptionStyle.width = kPromoDescriptionWidth;
+    descriptionStyle.align = HAlign::Left;
+    descriptionStyle.valign = VAlign::Top;
+    descriptions[index] = newText(item.description, descriptionStyle);
+    descriptions[index]->setPos(layout.description(row).x, layout.description(row).y);
+  }
+
+  TextStyle headerStyle;
+  headerStyle.font = font;
+  headerStyle.size = kPromoHeaderSize;
+  headerStyle.color = ink;
+  header = newText(localization.text("another_games", device), headerStyle);
+  header->setLoc(layout.header().x, layout.header().y);
+
+  const InterfaceConstants& ui = game_.startup.ui;
+  ButtonOptions close;
+  close.look.atlas = kInterfaceAtlas;
+  close.look.normalFrame = ui.CLOSE_BUTTON;
+  close.look.pressedFrame = ui.CLOSE_BUTTON_ACT;
+  close.onClick = [this] {
+    if (onCloseCallback_) onCloseCallback_();
+  };
+  closeButton = newButton(close);
+  closeButton->setPos(layout.closeButton().x, layout.closeButton().y);
+}
+
+void IngamePromo::onRowTap(int row) {
+  if (row < 1 || row > appCount) return;
+  const PromoItem& item = items[static_cast<std::size_t>(row - 1)];
+  game_.session.times_promo_closed_without_actions = -1;
+  const Platform platform = game_.services.device.platform();
+  // No promoted game carries an app address of its own, so iOS opens the store link too.
+  if ((platform == Platform::Android || platform == Platform::Ios) && item.link) {
+    game_.services.urls.open(*item.link);
+  }
+  game_.advertisement.reportClick(item.name);
+}
+
+}  // namespace pikto::shop
