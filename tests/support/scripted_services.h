@@ -32,12 +32,27 @@ struct ScriptedServices {
   ScriptedWebView webView;
   // Another store for the games made from now on (the desktop's, say) instead of the scripted one.
   StoreBilling* otherStore = nullptr;
+  // The same for the image codec (the SDL one, writing real files) and the ad networks.
+  ImageCodec* otherImages = nullptr;
+  AdNetworks* otherAds = nullptr;
 
   Services services(FileStorage& storage, HttpClient& http, Device& device, const Settings& settings,
                     Analytics& analytics) {
-    return {storage,          http,   device, settings,      analytics,  otherStore ? *otherStore : store,
-            share.services(), images, urls,   notifications, appSession, ads,
-            facebook,         push,   webView};
+    return {storage,
+            http,
+            device,
+            settings,
+            analytics,
+            otherStore ? *otherStore : store,
+            share.services(),
+            otherImages ? *otherImages : images,
+            urls,
+            notifications,
+            appSession,
+            otherAds ? *otherAds : ads,
+            facebook,
+            push,
+            webView};
   }
 };
 
