@@ -129,6 +129,30 @@ TEST(GameEnd, RatingDialogComesBackAfterLaterAndStopsAfterYes) {
   EXPECT_EQ(h.dialogs.shown().size(), shown);
 }
 
+TEST(GameEnd, AcceptedRatingAndFreeCoinsOpenTheirPagesWithTheLinkOpener) {
+  struct Case {
+    Platform platform;
+    std::vector<std::string> opened;  // free coins at 16, then rating at 30
+  };
+  const std::vector<Case> cases = {
+      {Platform::Android,
+       {"https://facebook.test/maker", "https://play.test/store/apps/details?id=com.ternwick.piktoria"}},
+      {Platform::Desktop, {"https://facebook.test/maker"}},  // no store page to rate on
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(platformName(c.platform));
+    PlayHarness h;
+    h.device.platformValue = c.platform;
+    h.settings.set("facebook.page_url", "https://facebook.test/maker");
+    h.settings.set("store.google_play_base_url", "https://play.test");
+    solveInto(h, 16);
+    h.dialogs.answer(DialogResult::Positive);
+    solveInto(h, 30);
+    h.dialogs.answer(DialogResult::Positive);
+    EXPECT_EQ(h.scripted.urls.opened, c.opened);
+  }
+}
+
 TEST(GameEnd, SecondWrongAnswerOpensTheShareSheetUpToTwoCloses) {
   for (const int closed : {0, 2, 3}) {
     PlayHarness h;
