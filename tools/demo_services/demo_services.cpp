@@ -25,9 +25,32 @@ bool plainName(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }
 
+// A folder below the root: relative, without "..".
+bool folderBelow(const std::string& dir) {
+  if (dir.empty() || dir.front() == '/') return false;
+  std::stringstream parts(dir);
+  std::string part;
+  while (std::getline(parts, part, '/')) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+std::string contentTypeOf(const std::string& name) {
+  if (name.ends_with(".png")) return "image/png";
+  if (name.ends_with(".jpg")) return "image/jpeg";
+  return "application/json";
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
 }  // namespace
 
-std::vector<Route> loadRoutes(const std::string& fixturesDir) {
+std::vector<Route> loadRoutes(const std::string& fixturesDir, const std::string& filesRoot) {
   const nlohmann::json doc = nlohmann::json::parse(readFile(fixturesDir + "/routes.json"), nullptr, false);
   if (!doc.is_object() || !doc.contains("routes") || !doc["routes"].is_array())
     throw std::runtime_error(fixturesDir + "/routes.json holds no \"routes\" list");
@@ -44,6 +67,11 @@ std::vector<Route> loadRoutes(const std::string& fixturesDir) {
         throw std::runtime_error("fixture " + file + " is not a file of the fixtures folder");
       route.body = readFile(fixturesDir + "/" + file);
     }
+    if (const std::string files = r.value("files", ""); !files.empty()) {
+      if (!folderBelow(files) || !route.path.ends_with("/") || route.method != "GET")
+        throw std::runtime_error("files " + files + " need a GET route whose path ends in \"/\" and a folder below the root");
+      route.filesDir = filesRoot + "/" + files;
+    }
     routes.push_back(std::move(route));
   }
   return routes;
@@ -57,13 +85,24 @@ struct DemoServices::Impl {
 
   void answer(const httplib::Request& request, httplib::Response& response) {
     const Route* route = nullptr;
-    for (const Route& r : routes)
-      if (r.method == request.method && r.path == request.path) route = &r;
-    if (route) {
+    for (const Route& r : routes) {
+      if (r.method != request.method) continue;
+      if (r.path == request.path || (!r.filesDir.empty() && request.path.starts_with(r.path))) route = &r;
+    }
+    response.status = 404;
+    if (route && route->filesDir.empty()) {
       response.status = route->status;
       response.set_content(route->body, "application/json");
-    } else {
-      response.status = 404;
+    } else if (route) {
+      const std::string name = request.path.substr(route->path.size());
+      std::ifstream in;
+      if (plainName(name)) in.open(route->filesDir + "/" + name, std::ios::binary);
+      if (in) {
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        response.status = route->status;
+        response.set_content(bytes.str(), contentTypeOf(name));
+      }
     }
     std::string line = request.method + " " + request.target + " " + std::to_string(response.status);
     if (!request.body.empty()) line += " body: " + request.body;
@@ -88,8 +127,12 @@ DemoServices::~DemoServices() {
 }
 
 int DemoServices::bind(int port) {
-  if (port == 0) return impl_->server.bind_to_any_port("127.0.0.1");
-  return impl_->server.bind_to_port("127.0.0.1", port) ? port : -1;
+  const int bound = port == 0 ? impl_->server.bind_to_any_port("127.0.0.1")
+                              : (impl_->server.bind_to_port("127.0.0.1", port) ? port : -1);
+  if (bound > 0) {
+    for (Route& route : impl_->routes) replaceAll(route.body, "{base}", "http://127.0.0.1:" + std::to_string(bound));
+  }
+  return bound;
 }
 
 void DemoServices::listen() {

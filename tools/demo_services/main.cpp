@@ -1,5 +1,6 @@
-// demo_services [--port N] [--fixtures DIR] [--log FILE]: the demo services on 127.0.0.1 (port 0,
-// the default: a free one). Prints "demo services: http://127.0.0.1:PORT" once it listens, and
+// demo_services [--port N] [--fixtures DIR] [--files DIR] [--log FILE]: the demo services on
+// 127.0.0.1 (port 0, the default: a free one); the fixtures' file routes serve from folders below
+// --files (default: the working directory, a build's runtime folder). Prints "demo services: http://127.0.0.1:PORT" once it listens, and
 // each request's line to the log file (default: standard output). Ends on SIGINT or SIGTERM.
 #include <pthread.h>
 
@@ -17,12 +18,15 @@ int main(int argc, char** argv) {
   int port = 0;
   std::string fixtures = PIKTO_DEMO_FIXTURES;
   std::string logFile;
+  std::string files = ".";
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view arg = argv[i];
     if (arg == "--port") {
       port = std::atoi(argv[i + 1]);
     } else if (arg == "--fixtures") {
       fixtures = argv[i + 1];
+    } else if (arg == "--files") {
+      files = argv[i + 1];
     } else if (arg == "--log") {
       logFile = argv[i + 1];
     } else {
@@ -46,7 +50,7 @@ int main(int argc, char** argv) {
   sigaddset(&endSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
   try {
-    pikto::demo::DemoServices services(pikto::demo::loadRoutes(fixtures),
+    pikto::demo::DemoServices services(pikto::demo::loadRoutes(fixtures, files),
                                        [&out](const std::string& line) { out << line << std::endl; });
     const int bound = services.bind(port);
     if (bound < 0) {
