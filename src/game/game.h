@@ -15,9 +15,11 @@
 #include "game/shop/coin_shop.h"
 #include "game/shop/interstitials.h"
 #include "game/shop/promo_share_rules.h"
+#include "game/social/notifications.h"
 #include "game/social/push_notifications.h"
 #include "game/social/share_sheet.h"
 #include "game/social/social_network.h"
+#include "game/social/tw_services.h"
 #include "game/state/analytics_crash_report.h"
 #include "game/state/analytics_entry.h"
 #include "game/state/built_in_content.h"
@@ -29,6 +31,7 @@
 #include "game/state/startup_constants.h"
 #include "game/state/startup_game_state.h"
 #include "game/tutorial/game_tutorial.h"
+#include "platform/device.h"
 #include "platform/share_services.h"
 
 namespace pikto {
@@ -68,6 +71,12 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   Services services;
+
+  // The OS brand of the run: the device's, until the push registration finds that the device
+  // reports none and settles on "android" for the rest of the run. The crash report and the
+  // trail report read it.
+  std::string osBrand() const { return osBrand_.empty() ? services.device.osName() : osBrand_; }
+  void settleOsBrand(std::string brand) { osBrand_ = std::move(brand); }
 
   // Subsystem 1: configuration, saved state, content.
   Config config;
@@ -125,6 +134,16 @@ class Game {
   // Subsystem 5, sharing (src/game/social): the share sheet, its cloud hint and the share
   // actions; made with the scene's hooks and dropped with the scene.
   std::unique_ptr<social::ShareSheet> share;
+
+  // Notifications (src/game/social): `tw_services`, the remote-push registration, made by
+  // start-up once the window is open and kept for the run; the scene's side (the push prompt,
+  // the local notifications and their hints), made with the scene's hooks and dropped with the
+  // scene.
+  std::unique_ptr<social::TwServices> twServices;
+  std::unique_ptr<social::NotificationsModule> notifications;
+
+ private:
+  std::string osBrand_;
 };
 
 }  // namespace pikto
