@@ -42,19 +42,36 @@ class HttpClient;
 class Settings;
 class Analytics;
 class StoreBilling;
+class ImageCodec;
+class UrlOpener;
+class Notifications;
+class AppSession;
+class AdNetworks;
+class FacebookSdk;
+class RemotePush;
+class WebView;
 
 // The platform services of a run, chosen in one place: the desktop's by chooseHostServices
 // (src/app/host_services.h) from the "device.platform" setting and the sandbox rule, a test's
 // scripted ones by tests/support/scripted_services.h. They outlive the Game. A service the host
-// lacks is a named implementation that says so, never a missing one.
+// lacks is a named implementation that says so, never a missing one. Answers come on the game
+// thread, from the host's per-tick pump (HTTP, the store, the notifications that fall due).
 struct Services {
   FileStorage& storage;
   HttpClient& http;
   Device& device;
   const Settings& settings;
   Analytics& analytics;
-  StoreBilling& store;  // its answers come in the host's per-tick pump, next to HTTP's
+  StoreBilling& store;
   ShareServices share;  // SMS and tweet composers, Facebook share, VK wall post
+  ImageCodec& images;
+  UrlOpener& urls;
+  Notifications& notifications;  // local notifications and the app-icon badge
+  AppSession& appSession;
+  AdNetworks& ads;
+  FacebookSdk& facebook;
+  RemotePush& push;
+  WebView& webView;
 };
 
 struct GameOptions {

@@ -221,11 +221,11 @@ SdlBackend::~SdlBackend() {
 
 std::shared_ptr<Texture> SdlBackend::loadImage(const std::string& path) {
   if (!renderer_) return nullptr;
-  std::unique_ptr<DecodedImage> decoded = preloader_.take(path);
+  std::unique_ptr<DecodedSurface> decoded = preloader_.take(path);
   if (!decoded) {
     SDL_Surface* read = IMG_Load(path.c_str());
     if (!read) return nullptr;
-    decoded = std::make_unique<DecodedImage>(read, OpacityMap{});
+    decoded = std::make_unique<DecodedSurface>(read, OpacityMap{});
   }
   SDL_Surface* surface = decoded->surface;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
