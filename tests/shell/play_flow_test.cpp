@@ -122,27 +122,30 @@ TEST_F(PlayFlow, SolvingTheLastRealLevelBringsTheOverlay) {
 }
 
 TEST_F(PlayFlow, ReviewAsksForAnInterstitialAsPlayStarts) {
-  // Only the boolean true asks.
-  const std::vector<std::pair<std::optional<nlohmann::json>, int>> cases = {
-      {true, 1}, {false, 0}, {1, 0}, {"true", 0}, {std::nullopt, 0}};
-  for (const auto& [review, asks] : cases) {
-    SCOPED_TRACE(review ? review->dump() : "unset");
-    tg.restart();
-    bool overlayAtAsk = false;
+  // Only an exact true asks, with or without a connection; past the last level the overlay is
+  // already shown when play starts, and the request stops there.
+  struct Case {
+    nlohmann::json review;
+    bool online;
+    int level;
+    int requests;
+  };
+  const std::vector<Case> cases = {
+      {true, true, 3, 1}, {true, false, 3, 1}, {0, true, 3, 0}, {"", true, 3, 0}, {true, true, 6, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.review.dump() + (c.online ? " online " : " offline ") + std::to_string(c.level));
     pikto::test::RecordingInterstitials ads;
-    ads.onShow = [&] { overlayAtAsk = game().mainMenu->overlayVisible(); };
     game().interstitials.bind(ads);
+    tg.device.connectedValue = c.online;
     game().localization.init();
     game().stateStartup.init();
     game().mainMenu = std::make_unique<MainScene>(game(), te().engine(), SceneHooks{});
-    game().advertisement.REVIEW = review;
-    game().gameData.setCurrentLevel(6);
+    game().advertisement.REVIEW = c.review;
+    game().gameData.setCurrentLevel(c.level);
     game().mainMenu->onCreate();
-    EXPECT_EQ(ads.shown, asks);
-    if (asks) {
-      EXPECT_TRUE(overlayAtAsk);  // past the last level the ad rule finds the overlay shown
-    }
+    EXPECT_EQ(ads.shown, c.requests);
     game().mainMenu.reset();
+    game().interstitials.bind(game().noInterstitials);
   }
 }
 

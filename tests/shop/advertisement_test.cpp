@@ -7,6 +7,7 @@
 #include <set>
 
 #include "base/digest.h"
+#include "game/shop/promo_share_rules.h"
 #include "promo_fixture.h"
 
 namespace pikto::shop {
@@ -167,7 +168,7 @@ TEST(Advertisement, TheReviewSwitch) {
     g->advertisement.SetChartBoostProbability();
     g.settle();
     EXPECT_EQ(g->advertisement.REVIEW, step.review);
-    EXPECT_EQ(g->advertisement.reviewIsTrue(), step.isTrue);
+    EXPECT_EQ(reviewIsTrue(g->advertisement.REVIEW), step.isTrue);
   }
 }
 

@@ -69,7 +69,8 @@ std::vector<Route> loadRoutes(const std::string& fixturesDir, const std::string&
     }
     if (const std::string files = r.value("files", ""); !files.empty()) {
       if (!folderBelow(files) || !route.path.ends_with("/") || route.method != "GET")
-        throw std::runtime_error("files " + files + " need a GET route whose path ends in \"/\" and a folder below the root");
+        throw std::runtime_error("files " + files +
+                                 " need a GET route whose path ends in \"/\" and a folder below the root");
       route.filesDir = filesRoot + "/" + files;
     }
     routes.push_back(std::move(route));
@@ -130,7 +131,8 @@ int DemoServices::bind(int port) {
   const int bound = port == 0 ? impl_->server.bind_to_any_port("127.0.0.1")
                               : (impl_->server.bind_to_port("127.0.0.1", port) ? port : -1);
   if (bound > 0) {
-    for (Route& route : impl_->routes) replaceAll(route.body, "{base}", "http://127.0.0.1:" + std::to_string(bound));
+    for (Route& route : impl_->routes)
+      replaceAll(route.body, "{base}", "http://127.0.0.1:" + std::to_string(bound));
   }
   return bound;
 }

@@ -1,7 +1,8 @@
 // demo_services [--port N] [--fixtures DIR] [--files DIR] [--log FILE]: the demo services on
 // 127.0.0.1 (port 0, the default: a free one); the fixtures' file routes serve from folders below
-// --files (default: the working directory, a build's runtime folder). Prints "demo services: http://127.0.0.1:PORT" once it listens, and
-// each request's line to the log file (default: standard output). Ends on SIGINT or SIGTERM.
+// --files (default: the working directory, a build's runtime folder). Prints "demo services:
+// http://127.0.0.1:PORT" once it listens, and each request's line to the log file (default: standard output).
+// Ends on SIGINT or SIGTERM.
 #include <pthread.h>
 
 #include <csignal>

@@ -6,7 +6,7 @@ namespace pikto::shell {
 
 void MainScene::CallBackAfterTutorial() {
   GameData& data = game_.gameData;
-  if (game_.advertisement.reviewIsTrue()) game_.interstitials->onPromoClick();
+  if (shop::reviewIsTrue(game_.advertisement.REVIEW)) game_.promoRules.onPromoClick();
   if (noRealLevelLeft()) {
     data.setCurrentLevel(data.getTotalLevels());
     data.setAddHints(0);

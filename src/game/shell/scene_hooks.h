@@ -84,12 +84,9 @@ struct SceneHooks {
   std::function<void()> GoThroughAllLevels;
 
   // --- Shop, ads, cross-promotion.
-  // `onPromoClick` and the between-levels rule are the game's interstitials seam; the
-  // cross-promotion dialog and the list's fetch its crossPromotion seam.
-  std::function<ShopParts(MainScene&)> CreateShop;     // default: an empty shop panel
-  std::function<void()> callBackForAnimateHintsTimer;  // each idle-hint loop; default nothing
-  // The share button and the idle share rule. Default: ShareGoIn unless the main screen is busy.
-  std::function<void()> onShareClick;
+  // `onPromoClick`, the between-levels, idle and share rules and the share button's handler are
+  // the game's promoRules; the cross-promotion dialog and the list's fetch its crossPromotion seam.
+  std::function<ShopParts(MainScene&)> CreateShop;  // default: an empty shop panel
 
   // --- Social networks, sharing, notifications. Defaults: nothing; empty groups for the share
   // sheet (parked below the view) and its cloud hint; an empty friends panel. The friends button

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/shop/interstitials.h"
 #include "game/state/startup_constants.h"
 
 namespace pikto {
@@ -139,7 +140,9 @@ class FlurryAds final : public AdProviderBase {
 // "playhaven"); the order decides ties and the order of weight-0 providers.
 using AdProviderSet = std::map<std::string, AdProviderBase*, std::less<>>;
 
-class Ads {
+// The rotation fills the game's interstitials seam (start-up binds it), which the between-levels
+// rule (`onPromoClick`) calls.
+class Ads final : public Interstitials {
  public:
   // `appPath`: the weights request's path below the maker's services, ending in "/" (start-up
   // gives "/app/" + edition + "/"); none: "/app/ad_test/". `url` is the base followed by it.
@@ -148,13 +151,13 @@ class Ads {
       std::optional<std::string> appPath);
   Ads(const Ads&) = delete;
   Ads& operator=(const Ads&) = delete;
-  ~Ads();
+  ~Ads() override;
 
   void setProviders(const AdProviderTable& providers);
   // Every provider, active or not, that has no ad ready caches one.
   void cacheInterstitial();
   // True when a provider was told to show an ad; else every provider without an ad caches one.
-  bool showInterstitial();
+  bool showInterstitial() override;
   std::vector<AdProviderBase*> getProviderQueue();
   // One weighted draw (one draw of the shared generator) from `set`.
   std::optional<std::pair<std::string, AdProviderBase*>> getProvider(const AdProviderSet& set);

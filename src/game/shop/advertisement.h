@@ -61,10 +61,9 @@ class Advertisement final : public CrossPromotion {
   void bindResources(Resources* resources) { resources_ = resources; }
 
   // `REVIEW`: the `review` member of the last decoded preferences answer, as sent; none until
-  // one arrives, and none again after an answer without it. reviewIsTrue() is the test of play
-  // start: exactly the boolean true.
+  // one arrives, and none again after an answer without it. The rules read it
+  // (promo_share_rules.h: reviewIsTrue, reviewLiftsLimits).
   std::optional<nlohmann::json> REVIEW;
-  bool reviewIsTrue() const { return REVIEW && REVIEW->is_boolean() && REVIEW->get<bool>(); }
 
   // The folder of the icons, set by every init (absolute, ending in "/").
   std::string iconDirectory;

@@ -111,6 +111,7 @@ StartupReport runStartup(Game& game, StartupHost& host) {
   game.ads = std::make_unique<shop::Ads>(
       shop::AdsContext{game.services.ads, game.random, game.services.http, game.services.device.platform()},
       globals.adProviders, game.config.SERVICES_BASE_URL, "/app/" + game.config.TW_APP + "/");
+  game.interstitials.bind(*game.ads);
   game.ads->cacheInterstitial();
   game.ads->updateWeights();
   step(20, "Ads " + kinds + "; cacheInterstitial, updateWeights");
