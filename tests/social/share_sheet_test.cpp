@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "engine/image.h"
 #include "game/board/answer_model.h"
 #include "game/board/board.h"
@@ -255,6 +256,7 @@ TEST_F(ShareSheetTest, FacebookShareEndsAsItsDialogAnswers) {
   };
   f.tg.device.platformValue = Platform::Ios;
   f.tg.game->gameData.setPushToken("tok");
+  f.tg.settings.set("facebook.canvas_url", "https://apps.facebook.test/pikto");
   MainScene& s = play(true);
   for (const FeedCase& c : cases) {
     SCOPED_TRACE(c.event);
@@ -265,7 +267,7 @@ TEST_F(ShareSheetTest, FacebookShareEndsAsItsDialogAnswers) {
     ASSERT_TRUE(scripted.facebook.answerLogin(c.dialog.has_value()));
     if (c.dialog) {
       const FeedPost& post = scripted.facebook.posts.back();
-      EXPECT_NE(post.link.find("/piktoshare/?"), std::string::npos);
+      EXPECT_TRUE(post.link.starts_with("https://apps.facebook.test/pikto/piktoshare/?"));
       EXPECT_NE(post.link.find("token=tok"), std::string::npos);
       EXPECT_TRUE(post.picture.ends_with(".png"));
       EXPECT_EQ(post.name, f.game().localization.text("fb_link"));
@@ -277,6 +279,28 @@ TEST_F(ShareSheetTest, FacebookShareEndsAsItsDialogAnswers) {
     EXPECT_EQ(s.session.times_share_closed_without_actions, c.closes ? 0 : -1);
   }
   EXPECT_EQ(f.count("Facebook Share: button pushed"), 4);
+}
+
+TEST_F(ShareSheetTest, WithoutCanvasPagesTheFeedPostHasNoLink) {
+  f.tg.device.platformValue = Platform::Ios;
+  MainScene& s = play(true);
+  std::vector<std::string> lines;
+  const log::Level startUpLevel = log::level();
+  log::setLevel(log::Level::Info);
+  log::setSink([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+  openByShareButton(s);
+  for (int share = 0; share < 2; ++share) {
+    tap(this->share().fb_image);
+    ASSERT_TRUE(scripted.facebook.answerLogin(true));
+    EXPECT_EQ(scripted.facebook.posts.back().link, "");
+    EXPECT_TRUE(scripted.facebook.posts.back().picture.ends_with(".png"));
+    ASSERT_TRUE(scripted.facebook.answerFeedDialog(FeedDialogResult::CompletedWithoutSuccess));
+  }
+  log::setSink({});
+  log::setLevel(startUpLevel);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("canvas") != std::string::npos; }),
+            1);
 }
 
 TEST_F(ShareSheetTest, RussianVkShareWaitsUnderTheSpinnerThenNotesAndCloses) {
@@ -299,12 +323,23 @@ TEST_F(ShareSheetTest, RussianVkShareWaitsUnderTheSpinnerThenNotesAndCloses) {
   ASSERT_TRUE(scripted.vk.complete(false));  // also without a post id
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].dialog.title, "Вконтакте");
+  EXPECT_EQ(dialogs.shown()[0].dialog.message, f.game().localization.text("vk_share_fail"));
   EXPECT_EQ(dialogs.shown()[0].dialog.positive, "OK");
   EXPECT_TRUE(f.sent("asked on vkontakte"));
   f.te().advance(1);
   expectClosed(s);
   dialogs.answer(DialogResult::Positive);
   expectKeysWork(s);
+
+  // A post that went through says so.
+  openByShareButton(s);
+  tap(share().vk_image);
+  ASSERT_TRUE(scripted.vk.complete(true));
+  ASSERT_EQ(dialogs.shown().size(), 2u);
+  EXPECT_EQ(dialogs.shown()[1].dialog.message, f.game().localization.text("vk_share_success"));
+  EXPECT_EQ(f.count("asked on vkontakte"), 2);
+  f.te().advance(1);
+  expectClosed(s);
 }
 
 TEST_F(ShareSheetTest, OfflineTheNetworkSharesOnlyCount) {
@@ -337,7 +372,7 @@ TEST_F(ShareSheetTest, RebuiltSheetFollowsTheLanguageAndThePlatform) {
   };
   EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, true}));
   auto rebuild = [&] {
-    share().DestroyShareField();
+    s.hooks.DestroyShareField(s);
     EXPECT_EQ(s.GroupOfShare.group->numChildren(), 0u);
     s.GroupOfShare.group = s.hooks.CreateShareField(s).group;
   };

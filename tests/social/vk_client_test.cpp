@@ -31,7 +31,7 @@ class VkClientTest : public testing::Test {
   ~VkClientTest() override { log::setSink({}); }
 
   VkClient& client(const std::string& appId = "1234567") {
-    vk = std::make_unique<VkClient>(view, http, settings);
+    vk = std::make_unique<VkClient>(view, http, settings.get("vk.auth_url"), settings.get("vk.api_url"));
     vk->init(appId, {0, 0, 320, 568}, timers);
     return *vk;
   }

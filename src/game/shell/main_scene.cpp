@@ -117,6 +117,11 @@ void MainScene::fillDefaultHooks() {
       return parts;
     };
   }
+  if (!hooks.DestroyShareField) {
+    hooks.DestroyShareField = [](MainScene& s) {
+      if (s.GroupOfShare.group) s.GroupOfShare.group->removeSelf();
+    };
+  }
   if (!hooks.CreateCloudForSharing)
     hooks.CreateCloudForSharing = [](MainScene& s) { return s.layer->newGroup(); };
   if (!hooks.initFacebookFriends) {

@@ -23,15 +23,16 @@ constexpr const char* kBrandFont = "assets/proxima_nova_bold.otf";
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kPressedGrey{0.7, 0.7, 0.7, 1};
 
-// Only a to z change; every other character stays as it is.
-std::string asciiUpper(std::string text) {
+}  // namespace
+
+std::string cloudLabelText(const Localization& localization) {
+  // Only a to z change; every other character stays as it is.
+  std::string text = localization.text("cloud_share");
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return text;
 }
-
-}  // namespace
 
 ShareSheet::ShareSheet(Game& game)
     : game_(game), canvasUrl_(game.services.settings.get("facebook.canvas_url")) {}
@@ -44,6 +45,7 @@ const ShareServices& ShareSheet::services() const {
 
 void ShareSheet::install(shell::SceneHooks& hooks) {
   hooks.CreateShareField = [this](shell::MainScene& scene) { return CreateShareField(scene); };
+  hooks.DestroyShareField = [this](shell::MainScene&) { DestroyShareField(); };
   hooks.CreateCloudForSharing = [this](shell::MainScene& scene) { return CreateCloudForSharing(scene); };
 }
 
@@ -140,7 +142,7 @@ std::shared_ptr<Group> ShareSheet::CreateCloudForSharing(shell::MainScene& scene
   style.size = 22;
   style.width = 200;
   style.align = HAlign::Center;
-  cloudLabel = group->newText(asciiUpper(game_.localization.text("cloud_share")), style);
+  cloudLabel = group->newText(cloudLabelText(game_.localization), style);
   cloudLabel->setLoc(scene.vw() / 2, 200);
   return group;
 }
@@ -194,19 +196,25 @@ void ShareSheet::onVKClick() {
   scene.mySpinner->show();
   const SharePuzzle puzzle = currentPuzzle();
   const Localization& localization = game_.localization;
-  const std::string attachments = vkAttachments(puzzle, game_.config.GAME_TYPE, vkPhotos_, scene.LINK);
+  const Config& config = game_.config;
+  if (!vkPhotos_) {
+    vkPhotos_ = loadVkPhotos(vkPhotoTablePath(game_.content.dataDir(), config.GAME_TYPE, config.TW_APP),
+                             config.VK_COMMUNITY_ID);
+  }
+  const std::string attachments = vkAttachments(puzzle, config.GAME_TYPE, *vkPhotos_, scene.LINK);
   const std::string message =
       localization.text("fb_link") + " " + MakeStringForWordsAndLettersNumber(puzzle, localization) +
       puzzle.underscoredString + ";   " + MakeStringForAvailableLetters(puzzle, localization);
   services().vk.postToFeed(
       message, attachments, [this] { withScene([](shell::MainScene& s) { s.mySpinner->hide(); }); },
-      [this](bool) {
-        withScene([this](shell::MainScene& s) {
+      [this](bool posted) {
+        withScene([this, posted](shell::MainScene& s) {
           s.mySpinner->hide();
           if (dialogs && dialogs->available()) {
             AlertDialog note;
             note.title = "Вконтакте";
-            note.message = game_.localization.text("vk_share_success");
+            // A post that did not go through is said so, not reported as shared.
+            note.message = game_.localization.text(posted ? "vk_share_success" : "vk_share_fail");
             note.positive = "OK";
             dialogs->show(std::move(note), [](DialogResult) {});
           }
@@ -285,9 +293,15 @@ void ShareSheet::onFacebookClick() {
     post.description = MakeStringForAvailableLetters(puzzle, localization);
   } else {
     post.picture = MakeImageURL("facebook", puzzle, config, localization.curLanguage).value_or("");
-    post.link =
-        canvasUrl_ + "/piktoshare/?" +
-        MakePiktoShareLink(puzzle, localization.curLanguage, game_.gameData.getPushToken(), config.TW_APP);
+    if (!canvasUrl_.empty()) {
+      post.link =
+          canvasUrl_ + "/piktoshare/?" +
+          MakePiktoShareLink(puzzle, localization.curLanguage, game_.gameData.getPushToken(), config.TW_APP);
+    } else if (!noCanvasLogged_) {
+      // Never a relative "/piktoshare/?...": without the canvas pages the post goes without a link.
+      noCanvasLogged_ = true;
+      log::info("Facebook share: no canvas pages address in the settings, the post has no link");
+    }
   }
   services().facebook.login(
       [this, post] {

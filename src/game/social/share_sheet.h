@@ -22,9 +22,14 @@
 namespace pikto {
 class Dialogs;
 class Game;
+class Localization;
 }  // namespace pikto
 
 namespace pikto::social {
+
+// The cloud's text: `cloud_share` with its ASCII letters a to z in upper case, every other
+// character unchanged; the same when the cloud is built and when a language change relabels it.
+std::string cloudLabelText(const Localization& localization);
 
 class ShareSheet {
  public:
@@ -72,8 +77,9 @@ class ShareSheet {
 
   Game& game_;
   std::string canvasUrl_;  // Facebook's canvas pages, "facebook.canvas_url"
+  bool noCanvasLogged_ = false;
   std::optional<PictographTable> conversion_;
-  PictographTable vkPhotos_;  // `uploaded`: no photos of this edition's pictures are on VK
+  std::optional<PictographTable> vkPhotos_;  // the game type's VK photo table, read at the first VK share
   shell::MainScene* scene_ = nullptr;
   std::weak_ptr<const void> sceneAlive_;
   std::weak_ptr<Group> sheet_;

@@ -7,7 +7,6 @@
 #include "base/log.h"
 #include "base/urlencode.h"
 #include "engine/scheduler.h"
-#include "platform/settings.h"
 
 namespace pikto::social {
 
@@ -33,11 +32,8 @@ bool contains(std::string_view text, std::string_view part) {
 
 }  // namespace
 
-VkClient::VkClient(WebView& webView, HttpClient& http, const Settings& settings)
-    : webView_(webView),
-      http_(http),
-      authUrl_(settings.get("vk.auth_url")),
-      apiUrl_(settings.get("vk.api_url")) {}
+VkClient::VkClient(WebView& webView, HttpClient& http, std::string authUrl, std::string apiUrl)
+    : webView_(webView), http_(http), authUrl_(std::move(authUrl)), apiUrl_(std::move(apiUrl)) {}
 
 VkClient::~VkClient() {
   for (HttpRequestId id : pending_) http_.cancel(id);

@@ -9,9 +9,9 @@
 // after its "#": a page of the login flow, or a link on it, that merely holds "access_token" is
 // an ordinary page, so no foreign token can send the post to another wall.
 //
-// Settings: "vk.app_id", "vk.auth_url" (the authorisation service), "vk.api_url" (the API host,
-// whose "/blank.html" is the redirect). Without one of them, or without a web view on the host,
-// the client is unavailable (logged once) and the VK share stops before it starts.
+// Without the application id or one of VK's two addresses ("vk.app_id", "vk.auth_url",
+// "vk.api_url"), or without a web view on the host, the client is unavailable (logged once) and
+// the VK share stops before it starts.
 #include <functional>
 #include <string>
 
@@ -22,7 +22,6 @@
 
 namespace pikto {
 class Scheduler;
-class Settings;
 }  // namespace pikto
 
 namespace pikto::social {
@@ -32,7 +31,8 @@ class VkClient final : public VkWallPost {
   // A login page that has not loaded this long after postToFeed still lets the spinner go.
   static constexpr double kLoginPageWait = 10.0;
 
-  VkClient(WebView& webView, HttpClient& http, const Settings& settings);
+  // `authUrl`: VK's authorisation service; `apiUrl`: VK's API host.
+  VkClient(WebView& webView, HttpClient& http, std::string authUrl, std::string apiUrl);
   ~VkClient() override;
   VkClient(const VkClient&) = delete;
   VkClient& operator=(const VkClient&) = delete;
