@@ -12,79 +12,23 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/host_services.h"
+#include "bench_game.h"
 #include "engine/button.h"
-#include "engine/engine.h"
-#include "engine/sdl/sdl_backend.h"
 #include "game/board/board.h"
-#include "game/board/images.h"
 #include "game/flow/level_flow.h"
 #include "game/flow/win_panel.h"
-#include "game/game.h"
-#include "game/scene_wiring.h"
-#include "game/shell/main_scene.h"
-#include "platform/device.h"
-#include "platform/file_storage.h"
-#include "platform/scripted_analytics.h"
-#include "platform/scripted_http.h"
-#include "platform/settings.h"
-
-namespace {
 
 using namespace pikto;
-
-double cpuMillis() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
-double wallMillis() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-double worst(const std::vector<double>& v) {
-  return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
-
-}  // namespace
+using namespace pikto::bench;
 
 int main() {
-  const auto dir = std::filesystem::temp_directory_path() / "pikto-flow-bench";
-  std::filesystem::remove_all(dir);
-  Settings settings;
-  settings.set("progress.salt", "ÄÖÜßabcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX");
-  settings.set("progress.key_offset", "20");
-  settings.set("progress.shift_min", "3");
-  settings.set("progress.shift_max", "90");
-  settings.set("storage.data_dir", (dir / "data").string());
-  settings.set("storage.cache_dir", (dir / "cache").string());
-  settings.set("device.screen_resolution", "640x1136");
-  DesktopFileStorage storage(settings);
-  ScriptedHttp http;
-  DesktopDevice device(settings);
-  ScriptedAnalytics analytics;
-  HostServices hostServices = chooseHostServices(settings);
-  Game game(hostServices.services(storage, http, device, settings, analytics));
-  game.localization.init();
-  game.stateStartup.init();
-  game.gameData.setCurrentLevel(2);  // past the tutorial, which level 1 starts with
-
-  SdlBackend backend({.size = {640, 1136}, .window = false, .software = true, .vsync = false});
-  if (!backend.ok()) return 1;
-  SilentSoundPlayer sound;
-  Engine engine(backend, sound);
-  game.mainMenu = std::make_unique<shell::MainScene>(game, engine, makeSceneHooks(game, engine));
-  shell::MainScene& scene = *game.mainMenu;
-  scene.onCreate();
-  board::Board& board = *scene.board;
+  std::filesystem::remove_all(std::filesystem::temp_directory_path() / "pikto-flow-bench");
+  BenchGame bench("pikto-flow-bench", "pikto", 2);  // past the tutorial, which level 1 starts with
+  if (!bench.ok()) return 1;
+  Game& game = bench.game;
+  Engine& engine = *bench.engine;
+  board::Board& board = *bench.scene().board;
+  const auto& dir = bench.dir;
 
   auto frame = [&] {
     const double t = cpuMillis();
@@ -158,8 +102,5 @@ int main() {
   std::printf("frame CPU during the win slide: median %.3f ms, worst %.3f ms (%zu frames)\n", median(slide),
               worst(slide), slide.size());
   std::printf("peak memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
-  game.mainMenu.reset();
-  game.levelFlow.reset();
-  std::filesystem::remove_all(dir);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "game/sandbox/stand_in_layer.h"
 #include "game/sandbox/store_sheet.h"
 #include "platform/settings.h"
 
@@ -122,6 +123,17 @@ void SandboxStore::pump() {
     }
   }
   for (auto& deliver : now) deliver();
+}
+
+std::unique_ptr<StoreBilling> makeSandboxStore(Platform host, StandInLayer& layer, const Settings& settings) {
+  return std::make_unique<SandboxStore>(
+      host, SandboxStore::catalogueFrom(settings),
+      [&layer](const StoreSheetContent& content,
+               std::function<void(bool)> answer) -> std::unique_ptr<StoreSheet> {
+        Layer* sheets = layer.layer();
+        if (!sheets) return nullptr;
+        return std::make_unique<StoreSheet>(*layer.engine(), *sheets, content, std::move(answer));
+      });
 }
 
 }  // namespace pikto::sandbox

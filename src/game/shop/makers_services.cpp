@@ -79,4 +79,18 @@ void sendPaymentReport(Game& game, const std::string& purchaseString) {
        paymentReportRequest(game.config.SERVICES_BASE_URL, paymentReportOf(game, purchaseString)));
 }
 
+std::string pushRegistrationBody(const PushRegistration& r) {
+  return formBody({{"os", r.os},
+                   {"token", r.token},
+                   {"locale", r.locale},
+                   {"playingLang", r.playingLang},
+                   {"time_zone", r.time_zone}});
+}
+
+std::optional<HttpRequest> pushRegistrationRequest(const std::string& base, const std::string& twApp,
+                                                   std::string body, std::string user, std::string password) {
+  return servicesPostWithCredentials(base, "/app/" + twApp, std::move(body), std::move(user),
+                                     std::move(password));
+}
+
 }  // namespace pikto::shop

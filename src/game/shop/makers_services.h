@@ -61,4 +61,17 @@ std::optional<HttpRequest> paymentReportRequest(const std::string& base, const P
 PaymentReport paymentReportOf(const Game& game, const std::string& purchaseString);
 void sendPaymentReport(Game& game, const std::string& purchaseString);
 
+// --- The push registration: POST "/app/" + edition id with the push service's basic-auth
+// credentials, after a remote-push registration; only its response code is logged.
+struct PushRegistration {
+  std::string os;           // the OS brand, "android" when the device reports none
+  std::string token;        // the delivered push token, "1" when none came
+  std::string locale;       // the device language
+  std::string playingLang;  // the playing language
+  std::string time_zone;    // the device's offset from UTC now, "+0300"
+};
+std::string pushRegistrationBody(const PushRegistration& registration);
+std::optional<HttpRequest> pushRegistrationRequest(const std::string& base, const std::string& twApp,
+                                                   std::string body, std::string user, std::string password);
+
 }  // namespace pikto::shop
