@@ -62,7 +62,7 @@ TEST(SandboxCompose, SendAndCancelCloseTheSheetAndOnlyASentTweetIsReported) {
     EXPECT_TRUE(sheet->shown());
     EXPECT_EQ(sheet->title->text(), c.tweet ? "Sandbox tweet" : "Sandbox SMS");
     EXPECT_EQ(sheet->text->text(), text);
-    EXPECT_EQ(sheet->note->text(), ComposeSheet::kNote);
+    EXPECT_EQ(sheet->note->text(), "Sandbox: nothing is sent");
     // The game beneath gets no touch while the sheet shows.
     bool beneath = false;
     auto under = rig.game.root().newRect(1000, 1000, {1, 1, 1, 1});

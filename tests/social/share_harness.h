@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "base/log.h"
 #include "engine/image.h"
@@ -15,6 +16,7 @@
 #include "game/scene_wiring.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/scripted_share_services.h"
+#include "platform/scripted_web_view.h"
 #include "shell/scene_fixture.h"
 
 namespace pikto::social {
@@ -28,6 +30,18 @@ class ShareSheetTest : public testing::Test {
   ScriptedDialogs dialogs;
   shell::test::SceneFixture f;
   ScriptedShareServices& scripted = f.tg.scripted.share;
+  ScriptedWebView& webView = f.tg.scripted.webView;
+  static constexpr const char* kVkAuth = "https://oauth.vk.test";
+  static constexpr const char* kVkApi = "https://api.vk.test";
+
+  // A game whose VK client has its id and addresses; HTTP is answered at every tick.
+  ShareSheetTest() {
+    f.tg.settings.set("vk.app_id", "1234567");
+    f.tg.settings.set("vk.auth_url", kVkAuth);
+    f.tg.settings.set("vk.api_url", kVkApi);
+    f.tg.restart();
+    f.te().setServicePump([this] { f.tg.http.pump(); });
+  }
 
   // The scene as the app builds it, at a level past the tutorial, with input open. With
   // `scriptedServices` the run's sharing services are all available; otherwise none is, as on
@@ -37,7 +51,7 @@ class ShareSheetTest : public testing::Test {
       scripted.sms.setAvailable(false);
       scripted.twitter.setAvailable(false);
       scripted.facebook.setAvailable(false);
-      scripted.vk.setAvailable(false);
+      webView.availableValue = false;
     }
     shell::SceneHooks hooks = makeSceneHooks(f.game(), f.te().engine());
     ShareSheet& share = *f.game().share;
@@ -50,6 +64,45 @@ class ShareSheetTest : public testing::Test {
     return s;
   }
   ShareSheet& share() { return *f.game().share; }
+  // The VK login page loads; then VK redirects with a token (the player allowed the app).
+  void vkLogin() {
+    ASSERT_FALSE(webView.loaded.empty());
+    ASSERT_TRUE(webView.navigate(webView.loaded.back()));
+    ASSERT_FALSE(webView.navigate(std::string(kVkApi) + "/blank.html#access_token=T0K&expires_in=0&user_id=42"));
+  }
+  // The wall posts sent, as the decoded pairs of their queries.
+  std::vector<std::multimap<std::string, std::string>> wallPosts() {
+    std::vector<std::multimap<std::string, std::string>> out;
+    for (const HttpRequest& r : f.tg.http.requestsTo("/method/wall.post"))
+      out.push_back(decoded(r.url.substr(r.url.find('?') + 1)));
+    return out;
+  }
+  // The pairs of a form-encoded query, decoded.
+  static std::multimap<std::string, std::string> decoded(const std::string& query) {
+    auto unescape = [](const std::string& text) {
+      std::string out;
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+          out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size()) {
+          out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+          i += 2;
+        } else {
+          out += text[i];
+        }
+      }
+      return out;
+    };
+    std::multimap<std::string, std::string> pairs;
+    for (std::size_t at = 0; at <= query.size();) {
+      const std::size_t end = std::min(query.find('&', at), query.size());
+      const std::string pair = query.substr(at, end - at);
+      const std::size_t eq = pair.find('=');
+      pairs.emplace(unescape(pair.substr(0, eq)), unescape(pair.substr(eq + 1)));
+      at = end + 1;
+    }
+    return pairs;
+  }
   void tap(const DisplayObject& object) {
     const Point p = object.toWorld({object.width() / 2, object.height() / 2});
     f.te().tap(p.x, p.y);

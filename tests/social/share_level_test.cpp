@@ -29,32 +29,6 @@ class ShareLevelTest : public ShareSheetTest {
     for (const board::KeyRef& key : s.board->myKeyboard->allLetters) out += key->letter;
     return out;
   }
-  // The pairs of a form-encoded query, decoded.
-  static std::multimap<std::string, std::string> decoded(const std::string& query) {
-    std::multimap<std::string, std::string> pairs;
-    auto unescape = [](const std::string& text) {
-      std::string out;
-      for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-          out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size()) {
-          out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-          i += 2;
-        } else {
-          out += text[i];
-        }
-      }
-      return out;
-    };
-    for (std::size_t at = 0; at <= query.size();) {
-      const std::size_t end = std::min(query.find('&', at), query.size());
-      const std::string pair = query.substr(at, end - at);
-      const std::size_t eq = pair.find('=');
-      pairs.emplace(unescape(pair.substr(0, eq)), unescape(pair.substr(eq + 1)));
-      at = end + 1;
-    }
-    return pairs;
-  }
 };
 
 constexpr const char* kLink = "https://apps.apple.test/app/id123456789";
@@ -109,12 +83,14 @@ TEST_F(ShareLevelTest, RussianVkMessageAndItsPhotos) {
   ASSERT_EQ(keys(s), "НКРМСЬЦОЙЮ");
   openByShareButton(s);
   tap(share().vk_image);
-  ASSERT_EQ(scripted.vk.posts.size(), 1u);
-  EXPECT_EQ(scripted.vk.posts[0].message,
-            "Помогите угадать это место! 2 слова, 7 букв. |_|_|_|  -|_|_|_|_|;   "
-            "Возможные буквы: Н К Р М С Ь Ц О Й Ю ");
-  EXPECT_EQ(scripted.vk.posts[0].attachments,
-            "photo-61234_456239017,photo-61234_456239018,https://apps.apple.test/app/id123456789");
+  vkLogin();
+  ASSERT_EQ(wallPosts(), (std::vector<std::multimap<std::string, std::string>>{
+                             {{"access_token", "T0K"},
+                              {"attachments",
+                               "photo-61234_456239017,photo-61234_456239018,https://apps.apple.test/app/id123456789"},
+                              {"message",
+                               "Помогите угадать это место! 2 слова, 7 букв. |_|_|_|  -|_|_|_|_|;   "
+                               "Возможные буквы: Н К Р М С Ь Ц О Й Ю "}}}));
 }
 
 struct TypeCase {

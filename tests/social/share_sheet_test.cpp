@@ -226,18 +226,30 @@ TEST_F(ShareSheetTest, RussianVkShareWaitsUnderTheSpinnerThenNotesAndCloses) {
   MainScene& s = play(true);
   openByShareButton(s);
   EXPECT_TRUE(visibleText("Вконтакте"));
+  f.tg.http.answer("/method/wall.post", 200, R"({"response":{}})");  // also without a post id
   tap(share().vk_image);
   EXPECT_TRUE(s.mySpinner->active());
-  ASSERT_EQ(scripted.vk.posts.size(), 1u);
-  EXPECT_TRUE(scripted.vk.posts[0].message.starts_with(f.game().localization.text("fb_link") + " "));
-  EXPECT_NE(scripted.vk.posts[0].message.find("слов"), std::string::npos);
-  EXPECT_EQ(scripted.vk.posts[0].attachments, s.LINK);  // no VK photos of these pictures
-  ASSERT_TRUE(scripted.vk.loadLoginPage());
+  ASSERT_EQ(webView.loaded.size(), 1u);
+  EXPECT_TRUE(webView.loaded[0].starts_with(std::string(kVkAuth) + "/oauth/authorize?"));
+  ASSERT_TRUE(webView.navigate(webView.loaded[0]));
+  EXPECT_TRUE(webView.visible);
   f.te().advance(0.6);  // the spinner's fade-out
   EXPECT_FALSE(s.mySpinner->active());
   EXPECT_EQ(s.GroupOfShare.isIn, true);
+  // The player refuses first: the view hides and nothing follows.
+  EXPECT_FALSE(webView.navigate(std::string(kVkApi) + "/blank.html#error=access_denied&error_reason=user_denied"));
+  EXPECT_FALSE(webView.visible);
+  f.te().advance(1);
+  EXPECT_TRUE(wallPosts().empty());
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(s.GroupOfShare.isIn, true);
 
-  ASSERT_TRUE(scripted.vk.complete(false));  // also without a post id
+  tap(share().vk_image);
+  vkLogin();
+  ASSERT_EQ(wallPosts().size(), 1u);
+  EXPECT_EQ(wallPosts()[0].find("attachments")->second, s.LINK);  // no VK photos: no community
+  EXPECT_TRUE(dialogs.shown().empty());
+  f.te().advance(0.05);
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].dialog.title, "Вконтакте");
   EXPECT_EQ(dialogs.shown()[0].dialog.message, f.game().localization.text("vk_share_fail"));
@@ -249,9 +261,14 @@ TEST_F(ShareSheetTest, RussianVkShareWaitsUnderTheSpinnerThenNotesAndCloses) {
   expectKeysWork(s);
 
   // A post that went through says so.
+  // The next post reuses the token: no page, no login.
+  f.tg.http.clearRules();
+  f.tg.http.answer("/method/wall.post", 200, R"({"response":{"post_id":5}})");
   openByShareButton(s);
   tap(share().vk_image);
-  ASSERT_TRUE(scripted.vk.complete(true));
+  f.te().advance(0.05);
+  EXPECT_EQ(webView.loaded.size(), 2u);
+  ASSERT_EQ(wallPosts().size(), 2u);
   ASSERT_EQ(dialogs.shown().size(), 2u);
   EXPECT_EQ(dialogs.shown()[1].dialog.message, f.game().localization.text("vk_share_success"));
   EXPECT_EQ(f.count("asked on vkontakte"), 2);
@@ -272,7 +289,7 @@ TEST_F(ShareSheetTest, OfflineTheNetworkSharesOnlyCount) {
     EXPECT_EQ(s.session.times_share_closed_without_actions, -1);
   }
   EXPECT_EQ(f.analytics().events.size(), before);
-  EXPECT_TRUE(scripted.vk.posts.empty());
+  EXPECT_TRUE(webView.loaded.empty());
   EXPECT_EQ(scripted.facebook.logins, 0);
   EXPECT_TRUE(scripted.twitter.texts.empty());
   EXPECT_FALSE(s.mySpinner->active());

@@ -9,9 +9,9 @@ ComposeSheet::ComposeSheet(Engine& engine, Layer& layer, const ComposeSheetConte
     : sheet_(engine, layer, 250), answer_(std::move(answer)) {
   title = sheet_.text(content.title, 15, kSheetMuted, 22);
   text = sheet_.text(content.text, 15, kSheetInk, 100);
-  note = sheet_.text(kNote, 13, kSheetWarn, 172);
-  cancelButton = sheet_.button("Cancel", false, [this] { choose(false); });
-  sendButton = sheet_.button("Send", true, [this] { choose(true); });
+  note = sheet_.text(content.note, 13, kSheetWarn, 172);
+  cancelButton = sheet_.button(content.refuse, false, [this] { choose(false); });
+  sendButton = sheet_.button(content.confirm, true, [this] { choose(true); });
 }
 
 void ComposeSheet::choose(bool sent) {

@@ -19,12 +19,13 @@ namespace pikto::sandbox {
 struct ComposeSheetContent {
   std::string title;  // "Sandbox SMS", "Sandbox tweet"
   std::string text;   // the body or the tweet, as the game wrote it
+  const char* confirm = "Send";
+  const char* refuse = "Cancel";
+  const char* note = "Sandbox: nothing is sent";
 };
 
 class ComposeSheet {
  public:
-  static constexpr const char* kNote = "Sandbox: nothing is sent";
-
   // `answer` runs once, with true for Send and false for Cancel; the sheet hides at that moment.
   ComposeSheet(Engine& engine, Layer& layer, const ComposeSheetContent& content,
                std::function<void(bool sent)> answer);
@@ -32,9 +33,11 @@ class ComposeSheet {
   ComposeSheet& operator=(const ComposeSheet&) = delete;
 
   bool shown() const { return sheet_.shown(); }
+  // Hides the sheet without an answer.
+  void hideNow() { sheet_.hide(); }
 
   std::shared_ptr<Text> title, text, note;
-  std::shared_ptr<FilledRect> sendButton, cancelButton;
+  std::shared_ptr<FilledRect> sendButton, cancelButton;  // the confirming and the refusing button
 
  private:
   void choose(bool sent);

@@ -33,7 +33,7 @@ MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
   for (Panel* p : {&GroupOfShop, &GroupOfOptions, &GroupOfFacebookFriends, &GroupOfPromo, &GroupOfShare}) {
     p->animation = std::make_unique<CompoundAnimation>(engine_.animations());
   }
-  hooks.vkInit(game_.config.VK_APP);
+  game_.vkHelper.init(game_.config.VK_APP, {0, 0, vw(), vh()}, engine_.timers());
   const Device& device = game_.services.device;
   APPLE_URL = appleUrl(game_.config, game_.services.settings.get("store.itunes_base_url"), device.platform(),
                        device.osVersion());
@@ -84,7 +84,6 @@ void MainScene::fillDefaultHooks() {
   if (!hooks.timeToWait) hooks.timeToWait = [] { return 0.0; };
   if (!hooks.GetOldFriendsNumber) hooks.GetOldFriendsNumber = [] { return 0; };
   if (!hooks.GetNewFriendsNumber) hooks.GetNewFriendsNumber = [] { return 0; };
-  if (!hooks.vkInit) hooks.vkInit = [](const std::string&) {};
   if (!hooks.onShareClick) {
     hooks.onShareClick = [this] {
       if (!isMainScreenBisy()) ShareGoIn();

@@ -187,7 +187,7 @@ void ShareSheet::onVKClick() {
   shell::MainScene* started = startAction();
   if (!started) return;
   shell::MainScene& scene = *started;
-  if (!services().vk.available()) {
+  if (!game_.vkHelper.available()) {
     log::info("VK share: no VK client on this host");
     return;
   }
@@ -205,9 +205,9 @@ void ShareSheet::onVKClick() {
   const std::string message =
       localization.text("fb_link") + " " + MakeStringForWordsAndLettersNumber(puzzle, localization) +
       puzzle.underscoredString + ";   " + MakeStringForAvailableLetters(puzzle, localization);
-  services().vk.postToFeed(
-      message, attachments, [this] { withScene([](shell::MainScene& s) { s.mySpinner->hide(); }); },
-      [this](bool posted) {
+  game_.vkHelper.postToFeed(
+      message, attachments, whileAlive([this] { withScene([](shell::MainScene& s) { s.mySpinner->hide(); }); }),
+      whileAlive<bool>([this](bool posted) {
         withScene([this, posted](shell::MainScene& s) {
           s.mySpinner->hide();
           if (dialogs && dialogs->available()) {
@@ -221,7 +221,7 @@ void ShareSheet::onVKClick() {
           s.ShareGoOut();
           game_.analytics.SendFlurryEvent("asked on vkontakte");
         });
-      });
+      }));
 }
 
 void ShareSheet::onTwitterClick() {
@@ -240,12 +240,12 @@ void ShareSheet::onTwitterClick() {
   }
   text += " " + scene.LINK;
   services().twitter.compose(text);
-  services().twitter.setSentListener([this] {
+  services().twitter.setSentListener(whileAlive([this] {
     withScene([this](shell::MainScene& s) {
       s.ShareGoOut();
       game_.analytics.SendFlurryEvent("asked on twitter");
     });
-  });
+  }));
 }
 
 void ShareSheet::onSMSClick() {
@@ -270,7 +270,7 @@ void ShareSheet::onFacebookButtonClick() {
   if (!startAction()) return;
   if (!game_.analytics.CheckInternet()) return;
   game_.pushNotifications->AskForPushes(
-      [this] { withScene([this](shell::MainScene&) { onFacebookClick(); }); });
+      whileAlive([this] { withScene([this](shell::MainScene&) { onFacebookClick(); }); }));
 }
 
 void ShareSheet::onFacebookClick() {
@@ -304,8 +304,8 @@ void ShareSheet::onFacebookClick() {
     }
   }
   services().facebook.login(
-      [this, post] {
-        services().facebook.showFeedDialog(post, [this](FeedDialogResult result) {
+      whileAlive([this, post] {
+        services().facebook.showFeedDialog(post, whileAlive<FeedDialogResult>([this](FeedDialogResult result) {
           withScene([this, result](shell::MainScene& s) {
             switch (result) {
               case FeedDialogResult::CompletedWithSuccess:
@@ -321,9 +321,9 @@ void ShareSheet::onFacebookClick() {
                 break;
             }
           });
-        });
-      },
-      [this] { sendWithToken("Facebook Share: login did not complete"); });
+        }));
+      }),
+      whileAlive([this] { sendWithToken("Facebook Share: login did not complete"); }));
 }
 
 }  // namespace pikto::social

@@ -14,6 +14,7 @@
 
 #include "engine/button.h"
 #include "engine/group.h"
+#include "engine/owner.h"
 #include "engine/text.h"
 #include "game/shell/scene_hooks.h"
 #include "game/social/share_texts.h"
@@ -70,6 +71,14 @@ class ShareSheet {
   const ShareServices& services() const;
   std::string pushToken() const;
   void sendWithToken(const std::string& event);
+  // A service's callback that does nothing once this module is gone (the scene was dropped while
+  // a service still had to answer).
+  template <class... Args, class Fn>
+  auto whileAlive(Fn fn) {
+    return [alive = lifetime_.ref(), fn = std::move(fn)](Args... args) {
+      if (!alive.expired()) fn(args...);
+    };
+  }
   // Runs fn when the scene the sheet was built for still stands.
   void withScene(const std::function<void(shell::MainScene&)>& fn);
   std::shared_ptr<Button> networkButton(Group& sheet, const std::string& frame, const std::string& label,
@@ -83,6 +92,7 @@ class ShareSheet {
   shell::MainScene* scene_ = nullptr;
   std::weak_ptr<const void> sceneAlive_;
   std::weak_ptr<Group> sheet_;
+  Lifetime lifetime_;
 };
 
 }  // namespace pikto::social
