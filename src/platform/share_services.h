@@ -93,5 +93,4 @@ class NoFacebookShare final : public FacebookShare {
   void showFeedDialog(const FeedPost& post, std::function<void(FeedDialogResult)> done) override;
 };
 
-
 }  // namespace pikto

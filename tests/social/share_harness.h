@@ -68,7 +68,8 @@ class ShareSheetTest : public testing::Test {
   void vkLogin() {
     ASSERT_FALSE(webView.loaded.empty());
     ASSERT_TRUE(webView.navigate(webView.loaded.back()));
-    ASSERT_FALSE(webView.navigate(std::string(kVkApi) + "/blank.html#access_token=T0K&expires_in=0&user_id=42"));
+    ASSERT_FALSE(
+        webView.navigate(std::string(kVkApi) + "/blank.html#access_token=T0K&expires_in=0&user_id=42"));
   }
   // The wall posts sent, as the decoded pairs of their queries.
   std::vector<std::multimap<std::string, std::string>> wallPosts() {

@@ -84,13 +84,14 @@ TEST_F(ShareLevelTest, RussianVkMessageAndItsPhotos) {
   openByShareButton(s);
   tap(share().vk_image);
   vkLogin();
-  ASSERT_EQ(wallPosts(), (std::vector<std::multimap<std::string, std::string>>{
-                             {{"access_token", "T0K"},
-                              {"attachments",
-                               "photo-61234_456239017,photo-61234_456239018,https://apps.apple.test/app/id123456789"},
-                              {"message",
-                               "Помогите угадать это место! 2 слова, 7 букв. |_|_|_|  -|_|_|_|_|;   "
-                               "Возможные буквы: Н К Р М С Ь Ц О Й Ю "}}}));
+  ASSERT_EQ(wallPosts(),
+            (std::vector<std::multimap<std::string, std::string>>{
+                {{"access_token", "T0K"},
+                 {"attachments",
+                  "photo-61234_456239017,photo-61234_456239018,https://apps.apple.test/app/id123456789"},
+                 {"message",
+                  "Помогите угадать это место! 2 слова, 7 букв. |_|_|_|  -|_|_|_|_|;   "
+                  "Возможные буквы: Н К Р М С Ь Ц О Й Ю "}}}));
 }
 
 struct TypeCase {

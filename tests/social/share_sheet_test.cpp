@@ -237,7 +237,8 @@ TEST_F(ShareSheetTest, RussianVkShareWaitsUnderTheSpinnerThenNotesAndCloses) {
   EXPECT_FALSE(s.mySpinner->active());
   EXPECT_EQ(s.GroupOfShare.isIn, true);
   // The player refuses first: the view hides and nothing follows.
-  EXPECT_FALSE(webView.navigate(std::string(kVkApi) + "/blank.html#error=access_denied&error_reason=user_denied"));
+  EXPECT_FALSE(
+      webView.navigate(std::string(kVkApi) + "/blank.html#error=access_denied&error_reason=user_denied"));
   EXPECT_FALSE(webView.visible);
   f.te().advance(1);
   EXPECT_TRUE(wallPosts().empty());

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -23,6 +24,17 @@ std::string readFile(const std::string& path) {
 // A fixture file name: a plain name inside the fixtures folder.
 bool plainName(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
+}
+
+// The target with the value of every access token masked: the log never shows one.
+std::string withoutTokens(std::string target) {
+  static const std::string key = "access_token=";
+  for (std::size_t at = target.find(key); at != std::string::npos; at = target.find(key, at)) {
+    at += key.size();
+    const std::size_t end = std::min(target.find_first_of("&#", at), target.size());
+    target.replace(at, end - at, "***");
+  }
+  return target;
 }
 
 }  // namespace
@@ -65,7 +77,8 @@ struct DemoServices::Impl {
     } else {
       response.status = 404;
     }
-    std::string line = request.method + " " + request.target + " " + std::to_string(response.status);
+    std::string line =
+        request.method + " " + withoutTokens(request.target) + " " + std::to_string(response.status);
     if (!request.body.empty()) line += " body: " + request.body;
     const std::lock_guard<std::mutex> lock(logMutex);
     logLine(line);

@@ -22,7 +22,8 @@ std::string formDecode(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '+') {
       out += ' ';
-    } else if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 && hexDigit(text[i + 2]) >= 0) {
+    } else if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 &&
+               hexDigit(text[i + 2]) >= 0) {
       out += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
       i += 2;
     } else {
@@ -57,7 +58,8 @@ std::string SandboxWebView::queryValue(const std::string& url, const std::string
     if (end == std::string_view::npos) end = query.size();
     const std::string_view pair = query.substr(at, end - at);
     const std::size_t eq = pair.find('=');
-    if (eq != std::string_view::npos && formDecode(pair.substr(0, eq)) == key) return formDecode(pair.substr(eq + 1));
+    if (eq != std::string_view::npos && formDecode(pair.substr(0, eq)) == key)
+      return formDecode(pair.substr(eq + 1));
     at = end + 1;
   }
   return {};
@@ -129,8 +131,9 @@ void SandboxWebView::answer(bool allowed) {
     return;
   }
   const std::string redirect = queryValue(address_, "redirect_uri");
-  const std::string next = allowed ? redirect + "#access_token=" + freshToken() + "&expires_in=0&user_id=" + kUserId
-                                   : redirect + "#error=access_denied&error_reason=user_denied";
+  const std::string next =
+      allowed ? redirect + "#access_token=" + freshToken() + "&expires_in=0&user_id=" + kUserId
+              : redirect + "#error=access_denied&error_reason=user_denied";
   // The page goes on after the tap, not inside it.
   Engine* engine = layer_.engine();
   if (!engine) return;

@@ -35,7 +35,9 @@ class SandboxWebView final : public WebView {
   void load(const std::string& url) override { navigate(url); }
   void show() override;
   void hide() override;
-  void setShouldStartLoad(std::function<bool(const std::string& url)> hook) override { shouldStart_ = std::move(hook); }
+  void setShouldStartLoad(std::function<bool(const std::string& url)> hook) override {
+    shouldStart_ = std::move(hook);
+  }
   void setFinishedLoad(std::function<void()> handler) override { finished_ = std::move(handler); }
 
   // The page on show: the VK page or a plain one; null while hidden or without a window.

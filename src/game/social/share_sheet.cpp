@@ -206,7 +206,8 @@ void ShareSheet::onVKClick() {
       localization.text("fb_link") + " " + MakeStringForWordsAndLettersNumber(puzzle, localization) +
       puzzle.underscoredString + ";   " + MakeStringForAvailableLetters(puzzle, localization);
   game_.vkHelper.postToFeed(
-      message, attachments, whileAlive([this] { withScene([](shell::MainScene& s) { s.mySpinner->hide(); }); }),
+      message, attachments,
+      whileAlive([this] { withScene([](shell::MainScene& s) { s.mySpinner->hide(); }); }),
       whileAlive<bool>([this](bool posted) {
         withScene([this, posted](shell::MainScene& s) {
           s.mySpinner->hide();
@@ -303,27 +304,27 @@ void ShareSheet::onFacebookClick() {
       log::info("Facebook share: no canvas pages address in the settings, the post has no link");
     }
   }
-  services().facebook.login(
-      whileAlive([this, post] {
-        services().facebook.showFeedDialog(post, whileAlive<FeedDialogResult>([this](FeedDialogResult result) {
-          withScene([this, result](shell::MainScene& s) {
-            switch (result) {
-              case FeedDialogResult::CompletedWithSuccess:
-                s.ShareGoOut();
-                sendWithToken("Facebook Share: full success");
-                break;
-              case FeedDialogResult::CompletedWithoutSuccess:
-                sendWithToken("Facebook Share: posted unsuccessfully");
-                break;
-              case FeedDialogResult::NotCompleted:
-                sendWithToken("Facebook Share: dialog did not complete");
-                s.ShareGoOut();
-                break;
-            }
-          });
-        }));
-      }),
-      whileAlive([this] { sendWithToken("Facebook Share: login did not complete"); }));
+  services().facebook.login(whileAlive([this, post] {
+                              services().facebook.showFeedDialog(
+                                  post, whileAlive<FeedDialogResult>([this](FeedDialogResult result) {
+                                    withScene([this, result](shell::MainScene& s) {
+                                      switch (result) {
+                                        case FeedDialogResult::CompletedWithSuccess:
+                                          s.ShareGoOut();
+                                          sendWithToken("Facebook Share: full success");
+                                          break;
+                                        case FeedDialogResult::CompletedWithoutSuccess:
+                                          sendWithToken("Facebook Share: posted unsuccessfully");
+                                          break;
+                                        case FeedDialogResult::NotCompleted:
+                                          sendWithToken("Facebook Share: dialog did not complete");
+                                          s.ShareGoOut();
+                                          break;
+                                      }
+                                    });
+                                  }));
+                            }),
+                            whileAlive([this] { sendWithToken("Facebook Share: login did not complete"); }));
 }
 
 }  // namespace pikto::social
