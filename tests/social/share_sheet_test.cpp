@@ -64,6 +64,30 @@ TEST_F(ShareSheetTest, EveryCloseByCancelCountsOne) {
   }
 }
 
+TEST_F(ShareSheetTest, AfterTwoCancelsOnlyAnActionLetsTheIdleRuleOpenTheSheetAgain) {
+  f.tg.device.platformValue = Platform::Ios;
+  MainScene& s = play(true);
+  for (int close = 1; close <= 2; ++close) {
+    s.ShareGoIn();
+    f.te().advance(0.4);
+    tap(cancelButton(s));
+    f.te().advance(0.8);
+  }
+  ASSERT_EQ(s.session.times_share_closed_without_actions, 2);
+  f.te().advance(70);
+  EXPECT_FALSE(s.GroupOfShare.in()) << "two closes without an action: the idle rule rests";
+
+  s.ShareGoIn();
+  f.te().advance(0.4);
+  tap(share().sms_image);  // the action, and its close
+  EXPECT_EQ(s.session.times_share_closed_without_actions, 0);
+  // The idle rule looks at every pulse of the hints (7.5 s); the first after 53 s opens the sheet.
+  f.te().advance(59);
+  EXPECT_FALSE(s.GroupOfShare.in());
+  f.te().advance(2);
+  EXPECT_TRUE(s.GroupOfShare.in());
+}
+
 TEST_F(ShareSheetTest, OnTheDesktopEveryActionCountsAndLeavesTheSheetIn) {
   MainScene& s = play();
   openByShareButton(s);
