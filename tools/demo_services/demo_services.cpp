@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -46,6 +47,17 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
   }
+}
+
+// The target with the value of every access token masked: the log never shows one.
+std::string withoutTokens(std::string target) {
+  static const std::string key = "access_token=";
+  for (std::size_t at = target.find(key); at != std::string::npos; at = target.find(key, at)) {
+    at += key.size();
+    const std::size_t end = std::min(target.find_first_of("&#", at), target.size());
+    target.replace(at, end - at, "***");
+  }
+  return target;
 }
 
 }  // namespace
@@ -105,7 +117,8 @@ struct DemoServices::Impl {
         response.set_content(bytes.str(), contentTypeOf(name));
       }
     }
-    std::string line = request.method + " " + request.target + " " + std::to_string(response.status);
+    std::string line =
+        request.method + " " + withoutTokens(request.target) + " " + std::to_string(response.status);
     if (!request.body.empty()) line += " body: " + request.body;
     const std::lock_guard<std::mutex> lock(logMutex);
     logLine(line);
