@@ -21,6 +21,12 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   // The coin shop, on the run's store.
   game.shop = std::make_unique<shop::CoinShop>(game, engine);
   game.shop->install(hooks);
+  // Notifications: the push prompt, the local notifications and their hints. The push module
+  // comes with start-up; a scene opened without it (a test, a preview) loads it here.
+  if (!game.twServices) game.twServices = std::make_unique<social::TwServices>(game, game.services.push);
+  game.notifications = std::make_unique<social::NotificationsModule>(game, game.services.notifications,
+                                                                     game.levelFlow->dialogs());
+  game.pushNotifications.bind(*game.notifications);
   return hooks;
 }
 
@@ -31,6 +37,8 @@ void dropScene(Game& game) {
   game.share.reset();
   game.mainMenu.reset();
   game.shop.reset();
+  game.pushNotifications.bind(game.noPushNotifications);
+  game.notifications.reset();
 }
 
 }  // namespace pikto

@@ -40,6 +40,7 @@ class ShareSheetTest : public testing::Test {
     shell::SceneHooks hooks = makeSceneHooks(f.game(), f.te().engine());
     ShareSheet& share = *f.game().share;
     share.dialogs = &dialogs;
+    f.game().notifications->dialogs = &dialogs;
     MainScene& s = f.openWith(3, std::move(hooks));
     for (int i = 0; i < 600 && !(s.board->isLevelLoaded && !s.session.allButtonsBlocked); ++i)
       f.te().advanceTicks(1);
@@ -180,6 +181,11 @@ TEST_F(ShareSheetTest, OnTheDesktopEveryActionCountsAndLeavesTheSheetIn) {
   s.session.times_share_closed_without_actions = 3;
   for (const auto& button : {share().sms_image, share().fb_image, share().twi_image}) {
     tap(button);
+    // Before the Facebook share the desktop asks to allow notifications; the answer lets it go on.
+    if (dialogs.openCount() == 1) {
+      EXPECT_EQ(dialogs.shown().back().dialog.message, f.game().localization.text("turn_on_pushes"));
+      dialogs.answer(DialogResult::Negative);
+    }
     f.te().advance(0.8);
     EXPECT_EQ(s.session.times_share_closed_without_actions, -1);
     EXPECT_EQ(s.GroupOfShare.isIn, true);
@@ -187,6 +193,8 @@ TEST_F(ShareSheetTest, OnTheDesktopEveryActionCountsAndLeavesTheSheetIn) {
   }
   // The services never ran; only the first steps' events went out.
   EXPECT_TRUE(f.sent("sms button pushed"));
+  EXPECT_TRUE(f.sent("Ask Push Before FB Sharing"));
+  EXPECT_TRUE(f.sent("Ask Push Negative"));
   EXPECT_TRUE(f.sent("Facebook Share: button pushed"));
   EXPECT_FALSE(f.sent("twitter button pushed"));
   EXPECT_FALSE(f.sent("sharing closed"));
