@@ -14,6 +14,7 @@
 #include "game/shell/main_scene.h"
 #include "game/shop/coin_shop.h"
 #include "game/shop/interstitials.h"
+#include "game/shop/promo_share_rules.h"
 #include "game/social/notifications.h"
 #include "game/social/push_notifications.h"
 #include "game/social/share_sheet.h"
@@ -122,6 +123,11 @@ class Game {
   Seam<shop::Interstitials> interstitials{noInterstitials};
   Seam<social::SocialNetwork> socialNetwork{noSocialNetwork};
   Seam<social::PushNotifications> pushNotifications{noPushNotifications};
+
+  // The between-levels, idle and share rules (src/game/shop/promo_share_rules.h): asked by the
+  // level flow, the scene's play start, the idle-hint timer and the share button; they work on
+  // the scene that attaches itself.
+  shop::PromoRules promoRules{*this};
 
   // Subsystem 2: the main scene "scenes.mainMenu" (src/game/shell), made when start-up opens it
   // on the engine; drop it before the engine goes.

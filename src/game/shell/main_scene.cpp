@@ -33,6 +33,7 @@ MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
   for (Panel* p : {&GroupOfShop, &GroupOfOptions, &GroupOfFacebookFriends, &GroupOfPromo, &GroupOfShare}) {
     p->animation = std::make_unique<CompoundAnimation>(engine_.animations());
   }
+  game_.promoRules.attach(*this);
   hooks.vkInit(game_.config.VK_APP);
   const Device& device = game_.services.device;
   APPLE_URL = appleUrl(game_.config, game_.services.settings.get("store.itunes_base_url"), device.platform(),
@@ -41,7 +42,9 @@ MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
   game_.pushNotifications->onSceneModuleLoad();
 }
 
-MainScene::~MainScene() = default;
+MainScene::~MainScene() {
+  game_.promoRules.detach(*this);
+}
 
 MainScene::LayerRelease::~LayerRelease() {
   if (!layer) return;
@@ -77,8 +80,8 @@ void MainScene::fillDefaultHooks() {
   for (auto* f :
        {&hooks.onInsertBtnClick, &hooks.onDeleteBtnClick, &hooks.onNextHintBtnClick, &hooks.StopAnimations,
         &hooks.DeleteSquares, &hooks.DeleteLetters, &hooks.GoThroughAllLevels, &hooks.advertisementInit,
-        &hooks.callBackForAnimateHintsTimer, &hooks.SendFacebookID, &hooks.GetPicturesUrlForOldFriends,
-        &hooks.MakeSortedFriendsList, &hooks.ClearFacebookFriends}) {
+        &hooks.SendFacebookID, &hooks.GetPicturesUrlForOldFriends, &hooks.MakeSortedFriendsList,
+        &hooks.ClearFacebookFriends}) {
     nothing(*f);
   }
   if (!hooks.InitLevel) hooks.InitLevel = [](int, int) {};
@@ -86,11 +89,6 @@ void MainScene::fillDefaultHooks() {
   if (!hooks.GetOldFriendsNumber) hooks.GetOldFriendsNumber = [] { return 0; };
   if (!hooks.GetNewFriendsNumber) hooks.GetNewFriendsNumber = [] { return 0; };
   if (!hooks.vkInit) hooks.vkInit = [](const std::string&) {};
-  if (!hooks.onShareClick) {
-    hooks.onShareClick = [this] {
-      if (!isMainScreenBisy()) ShareGoIn();
-    };
-  }
   if (!hooks.CreateWinField)
     hooks.CreateWinField = [](MainScene& s) { return WinParts{s.layer->newGroup(), {}}; };
   if (!hooks.CreateOverScene) {
@@ -248,7 +246,7 @@ void MainScene::makeHintBar() {
   nextHintButton->setVisible(config.NEXT_LEVEL_HINT_ENABLED);
   shareButton = make(ui.SHARE_BUTTON, ui.SHARE_BUTTON_ACT, 279, std::nullopt, [this] {
     session.times_share_closed_without_actions = -1;
-    hooks.onShareClick();
+    game_.promoRules.onShareClick();
   });
   buttonsGroup->setLoc(0, vh() + insertButton->height());
 }
@@ -384,8 +382,8 @@ void MainScene::makeTimers() {
   stupidnessShareTimer = std::make_unique<Timer>(engine_, config.TIME_FOR_SHARING, "stupidnessShareTimer");
   fromLastPromoTimer = std::make_unique<Timer>(engine_, config.SECOND_TIME_FOR_PROMO, "fromLastPromoTimer");
   fromLastPromoTimer->start();
-  timerForAnimateHints =
-      engine_.newLoopTimer(config.TIME_FOR_ANIMATE_HINTS, [this] { hooks.callBackForAnimateHintsTimer(); });
+  timerForAnimateHints = engine_.newLoopTimer(config.TIME_FOR_ANIMATE_HINTS,
+                                              [this] { game_.promoRules.callBackForAnimateHintsTimer(); });
 }
 
 void MainScene::makeDimmer() {
