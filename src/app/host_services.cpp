@@ -74,8 +74,8 @@ HostServices chooseHostServices(const Settings& settings, FileStorage& storage, 
   };
   // The desktop has no store, no ad SDK, no Facebook SDK, no web view, no composers and no
   // remote push.
-  choose(s.store_, SandboxService::Store, standIns.store, std::make_unique<DesktopStoreBilling>(),
-         "none (no prices, every payment fails)");
+  choose(s.store_, SandboxService::Store, standIns.store, std::make_unique<NoStoreBilling>(),
+         "none (no billing service)");
   choose(s.ads_, SandboxService::Ads, standIns.ads, std::make_unique<NoAdNetworks>());
   choose(s.facebook_, SandboxService::Facebook, standIns.facebook, std::make_unique<NoFacebookSdk>());
   choose(s.webView_, SandboxService::Vk, standIns.vk, std::make_unique<NoWebView>());

@@ -63,7 +63,7 @@ struct TestStandIns {
 };
 
 const std::vector<std::string> kDesktop = {
-    "store: none (no prices, every payment fails)",
+    "store: none (no billing service)",
     "ads: none",
     "facebook: none",
     "vk: none",

@@ -30,7 +30,9 @@ SandboxStore::~SandboxStore() = default;
 std::map<std::string, std::string> SandboxStore::catalogueFrom(const Settings& settings) {
   std::map<std::string, std::string> catalogue;
   for (const auto& [key, value] : settings.values()) {
-    if (key.starts_with(kCatalogueKey) && !value.empty()) catalogue[key.substr(kCatalogueKey.size())] = value;
+    if (!key.starts_with(kCatalogueKey) || value.empty()) continue;
+    const std::string suffix = key.substr(kCatalogueKey.size());
+    if (!suffix.starts_with('_')) catalogue[suffix] = value;  // "_about" is a note
   }
   return catalogue;
 }
