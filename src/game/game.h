@@ -20,6 +20,7 @@
 #include "game/social/share_sheet.h"
 #include "game/social/social_network.h"
 #include "game/social/tw_services.h"
+#include "game/social/vk_client.h"
 #include "game/state/analytics_crash_report.h"
 #include "game/state/analytics_entry.h"
 #include "game/state/built_in_content.h"
@@ -151,6 +152,8 @@ class Game {
   // Subsystem 5, sharing (src/game/social): the share sheet, its cloud hint and the share
   // actions; made with the scene's hooks and dropped with the scene.
   std::unique_ptr<social::ShareSheet> share;
+  // The VK client `vkHelper` over the run's web view; the scene initialises it when it loads.
+  social::VkClient vkHelper{services.webView, services.http, config.VK_AUTH_URL, config.VK_API_URL};
 
   // Notifications (src/game/social): `tw_services`, the remote-push registration, made by
   // start-up once the window is open and kept for the run; the scene's side (the push prompt,

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -32,6 +33,17 @@ bool credentialsMatch(const httplib::Request& request, const std::string& userAn
   const auto expected = httplib::make_basic_authentication_header(userAndPassword.substr(0, colon),
                                                                   userAndPassword.substr(colon + 1));
   return request.get_header_value(expected.first) == expected.second;
+}
+
+// The target with the value of every access token masked: the log never shows one.
+std::string withoutTokens(std::string target) {
+  static const std::string key = "access_token=";
+  for (std::size_t at = target.find(key); at != std::string::npos; at = target.find(key, at)) {
+    at += key.size();
+    const std::size_t end = std::min(target.find_first_of("&#", at), target.size());
+    target.replace(at, end - at, "***");
+  }
+  return target;
 }
 
 }  // namespace
@@ -77,7 +89,8 @@ struct DemoServices::Impl {
     } else {
       response.status = 404;
     }
-    std::string line = request.method + " " + request.target + " " + std::to_string(response.status);
+    std::string line =
+        request.method + " " + withoutTokens(request.target) + " " + std::to_string(response.status);
     if (!request.body.empty()) line += " body: " + request.body;
     const std::lock_guard<std::mutex> lock(logMutex);
     logLine(line);

@@ -103,8 +103,9 @@ struct SceneHooks {
   // notification seams.
   std::function<void()> SendFacebookID;
   std::function<ShareParts(MainScene&)> CreateShareField;
+  // Takes every child of the sheet off the layer; the next CreateShareField makes a new one.
+  std::function<void(MainScene&)> DestroyShareField;
   std::function<std::shared_ptr<Group>(MainScene&)> CreateCloudForSharing;
-  std::function<void(const std::string& vkAppId)> vkInit;  // `init` of the VK client
   // The friends panel module `facebookFriends`.
   std::function<void()> GetPicturesUrlForOldFriends;
   std::function<void()> MakeSortedFriendsList;
