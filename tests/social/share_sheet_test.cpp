@@ -239,6 +239,7 @@ TEST_F(ShareSheetTest, WithoutCanvasPagesTheFeedPostHasNoLink) {
   openByShareButton(s);
   for (int share = 0; share < 2; ++share) {
     tap(this->share().fb_image);
+    ASSERT_TRUE(dialogs.answer(DialogResult::Negative));  // the push question comes first on iOS
     ASSERT_TRUE(scripted.facebook.answerLogin(true));
     EXPECT_EQ(scripted.facebook.posts.back().link, "");
     EXPECT_TRUE(scripted.facebook.posts.back().picture.ends_with(".png"));
