@@ -44,6 +44,7 @@ Services HostServices::services(FileStorage& storage, HttpClient& http, Device& 
 
 void HostServices::pump() {
   store_->pump();
+  push_->pump();
   notifications_->pump();
   ads_->pump(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
@@ -101,7 +102,7 @@ HostServices chooseHostServices(const Settings& settings, FileStorage& storage, 
 }
 
 HostServices chooseHostServices(const Settings& settings, FileStorage& storage, const Device& device) {
-  return chooseHostServices(settings, storage, device, sandbox::standIns(settings));
+  return chooseHostServices(settings, storage, device, sandbox::standIns(settings, storage));
 }
 
 }  // namespace pikto

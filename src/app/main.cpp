@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
     return settingsError(e);
   }
 
+  // The notifications that fell due while the game was closed show before start-up opens the
+  // scene, which may schedule anew (the tutorial does) and so cancel them.
+  hostServices.pump();
   AppHost host(*game, hostServices.windowSession(), hostServices.standInLayer());
   try {
     runStartup(*game, host);  // it checks the ad providers' settings
@@ -63,7 +66,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "piktoterra: %s\n", host.failure().c_str());
     return 1;
   }
-  hostServices.pump();  // the notifications that fell due while the game was closed
 
   // Developer switch of the start-up benchmark (bench/startup): PIKTO_EXIT_AFTER_FIRST_FRAME=scene
   // ends the run after the first frame drawn with the main scene taking input, =keys after the

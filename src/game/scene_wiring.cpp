@@ -25,6 +25,12 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   // The interstitials pause this engine's clock; rewritten promotion icons are read afresh.
   if (game.ads) game.ads->bindClock(&engine.clock());
   game.advertisement.bindResources(&engine.resources());
+  // Notifications: the push prompt, the local notifications and their hints. The push module
+  // comes with start-up; a scene opened without it (a test, a preview) loads it here.
+  if (!game.twServices) game.twServices = std::make_unique<social::TwServices>(game, game.services.push);
+  game.notifications = std::make_unique<social::NotificationsModule>(game, game.services.notifications,
+                                                                     game.levelFlow->dialogs());
+  game.pushNotifications.bind(*game.notifications);
   return hooks;
 }
 
@@ -37,6 +43,8 @@ void dropScene(Game& game) {
   game.share.reset();
   game.mainMenu.reset();
   game.shop.reset();
+  game.pushNotifications.bind(game.noPushNotifications);
+  game.notifications.reset();
 }
 
 }  // namespace pikto

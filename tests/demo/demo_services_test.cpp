@@ -80,6 +80,35 @@ TEST(DemoServices, AnswersTheVkWallPostAndLogsItWithoutTheToken) {
   EXPECT_EQ(lines, std::vector<std::string>{"GET /method/wall.post?message=hi&access_token=***&x=1 200"});
 }
 
+TEST(DemoServices, ThePushRegistrationNeedsTheDemoCredentials) {
+  std::mutex mutex;
+  std::vector<std::string> lines;
+  DemoServices services(loadRoutes(PIKTO_DEMO_FIXTURES), [&](const std::string& line) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    lines.push_back(line);
+  });
+  const int port = services.bind(0);
+  ASSERT_GT(port, 0);
+  std::thread server([&] { services.listen(); });
+  CurlHttpClient http;
+  HttpRequest post;
+  post.method = HttpRequest::Method::Post;
+  post.url = "http://127.0.0.1:" + std::to_string(port) + "/app/piktoterra";
+  post.body = "&os=Linux&token=sandbox-1&locale=en&playingLang=en&time_zone=+0300";
+  EXPECT_EQ(http.sendBlocking(post).code, 401);
+  post.basicAuthUser = "sandy";
+  post.basicAuthPassword = "000000";
+  EXPECT_EQ(http.sendBlocking(post).code, 401);
+  post.basicAuthPassword = "246810";
+  EXPECT_EQ(http.sendBlocking(post).code, 200);
+  services.stop();
+  server.join();
+  const std::lock_guard<std::mutex> lock(mutex);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2], "POST /app/piktoterra 200 body: " + post.body);
+  for (const std::string& line : lines) EXPECT_EQ(line.find("246810"), std::string::npos);
+}
+
 TEST(DemoServices, RefusesAFixtureOutsideItsFolder) {
   const std::string dir = testing::TempDir() + "demo-fixtures-" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);

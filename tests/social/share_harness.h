@@ -56,6 +56,7 @@ class ShareSheetTest : public testing::Test {
     shell::SceneHooks hooks = makeSceneHooks(f.game(), f.te().engine());
     ShareSheet& share = *f.game().share;
     share.dialogs = &dialogs;
+    f.game().notifications->dialogs = &dialogs;
     MainScene& s = f.openWith(level, std::move(hooks));
     for (int i = 0; i < 600 && !(s.board->isLevelLoaded && !s.session.allButtonsBlocked); ++i)
       f.te().advanceTicks(1);

@@ -94,6 +94,11 @@ TEST_F(ShareSheetTest, OnTheDesktopEveryActionCountsAndLeavesTheSheetIn) {
   s.session.times_share_closed_without_actions = 3;
   for (const auto& button : {share().sms_image, share().fb_image, share().twi_image}) {
     tap(button);
+    // Before the Facebook share the desktop asks to allow notifications; the answer lets it go on.
+    if (dialogs.openCount() == 1) {
+      EXPECT_EQ(dialogs.shown().back().dialog.message, f.game().localization.text("turn_on_pushes"));
+      dialogs.answer(DialogResult::Negative);
+    }
     f.te().advance(0.8);
     EXPECT_EQ(s.session.times_share_closed_without_actions, -1);
     EXPECT_EQ(s.GroupOfShare.isIn, true);
@@ -101,6 +106,8 @@ TEST_F(ShareSheetTest, OnTheDesktopEveryActionCountsAndLeavesTheSheetIn) {
   }
   // The services never ran; only the first steps' events went out.
   EXPECT_TRUE(f.sent("sms button pushed"));
+  EXPECT_TRUE(f.sent("Ask Push Before FB Sharing"));
+  EXPECT_TRUE(f.sent("Ask Push Negative"));
   EXPECT_TRUE(f.sent("Facebook Share: button pushed"));
   EXPECT_FALSE(f.sent("twitter button pushed"));
   EXPECT_FALSE(f.sent("sharing closed"));
@@ -232,6 +239,7 @@ TEST_F(ShareSheetTest, WithoutCanvasPagesTheFeedPostHasNoLink) {
   openByShareButton(s);
   for (int share = 0; share < 2; ++share) {
     tap(this->share().fb_image);
+    ASSERT_TRUE(dialogs.answer(DialogResult::Negative));  // the push question comes first on iOS
     ASSERT_TRUE(scripted.facebook.answerLogin(true));
     EXPECT_EQ(scripted.facebook.posts.back().link, "");
     EXPECT_TRUE(scripted.facebook.posts.back().picture.ends_with(".png"));

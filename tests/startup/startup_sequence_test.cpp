@@ -30,7 +30,6 @@ class RecordingHost final : public StartupHost {
     adCallsBeforeWindow = g_.scripted.ads.calls;
     requestsBeforeWindow = g_.scriptedHttp.requests().size();
   }
-  void initAndroidPushes() override { calls.push_back("initAndroidPushes"); }
   void openScene(const std::string& name) override { calls.push_back("openScene " + name); }
 
  private:
@@ -139,22 +138,25 @@ TEST_F(StartupSequence, IosHost) {
   EXPECT_EQ(after[1], "/app/piktoterra/preferences?locale=es&os=iPhone+OS&v=1.6");
   EXPECT_TRUE(after[2].starts_with("/sdk/?")) << after[2];
   EXPECT_NE(after[2].find("device=iphone4"), std::string::npos) << after[2];
-  // iOS asks for no push permission at start-up.
-  EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "initAndroidPushes"), 0);
+  // The push module is loaded; iOS asks for no push permission at start-up.
+  EXPECT_TRUE(g->twServices);
+  EXPECT_EQ(g.scripted.push.cloudRegistrations, 0);
+  EXPECT_EQ(g.scripted.push.registrationsAsked, 0);
 }
 
 TEST_F(StartupSequence, AndroidHost) {
   g.device.platformValue = Platform::Android;
   g.device.resolutionValue = std::pair{1080, 1920};
+  g.scripted.push.face = ScriptedRemotePush::Face::CloudMessaging;
   g.restart();
   const StartupReport report = runStartup(*g.game, host);
   EXPECT_EQ(report.trace,
             traceFor("iphone5", "1080x1920", "android", "android", "en", "; initAndroidPushes"));
   EXPECT_EQ(g->startup.platformIds.FLURRY_APP, "ANDROIDKEY000000000B");
   EXPECT_EQ(g.analytics.sessionKeys, std::vector<std::string>{"ANDROIDKEY000000000B"});
-  // The push registration starts after the window opens and before the main scene.
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"enableDiagnostics", "openWindow", "initAndroidPushes",
-                                                  "openScene scenes.mainMenu"}));
+  // The push registration (step 22) starts after the window opens and before the main scene.
+  EXPECT_EQ(g.scripted.push.cloudRegistrations, 1);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"enableDiagnostics", "openWindow", "openScene scenes.mainMenu"}));
   EXPECT_EQ(g->ads->os, "android");
 }
 

@@ -49,6 +49,15 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
   }
 }
 
+// The request's basic-authentication header carries exactly "user:password".
+bool credentialsMatch(const httplib::Request& request, const std::string& userAndPassword) {
+  const std::size_t colon = userAndPassword.find(':');
+  if (colon == std::string::npos) return false;
+  const auto expected = httplib::make_basic_authentication_header(userAndPassword.substr(0, colon),
+                                                                  userAndPassword.substr(colon + 1));
+  return request.get_header_value(expected.first) == expected.second;
+}
+
 // The target with the value of every access token masked: the log never shows one.
 std::string withoutTokens(std::string target) {
   static const std::string key = "access_token=";
@@ -72,6 +81,7 @@ std::vector<Route> loadRoutes(const std::string& fixturesDir, const std::string&
     route.method = r.value("method", "");
     route.path = r.value("path", "");
     route.status = r.value("status", 200);
+    route.basicAuth = r.value("basic_auth", "");
     if ((route.method != "GET" && route.method != "POST") || !route.path.starts_with("/"))
       throw std::runtime_error("a route needs the method GET or POST and a path starting with \"/\"");
     if (const std::string file = r.value("file", ""); !file.empty()) {
@@ -103,7 +113,9 @@ struct DemoServices::Impl {
       if (r.path == request.path || (!r.filesDir.empty() && request.path.starts_with(r.path))) route = &r;
     }
     response.status = 404;
-    if (route && route->filesDir.empty()) {
+    if (route && !route->basicAuth.empty() && !credentialsMatch(request, route->basicAuth)) {
+      response.status = 401;
+    } else if (route && route->filesDir.empty()) {
       response.status = route->status;
       response.set_content(route->body, "application/json");
     } else if (route) {

@@ -19,6 +19,9 @@ struct Route {
   std::string body;
   // Not empty: the folder whose files answer GET path + name (a plain name), else 404.
   std::string filesDir;
+  // "user:password" when the route asks for basic authentication: a request without exactly
+  // these credentials is answered 401.
+  std::string basicAuth;
 };
 
 // The routes of a fixtures folder; a route's "files" folder lies below `filesRoot`. Throws

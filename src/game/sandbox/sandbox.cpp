@@ -5,6 +5,7 @@
 
 #include "game/sandbox/sandbox_ads.h"
 #include "game/sandbox/sandbox_compose.h"
+#include "game/sandbox/sandbox_remote_push.h"
 #include "game/sandbox/sandbox_store.h"
 #include "game/sandbox/sandbox_web_view.h"
 #include "game/sandbox/stand_in_layer.h"
@@ -55,8 +56,14 @@ void switchAllOn(Settings& settings) {
   for (SandboxService service : kSandboxServices) settings.set(settingKey(service), "true");
 }
 
-StandIns standIns(const Settings& settings) {
+StandIns standIns(const Settings& settings, FileStorage& storage) {
   StandIns s;
+  // Remote push in the host's shape, with the developer's help push.
+  s.push = [&settings, &storage](Platform host, StandInLayer&) -> std::unique_ptr<RemotePush> {
+    const auto shape = host == Platform::Android ? SandboxRemotePush::Shape::CloudMessaging
+                                                 : SandboxRemotePush::Shape::Registration;
+    return std::make_unique<SandboxRemotePush>(shape, storage, settings.get("developer.help_push"));
+  };
   s.store = [&settings](Platform host, StandInLayer& layer) {
     return makeSandboxStore(host, layer, settings);
   };

@@ -39,6 +39,7 @@ MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
   APPLE_URL = appleUrl(game_.config, game_.services.settings.get("store.itunes_base_url"), device.platform(),
                        device.osVersion());
   LINK = storeLink(game_.config, device.platform());
+  game_.pushNotifications->onSceneModuleLoad();
 }
 
 MainScene::~MainScene() {

@@ -31,8 +31,6 @@ class StartupHost {
   virtual void enableDiagnostics() {}
   // Step 21: opens the host window; the display framework fits its logical view to the size.
   virtual void openWindow(const std::string& title, PixelSize size) = 0;
-  // Step 22: `tw_services` `initAndroidPushes`, on Android only; returns at once.
-  virtual void initAndroidPushes() {}
   // Step 24: opens the scene (the main scene builds the whole game screen).
   virtual void openScene(const std::string& /*name*/) {}
 };
