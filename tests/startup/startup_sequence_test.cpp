@@ -156,7 +156,8 @@ TEST_F(StartupSequence, AndroidHost) {
   EXPECT_EQ(g.analytics.sessionKeys, std::vector<std::string>{"ANDROIDKEY000000000B"});
   // The push registration (step 22) starts after the window opens and before the main scene.
   EXPECT_EQ(g.scripted.push.cloudRegistrations, 1);
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"enableDiagnostics", "openWindow", "openScene scenes.mainMenu"}));
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"enableDiagnostics", "openWindow", "openScene scenes.mainMenu"}));
   EXPECT_EQ(g->ads->os, "android");
 }
 
