@@ -118,6 +118,15 @@ void Resources::preload(const std::vector<std::string>& paths) {
   if (!files.empty()) backend_.preloadImages(files);
 }
 
+void Resources::forget(const std::string& path) {
+  images_.erase(path);
+  const auto it =
+      std::find_if(recent_.begin(), recent_.end(), [&](const auto& e) { return e.first == path; });
+  if (it == recent_.end()) return;
+  recentBytes_ -= static_cast<std::size_t>(it->second->width()) * it->second->height() * 4;
+  recent_.erase(it);
+}
+
 void Resources::keepRecent(const std::string& path, const std::shared_ptr<Texture>& texture) {
   auto bytes = [](const Texture& t) { return static_cast<std::size_t>(t.width()) * t.height() * 4; };
   const auto it =

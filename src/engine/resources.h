@@ -39,6 +39,10 @@ class Resources {
   // Has the back end start reading single images that are about to be shown (and not held).
   void preload(const std::vector<std::string>& paths);
 
+  // Lets go of what is kept of a single image (held entry, recent picture, missing mark), so
+  // that the next image() reads its file again; for files the game rewrites while it runs.
+  void forget(const std::string& path);
+
   // The file path for a resource path: the first root's file when it has one, else root + path.
   std::string resolve(const std::string& path) const;
   bool exists(const std::string& path) const;

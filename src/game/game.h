@@ -14,6 +14,8 @@
 #include "game/shell/main_scene.h"
 #include "game/shop/coin_shop.h"
 #include "game/shop/interstitials.h"
+#include "game/social/facebook_friends.h"
+#include "game/social/facebook_helper.h"
 #include "game/social/push_notifications.h"
 #include "game/social/share_sheet.h"
 #include "game/social/social_network.h"
@@ -97,6 +99,11 @@ class Game {
   Seam<social::SocialNetwork> socialNetwork{noSocialNetwork};
   Seam<social::PushNotifications> pushNotifications{noPushNotifications};
 
+  // Subsystem 5, Facebook (src/game/social): `facebookHelper`, the login, the score post and the
+  // Facebook id's registration, made with the game in every run (the wiring binds the run's SDK
+  // where the host has one).
+  social::FacebookHelper facebookHelper{*this};
+
   // Subsystem 2: the main scene "scenes.mainMenu" (src/game/shell), made when start-up opens it
   // on the engine; drop it before the engine goes.
   std::unique_ptr<shell::MainScene> mainMenu;
@@ -119,6 +126,9 @@ class Game {
   // Subsystem 5, sharing (src/game/social): the share sheet, its cloud hint and the share
   // actions; made with the scene's hooks and dropped with the scene.
   std::unique_ptr<social::ShareSheet> share;
+  // The friends panel `facebookFriends` with its friend lists; made with the scene's hooks, it
+  // fills the social seam until the scene is dropped.
+  std::unique_ptr<social::FacebookFriends> facebookFriends;
 };
 
 }  // namespace pikto

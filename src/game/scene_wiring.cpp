@@ -21,10 +21,18 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   // The coin shop, on the run's store.
   game.shop = std::make_unique<shop::CoinShop>(game, engine);
   game.shop->install(hooks);
+  // Facebook: the helper asks first in the game's dialogs; the friends panel fills the social
+  // seam.
+  game.facebookHelper.dialogs = &game.levelFlow->dialogs();
+  game.facebookFriends = std::make_unique<social::FacebookFriends>(game, engine);
+  game.socialNetwork.bind(*game.facebookFriends);
   return hooks;
 }
 
 void dropScene(Game& game) {
+  game.socialNetwork.bind(game.noSocialNetwork);
+  game.facebookFriends.reset();
+  game.facebookHelper.dialogs = nullptr;
   game.screenShots.reset();
   game.optionsPanel.reset();
   game.tutorial.reset();

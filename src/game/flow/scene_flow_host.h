@@ -54,7 +54,7 @@ class SceneFlowHost final : public FlowHost {
   }
   bool ToTurnPromoBetweenLevels() override { return scene_.game().interstitials->ToTurnPromoBetweenLevels(); }
   void onPromoClick() override { scene_.game().interstitials->onPromoClick(); }
-  void PostScores(bool askForLogin) override { scene_.game().socialNetwork->PostScores(askForLogin); }
+  void PostScores(bool askForLogin) override { scene_.game().facebookHelper.PostScores(askForLogin); }
   void AskForPushes() override { scene_.game().pushNotifications->AskForPushes({}); }
   void SetLocalPushesAndCancelOld() override {
     scene_.game().pushNotifications->SetLocalPushesAndCancelOld();

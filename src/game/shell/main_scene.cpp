@@ -73,17 +73,13 @@ void MainScene::fillDefaultHooks() {
   auto nothing = [](std::function<void()>& f) {
     if (!f) f = [] {};
   };
-  for (auto* f :
-       {&hooks.onInsertBtnClick, &hooks.onDeleteBtnClick, &hooks.onNextHintBtnClick, &hooks.StopAnimations,
-        &hooks.DeleteSquares, &hooks.DeleteLetters, &hooks.GoThroughAllLevels, &hooks.advertisementInit,
-        &hooks.callBackForAnimateHintsTimer, &hooks.SendFacebookID, &hooks.GetPicturesUrlForOldFriends,
-        &hooks.MakeSortedFriendsList, &hooks.ClearFacebookFriends}) {
+  for (auto* f : {&hooks.onInsertBtnClick, &hooks.onDeleteBtnClick, &hooks.onNextHintBtnClick,
+                  &hooks.StopAnimations, &hooks.DeleteSquares, &hooks.DeleteLetters,
+                  &hooks.GoThroughAllLevels, &hooks.advertisementInit, &hooks.callBackForAnimateHintsTimer}) {
     nothing(*f);
   }
   if (!hooks.InitLevel) hooks.InitLevel = [](int, int) {};
   if (!hooks.timeToWait) hooks.timeToWait = [] { return 0.0; };
-  if (!hooks.GetOldFriendsNumber) hooks.GetOldFriendsNumber = [] { return 0; };
-  if (!hooks.GetNewFriendsNumber) hooks.GetNewFriendsNumber = [] { return 0; };
   if (!hooks.vkInit) hooks.vkInit = [](const std::string&) {};
   if (!hooks.onShareClick) {
     hooks.onShareClick = [this] {
@@ -119,13 +115,6 @@ void MainScene::fillDefaultHooks() {
   }
   if (!hooks.CreateCloudForSharing)
     hooks.CreateCloudForSharing = [](MainScene& s) { return s.layer->newGroup(); };
-  if (!hooks.initFacebookFriends) {
-    hooks.initFacebookFriends = [](MainScene& s) {
-      FriendsPanelParts parts{s.layer->newGroup(), {}, {}};
-      parts.scrollView = parts.group->newGroup();
-      return parts;
-    };
-  }
 }
 
 bool MainScene::screenShotMode() const {
@@ -185,7 +174,7 @@ void MainScene::sendFacebookIdAtOpen() {
   const std::string id = game_.gameData.getFacebookID();
   if (id != "unknown") {
     game_.analytics.SendFlurryEvent("Sending Facebook ID: start from initialize scene", {{"fb_id", id}});
-    hooks.SendFacebookID();
+    game_.facebookHelper.SendFacebookID();
   } else {
     game_.analytics.SendFlurryEvent("Sending Facebook ID: start from initialize scene - don't have id",
                                     {{"fb_id", "unknown"}});
