@@ -209,8 +209,10 @@ shell::FriendsPanelParts FacebookFriends::init(shell::MainScene& scene) {
   auto closeButton = group->newButton(close);
   closeButton->setPos(vw / 2 + 112, vh - 50);
 
+  // The counter stands two above the panel, which the scene then puts at its draw order.
   label.reset();
-  UpdateInvitedFriendsLabel();
+  drawCounter(scene.overlayVisible() ? shell::PRIORITIES.gameoverscene + 1
+                                     : shell::PRIORITIES.facebookfriends);
 
   MakePlayingFriendsObjects();
   const bool more = MakeNewFriendsObjects(1, kFirstPage);
@@ -240,12 +242,13 @@ void FacebookFriends::Clear() {
 }
 
 void FacebookFriends::UpdateInvitedFriendsLabel() {
+  if (auto group = panel.lock()) drawCounter(group->priority());
+}
+
+void FacebookFriends::drawCounter(int panelPriority) {
   auto group = panel.lock();
   if (!group || !scene_) return;
   const int invited = static_cast<int>(game_.gameData.getInvitedFriendsList().size());
-  const int panelPriority = group->priority() != 0     ? group->priority()
-                            : scene_->overlayVisible() ? shell::PRIORITIES.gameoverscene + 1
-                                                       : shell::PRIORITIES.facebookfriends;
   if (label) label->removeSelf();
   label = group->newText(game_.localization.text("friends_invited") + " " + std::to_string(invited) + "/" +
                              std::to_string(invitedTarget(invited)),
@@ -377,7 +380,7 @@ std::string FacebookFriends::avatarFile(const std::string& id) const {
 void FacebookFriends::GetImage(const std::string& url, const std::weak_ptr<Image>& image,
                                const std::string& file) {
   game_.services.http.get(url, 0, [this, image, file, alive = life_.ref()](const HttpResponse& response) {
-    if (alive.expired()) return;
+    if (alive.expired() || !response.answered) return;
     // The response code is not looked at: any body the codec reads is the picture.
     if (!images || !images->saveAsPng(response.body, file)) return;
     engine_.resources().forget(file);

@@ -100,6 +100,7 @@ class FacebookFriends final : public SocialNetwork {
 
  private:
   void continueOpening();
+  void drawCounter(int panelPriority);
   void hideSpinner();
   void showSpinner();
   std::weak_ptr<const void> sceneAlive() const;
