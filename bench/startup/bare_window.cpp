@@ -1,15 +1,22 @@
-// The bare SDL2 program the game's start-up is measured against: opens a window of the size given
-// as WxH (default 640x1136) with a renderer made the way the game makes its own, takes the pending
-// input, presents one cleared frame and prints "first interactive frame".
+// The bare SDL2 program the game is measured against: opens a window of the size given as WxH
+// (default 640x1136) with a renderer made the way the game makes its own, takes the pending input,
+// presents one cleared frame and prints "first interactive frame". With --idle it then waits for
+// events until the window is closed (the idle benchmark's yardstick).
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
   int width = 640, height = 1136;
-  if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
-    std::fprintf(stderr, "usage: bare_window [WxH]\n");
-    return 2;
+  bool idle = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--idle") == 0) {
+      idle = true;
+    } else if (std::sscanf(argv[i], "%dx%d", &width, &height) != 2) {
+      std::fprintf(stderr, "usage: bare_window [WxH] [--idle]\n");
+      return 2;
+    }
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
@@ -35,6 +42,8 @@ int main(int argc, char** argv) {
   SDL_RenderPresent(renderer);
   std::puts("first interactive frame");
   std::fflush(stdout);
+  while (idle && SDL_WaitEvent(&event) && event.type != SDL_QUIT) {
+  }
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -32,15 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "app/host_services.h"
-#include "app/settings_provision.h"
-#include "base/log.h"
-#include "game/game.h"
-#include "platform/device.h"
-#include "platform/file_storage.h"
-#include "platform/scripted_analytics.h"
-#include "platform/scripted_http.h"
-#include "platform/settings.h"
+#include "bench_home.h"
 
 extern char** environ;
 
@@ -52,39 +44,6 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kMarker = "first interactive frame";
 constexpr const char* kResolution = "640x1136";
 constexpr int kTimeoutMillis = 30000;
-
-void useHome(const fs::path& home) {
-  setenv("HOME", home.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
-  setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
-  unsetenv("PIKTO_SETTINGS");
-  unsetenv("PIKTO_DATA_DIR");
-  unsetenv("PIKTO_CACHE_DIR");
-}
-
-// Settings as the game makes them at its first start, then the player's progress at `level`.
-bool prepareHome(const fs::path& home, int level) {
-  useHome(home);
-  pikto::log::setLevel(pikto::log::Level::Error);
-  std::string note;
-  pikto::Settings settings = pikto::loadOrProvisionSettings(note);
-  pikto::DesktopFileStorage storage(settings);
-  pikto::ScriptedHttp http;
-  pikto::DesktopDevice device(settings);
-  pikto::ScriptedAnalytics analytics;
-  pikto::HostServices hostServices = pikto::chooseHostServices(settings);
-  try {
-    pikto::Game game(hostServices.services(storage, http, device, settings, analytics));
-    game.localization.init();
-    game.stateStartup.init();
-    game.gameData.setCurrentLevel(level);
-    return game.gameData.getCurrentLevel() == level;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "startup_bench: %s (%s)\n", e.what(), note.c_str());
-    return false;
-  }
-}
 
 struct Run {
   double toMarker = 0;  // ms from the start to the marker line
@@ -187,7 +146,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (!prepareOnly.empty()) return prepareHome(fs::absolute(prepareOnly), level) ? 0 : 1;
+  if (!prepareOnly.empty()) return pikto::bench::prepareHome(fs::absolute(prepareOnly), level) ? 0 : 1;
 
   // The programs sit next to this one; the game runs from there (its data, art and fonts).
   const fs::path dir = fs::read_symlink("/proc/self/exe").parent_path();
@@ -195,8 +154,8 @@ int main(int argc, char** argv) {
   char homeTemplate[] = "/tmp/pikto-startup-XXXXXX";
   if (!mkdtemp(homeTemplate)) return 1;
   const fs::path home = homeTemplate;
-  if (!prepareHome(home, level)) return 1;
-  useHome(home);
+  if (!pikto::bench::prepareHome(home, level)) return 1;
+  pikto::bench::useHome(home);
   setenv("SDL_VIDEODRIVER", std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "dummy", 1);
   setenv("SDL_AUDIODRIVER", std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy", 1);
 

@@ -25,11 +25,18 @@
 int main(int argc, char** argv) {
   using namespace pikto;
   std::string note;
-  Settings settings = loadOrProvisionSettings(note);
+  Settings settings;
+  try {
+    settings = loadOrProvisionSettings(note);
+  } catch (const ConfigError& e) {
+    std::fprintf(stderr, "piktoterra: %s (settings file: %s)\n", e.what(), Settings::defaultPath().c_str());
+    return 1;
+  }
   log::info(note);
   applyCommandLine(settings, argc, argv);
 
   DesktopFileStorage storage(settings);
+  storage.removeStaleTemporaryFiles();
   CurlHttpClient http("piktoterra", CurlHttpClient::timeoutSetting(settings));
   DesktopDevice device(settings);
   DesktopNotifications notifications(storage, device);

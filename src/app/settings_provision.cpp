@@ -10,27 +10,22 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
+#include <string_view>
 
+#include "base/json_reader.h"
+#include "base/log.h"
 #include "game/state/config.h"
 
 namespace pikto {
 namespace {
 
-int wholeNumber(const Settings& s, const char* key) {
-  try {
-    return std::stoi(s.get(key, "-1"));
-  } catch (...) {
-    return -1;
-  }
-}
+// The salt of settings.example.json: it has the form of a salt, so it runs, but it is public.
+constexpr std::string_view kExampleSalt = "CHANGE-ME-placeholder-progress-salt-äöüñ-0123456789abc";
 
-bool integrityUsable(const Settings& s) {
-  ProgressIntegrity p;
-  p.salt = s.get("progress.salt");
-  p.keyOffset = wholeNumber(s, "progress.key_offset");
-  p.shiftMin = wholeNumber(s, "progress.shift_min");
-  p.shiftMax = wholeNumber(s, "progress.shift_max");
-  return checkProgressIntegrity(p).empty();
+bool hasProgressBlock(const Settings& s) {
+  const auto& values = s.values();
+  const auto first = values.lower_bound(std::string_view("progress."));
+  return first != values.end() && first->first.rfind("progress.", 0) == 0;
 }
 
 // 50 ASCII characters and four two-byte letters: 54 characters, 58 bytes.
@@ -62,22 +57,36 @@ bool writePrivateFile(const std::string& path, const std::string& text) {
 }  // namespace
 
 Settings loadOrProvisionSettings(std::string& note) {
-  Settings settings = Settings::load();
-  if (integrityUsable(settings)) {
+  const std::string path = Settings::defaultPath();
+  std::optional<std::string> text;
+  if (std::ifstream in(path, std::ios::binary); !path.empty() && in) {
+    // One byte more than the reader takes, so a far larger file is refused without being held.
+    text = std::string(jsonByteLimit(JsonKind::SettingsFile) + 1, '\0');
+    in.read(text->data(), static_cast<std::streamsize>(text->size()));
+    text->resize(static_cast<std::size_t>(in.gcount()));
+  }
+  nlohmann::json doc = nlohmann::json::object();
+  if (text) {
+    // A broken file is the owner's to mend: the game stops and leaves it as it is.
+    std::optional<nlohmann::json> read = readJson(*text, JsonKind::SettingsFile);
+    if (!read || !read->is_object())
+      throw ConfigError("settings: " + path + " is not a JSON object the game can read");
+    doc = std::move(*read);
+  }
+  Settings settings = text ? Settings::fromJson(*text) : Settings();
+  if (hasProgressBlock(settings)) {
+    // A block that is there but wrong stops the game: drawing new constants would make every
+    // saved progress fail its hash.
+    if (std::string fault = progressSettingsFault(settings); !fault.empty())
+      throw ConfigError("settings: " + fault);
+    if (settings.get("progress.salt") == kExampleSalt) {
+      log::warning(
+          "settings: progress.salt is the example's placeholder; delete the progress block so that the game "
+          "makes "
+          "its own");
+    }
     note = "settings: loaded";
     return settings;
-  }
-  const std::string path = Settings::defaultPath();
-  nlohmann::json doc = nlohmann::json::object();
-  if (std::ifstream in(path); in) {
-    std::stringstream text;
-    text << in.rdbuf();
-    doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!doc.is_object()) {
-      // A broken file is the owner's to mend; run with what loaded rather than overwrite it.
-      note = "settings: " + path + " is not a JSON object; progress integrity settings missing";
-      return settings;
-    }
   }
   std::random_device rd;
   std::uniform_int_distribution<int> offset(20, 100);
@@ -85,6 +94,10 @@ Settings loadOrProvisionSettings(std::string& note) {
   const int lo = shiftMin(rd);
   doc["progress"] = {
       {"salt", freshSalt(rd)}, {"key_offset", offset(rd)}, {"shift_min", lo}, {"shift_max", lo + 20}};
+  if (path.empty()) {
+    note = "settings: no place for a settings file; progress integrity settings for this run only";
+    return Settings::fromJson(doc.dump());
+  }
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   if (!writePrivateFile(path, doc.dump(2) + "\n")) {

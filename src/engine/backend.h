@@ -52,6 +52,7 @@ struct TextRequest {
   int pixelSize = 16;           // font size in pixels
   int wrapWidth = 0;            // wrap lines at this many pixels; 0 = no wrapping
   HAlign align = HAlign::Left;  // alignment of wrapped lines
+  double lineSpacing = 1;       // step between lines, as a share of the font's line skip
   Color color{1, 1, 1, 1};      // alpha unused
 };
 

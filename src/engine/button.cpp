@@ -6,6 +6,18 @@
 
 namespace pikto {
 
+ButtonOptions frameButton(const std::string& atlas, const std::string& frame, Color colour,
+                          std::function<void()> onClick) {
+  ButtonOptions options;
+  options.look.atlas = atlas;
+  options.look.normalFrame = frame;
+  options.look.pressedFrame = frame;
+  options.look.normalColor = colour;
+  options.look.pressedColor = colour;
+  options.onClick = std::move(onClick);
+  return options;
+}
+
 Button::Button(Engine& engine, const ButtonOptions& options)
     : Group(engine),
       kind_(options.look.normalImage ? ButtonKind::ImageFiles : ButtonKind::AtlasFrames),
@@ -59,6 +71,20 @@ void Button::setEnabled(bool enabled) {
   refresh();
 }
 
+void Button::setTakesTaps(bool takes) {
+  takesTaps_ = takes;
+  if (!takes && finger_ >= 0) {
+    finger_ = -1;
+    pressed_ = false;
+    refresh();
+  }
+}
+
+void Button::setSize(double width, double height) {
+  box_ = Size{width, height};
+  refresh();
+}
+
 void Button::refresh() {
   const bool showPressed = pressed_ != (toggle_ && selected_);
   const std::optional<std::string>& frame =
@@ -73,14 +99,24 @@ void Button::refresh() {
   const Color tint = !enabled_ ? look_.disabledColor.value_or(Color{0.5, 0.5, 0.5, 1})
                                : (showPressed ? look_.pressedColor : look_.normalColor).value_or(Color{});
   background_->setColor(tint);
+  if (box_) background_->setSize(box_->width, box_->height);
   // The label fills the box less its inset, aligned as the look says.
   const Size box = background_->size();
   const Insets in = look_.labelInset.value_or(Insets{});
+  const Size room{std::max(0.0, box.width - in.left - in.right),
+                  std::max(0.0, box.height - in.top - in.bottom)};
   TextStyle style = label_->style();
-  style.width = std::max(0.0, box.width - in.left - in.right);
-  style.height = std::max(0.0, box.height - in.top - in.bottom);
+  style.width = box_ ? 0 : room.width;
+  style.height = box_ ? 0 : room.height;
   if (style.width != label_->style().width || style.height != label_->style().height) label_->setStyle(style);
-  label_->setLoc(in.left + style.width / 2, in.top + style.height / 2);
+  label_->setLoc(in.left + room.width / 2, in.top + room.height / 2);
+  if (box_) {
+    const Size text = label_->textSize();
+    double fit = 1;
+    if (text.width > room.width && text.width > 0) fit = room.width / text.width;
+    if (text.height > room.height && text.height > 0) fit = std::min(fit, room.height / text.height);
+    label_->setScl(fit);
+  }
   // The label's colour follows the enabled state only, so a colour the game gives it stays.
   if (labelEnabledLook_ != enabled_) {
     labelEnabledLook_ = enabled_;
@@ -90,7 +126,7 @@ void Button::refresh() {
 }
 
 bool Button::onTouch(const TouchEvent& e) {
-  if (!enabled_) return false;
+  if (!enabled_ || !takesTaps_) return false;
   const Point p{e.x, e.y};
   switch (e.phase) {
     case TouchPhase::Down:

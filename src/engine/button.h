@@ -8,6 +8,7 @@
 // (showing the pressed look while selected) and reports the change before the click.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/group.h"
@@ -22,6 +23,10 @@ struct ButtonOptions {
   std::function<void()> onClick = {};
   std::function<void(bool selected)> onSelectionChange = {};
 };
+
+// A button drawn from one atlas frame, normal and pressed, tinted `colour`.
+ButtonOptions frameButton(const std::string& atlas, const std::string& frame, Color colour,
+                          std::function<void()> onClick);
 
 class Button : public Group {
  public:
@@ -42,6 +47,13 @@ class Button : public Group {
   void setSelected(bool selected);
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
+  // A button that takes no taps keeps its look as it is (no pressed look, whatever the game did
+  // to its background) and lets touches pass as if it were not there.
+  void setTakesTaps(bool takes);
+  // Gives the button a box of its own: the background is stretched to it, and the label stays on
+  // one line at its own size, shrunk uniformly when it is wider or taller than the box less the
+  // label's inset. (Scaling the button instead would stretch or squeeze its label.)
+  void setSize(double width, double height);
 
   void setOnClick(std::function<void()> fn) { onClick_ = std::move(fn); }
   void setOnSelectionChange(std::function<void(bool)> fn) { onSelectionChange_ = std::move(fn); }
@@ -60,6 +72,8 @@ class Button : public Group {
   bool pressed_ = false;
   bool selected_ = false;
   bool enabled_ = true;
+  bool takesTaps_ = true;
+  std::optional<Size> box_;
   int finger_ = -1;
   std::optional<bool> labelEnabledLook_;
   std::function<void()> onClick_;

@@ -55,6 +55,7 @@ FrameTarget Engine::screenTarget() const {
 
 std::vector<Quad> Engine::collectQuads(Scene& scene, Layer* only, const FrameTarget& target) {
   std::vector<Quad> quads;
+  quads.reserve(shown_.size() + 16);
   const ViewFit fit = target.offscreen ? ViewFit{} : refitView(view_, target.size);
   const double sx = target.offscreen ? target.size.width / view_.width : fit.pixelsPerPoint;
   const double sy = target.offscreen ? target.size.height / view_.height : fit.pixelsPerPoint;

@@ -79,7 +79,8 @@ RenderedText HeadlessBackend::renderText(const TextRequest& request) {
   RenderedText out;
   out.width = static_cast<int>(
       std::ceil(request.wrapWidth > 0 ? std::min<double>(widest, request.wrapWidth) : widest));
-  out.height = lineHeight * static_cast<int>(lines.size());
+  const int step = static_cast<int>(std::lround(lineHeight * request.lineSpacing));
+  out.height = lineHeight + step * static_cast<int>(lines.size() - 1);
   out.texture =
       std::make_shared<HeadlessTexture>(std::max(1, out.width), std::max(1, out.height), request.text);
   return out;

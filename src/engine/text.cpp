@@ -43,6 +43,7 @@ void Text::render() const {
   request.pixelSize = std::max(1, static_cast<int>(std::lround(style_.size * scale)));
   request.wrapWidth = style_.width > 0 ? static_cast<int>(std::lround(style_.width * scale)) : 0;
   request.align = style_.align;
+  request.lineSpacing = style_.lineSpacing;
   request.color = color;
   rendered_ = text_.empty() ? RenderedText{} : engine_->backend().renderText(request);
   textSize_ = {rendered_.width / scale, rendered_.height / scale};

@@ -19,6 +19,7 @@ struct TextStyle {
   double height = 0;        // box height, points; 0 = the text's own height
   HAlign align = HAlign::Center;
   VAlign valign = VAlign::Center;
+  double lineSpacing = 1;  // the step between wrapped lines, as a share of the font's own
 };
 
 class Text : public DisplayObject {

@@ -55,7 +55,10 @@ struct Transfer {
 std::size_t onData(char* data, std::size_t size, std::size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   const std::size_t bytes = size * count;
-  if (transfer->body.size() + bytes > kMaxBodyBytes) {
+  const std::size_t cap = transfer->request.maxBodyBytes > 0
+                              ? std::min(transfer->request.maxBodyBytes, kMaxBodyBytes)
+                              : kMaxBodyBytes;
+  if (transfer->body.size() + bytes > cap) {
     transfer->tooLarge = true;
     return 0;  // aborts the transfer
   }

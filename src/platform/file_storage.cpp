@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -59,6 +60,12 @@ bool writeAll(int fd, std::string_view data) {
 
 FileStorage::~FileStorage() = default;
 
+std::optional<std::string> FileStorage::readAtMost(const std::string& path, std::size_t maxBytes) const {
+  std::optional<std::string> text = read(path);
+  if (text && text->size() > maxBytes) text->resize(maxBytes);
+  return text;
+}
+
 DesktopFileStorage::DesktopFileStorage(const Settings& settings)
     : documentsDir_(
           chooseDir("PIKTO_DATA_DIR", settings, "storage.data_dir", "XDG_DATA_HOME", "/.local/share")),
@@ -83,13 +90,24 @@ std::optional<std::string> DesktopFileStorage::read(const std::string& path) con
   return text.str();
 }
 
+std::optional<std::string> DesktopFileStorage::readAtMost(const std::string& path,
+                                                          std::size_t maxBytes) const {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text(maxBytes, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(maxBytes));
+  if (in.bad()) return std::nullopt;
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
+}
+
 bool DesktopFileStorage::write(const std::string& path, std::string_view data) {
   const fs::path target(path);
   fs::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
   std::error_code ec;
   fs::create_directories(dir, ec);
-  std::string temp = (dir / joined({".", target.filename().string(), ".XXXXXX"})).string();
+  std::string temp = (dir / joined({".", target.filename().string(), kTemporaryMark, "XXXXXX"})).string();
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
@@ -118,6 +136,44 @@ bool DesktopFileStorage::write(const std::string& path, std::string_view data) {
     log::error("storage: cannot write " + path + ": " + failure);
   }
   return ok;
+}
+
+namespace {
+
+// The temporary-file form of write(): "." + name + the mark + the six characters mkstemp chose.
+bool isTemporaryName(std::string_view name) {
+  constexpr std::size_t kSuffix = 6;
+  const std::string_view mark = DesktopFileStorage::kTemporaryMark;
+  if (name.size() < 2 + mark.size() + kSuffix || name.front() != '.' ||
+      name.substr(name.size() - kSuffix - mark.size(), mark.size()) != mark) {
+    return false;
+  }
+  for (std::size_t i = name.size() - kSuffix; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int DesktopFileStorage::removeStaleTemporaryFiles(double olderThanSeconds) const {
+  const auto now = fs::file_time_type::clock::now();
+  int removed = 0;
+  for (const std::string& root : {documentsDir_, cachesDir_}) {
+    if (root.empty() || (!hasDocuments_ && root == documentsDir_)) continue;
+    std::error_code ec;
+    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code entryError;
+      if (it->is_symlink(entryError) || !it->is_regular_file(entryError)) continue;
+      if (!isTemporaryName(it->path().filename().string())) continue;
+      const auto changed = fs::last_write_time(it->path(), entryError);
+      if (entryError || std::chrono::duration<double>(now - changed).count() < olderThanSeconds) continue;
+      if (fs::remove(it->path(), entryError)) ++removed;
+    }
+  }
+  if (removed > 0) log::info("storage: removed " + std::to_string(removed) + " files of writes cut short");
+  return removed;
 }
 
 bool DesktopFileStorage::rename(const std::string& from, const std::string& to) {

@@ -46,10 +46,12 @@ HttpRequestId HttpClient::post(std::string url, std::string formBody, double tim
   return send(std::move(request), std::move(done));
 }
 
-HttpResponse HttpClient::getBlocking(const std::string& url, double timeoutSeconds) {
+HttpResponse HttpClient::getBlocking(const std::string& url, double timeoutSeconds,
+                                     std::size_t maxBodyBytes) {
   HttpRequest request;
   request.url = url;
   request.timeoutSeconds = timeoutSeconds;
+  request.maxBodyBytes = maxBodyBytes;
   return sendBlocking(std::move(request));
 }
 

@@ -32,6 +32,9 @@ struct HttpRequest {
   std::string basicAuthUser;  // basic authentication when the user is not empty
   std::string basicAuthPassword;
   double timeoutSeconds = 0;
+  // A body larger than this is not taken (no answer, as for a time-out); 0: the client's own
+  // cap of 64 MB. Set it to the reader's limit of the answer's kind (base/json_reader.h).
+  std::size_t maxBodyBytes = 0;
 };
 
 using HttpCallback = std::function<void(const HttpResponse&)>;
@@ -57,7 +60,7 @@ class HttpClient {
 
   HttpRequestId get(std::string url, double timeoutSeconds, HttpCallback done);
   HttpRequestId post(std::string url, std::string formBody, double timeoutSeconds, HttpCallback done);
-  HttpResponse getBlocking(const std::string& url, double timeoutSeconds);
+  HttpResponse getBlocking(const std::string& url, double timeoutSeconds, std::size_t maxBodyBytes = 0);
 };
 
 }  // namespace pikto

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "base/json_reader.h"
 #include "base/log.h"
 #include "platform/device.h"
 #include "platform/file_storage.h"
@@ -19,7 +20,7 @@ namespace {
 
 std::vector<ScheduledNotification> parseSchedule(const std::string& text, const std::string& path) {
   std::vector<ScheduledNotification> schedule;
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json doc = readJson(text, JsonKind::NotificationSchedule).value_or(nlohmann::json());
   const auto list = doc.is_object() ? doc.find("notifications") : doc.end();
   if (list == doc.end() || !list->is_array()) {
     log::warning("notifications: " + path + " is damaged; the schedule starts empty");
@@ -55,7 +56,9 @@ DesktopNotifications::DesktopNotifications(FileStorage& storage, const Device& d
       device_(device),
       appName_(std::move(appName)),
       path_(storage.path(StorageDir::Documents, kFileName)) {
-  if (const auto text = storage_.read(path_)) scheduled_ = parseSchedule(*text, path_);
+  if (const auto text = storage_.readAtMost(path_, jsonByteLimit(JsonKind::NotificationSchedule) + 1)) {
+    scheduled_ = parseSchedule(*text, path_);
+  }
 }
 
 DesktopNotifications::~DesktopNotifications() {
@@ -90,8 +93,8 @@ void DesktopNotifications::pump() {
 void DesktopNotifications::save() {
   nlohmann::json list = nlohmann::json::array();
   for (const auto& n : scheduled_) list.push_back({{"due", n.due}, {"text", n.text}});
-  storage_.write(path_, nlohmann::json{{"notifications", list}}.dump(
-                            -1, ' ', false, nlohmann::json::error_handler_t::replace));
+  if (const auto text = writeJson({{"notifications", list}}, JsonKind::NotificationSchedule))
+    storage_.write(path_, *text);
 }
 
 void DesktopNotifications::show(const std::string& text) {

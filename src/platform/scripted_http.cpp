@@ -24,7 +24,10 @@ HttpResponse ScriptedHttp::respond(const HttpRequest& request) {
   for (Rule& rule : rules_) {
     if (rule.uses == 0 || request.url.find(rule.urlPart) == std::string::npos) continue;
     if (rule.uses > 0) --rule.uses;
-    return rule.responder(request);
+    HttpResponse response = rule.responder(request);
+    // As the real client: a body above the request's cap is no answer.
+    if (request.maxBodyBytes > 0 && response.body.size() > request.maxBodyBytes) return {};
+    return response;
   }
   return {};
 }

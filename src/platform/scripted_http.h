@@ -3,7 +3,8 @@
 // Rules are tried in the order they were added; the first whose text occurs in the URL
 // answers (a rule with uses left; -1 means without limit). No matching rule: no answer.
 // Asynchronous answers are delivered in the next pump() after the request (or later while
-// holding); unsendable URLs are not recorded and get no answer, like the real client.
+// holding); unsendable URLs are not recorded and get no answer, and a body above the request's
+// maxBodyBytes is no answer, like the real client.
 #include <deque>
 #include <functional>
 #include <set>

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "base/json_reader.h"
 #include "base/log.h"
 
 namespace pikto {
@@ -58,19 +59,21 @@ Settings Settings::loadFile(const std::string& path) {
     log::info("settings: " + path + " not found, every service is off");
     return {};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return fromJson(text.str());
+  // One byte more than the reader takes, so a far larger file is refused without being held.
+  std::string text(jsonByteLimit(JsonKind::SettingsFile) + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return fromJson(text);
 }
 
 Settings Settings::fromJson(std::string_view text) {
   Settings settings;
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  const std::optional<nlohmann::json> root = readJson(text, JsonKind::SettingsFile);
+  if (!root || !root->is_object()) {
     log::error("settings: the settings file is not a JSON object; using none");
     return settings;
   }
-  flatten(root, "", settings.values_);
+  flatten(*root, "", settings.values_);
   return settings;
 }
 

@@ -5,8 +5,8 @@
 // requests and purchase answers). Every answer and event runs inside pump(), on the game thread,
 // never inside the request that caused it.
 //
-// The desktop has no store: DesktopStoreBilling knows no prices and fails every payment with a
-// log line. Tests use ScriptedStoreBilling.
+// The desktop has no store: NoStoreBilling offers no billing service at all. Tests use
+// ScriptedStoreBilling; the sandbox store (src/game/sandbox) stands in for a real one.
 #include <functional>
 #include <optional>
 #include <string>
@@ -66,6 +66,25 @@ class StoreBilling {
 
   // Delivers the answers and events that are due.
   virtual void pump() = 0;
+};
+
+// No billing service on this host (the desktop): available() is false, so the store wrapper
+// sets nothing up, every purchase is ignored and no price is known. Nothing else is ever asked
+// of it; asked anyway, it offers nothing and answers nothing.
+class NoStoreBilling final : public StoreBilling {
+ public:
+  bool available() const override { return false; }
+  bool offersProviderChoice() const override { return false; }
+  bool offersProductRequest() const override { return false; }
+  void listen(StoreEvents) override {}
+  std::optional<bool> canMakePayments() const override { return std::nullopt; }
+  void requestProducts(const std::vector<std::string>&) override {}
+  void requestPayment(const std::string&) override {}
+  bool chooseProvider(BillingProvider) override { return false; }
+  void checkBillingSupported() override {}
+  bool inAppSupported() const override { return false; }
+  void purchase(const std::string&, const std::string&, const std::string&) override {}
+  void pump() override {}
 };
 
 // No store on this host: the transaction-queue face with payments allowed, no product answer

@@ -30,5 +30,26 @@ TEST(GameFonts, EachScriptRendersWithItsOwnFont) {
   }
 }
 
+TEST(GameFonts, TightLineSpacingBringsWrappedLinesCloser) {
+  SdlBackend backend({.size = {64, 64}, .window = false, .software = true});
+  ASSERT_TRUE(backend.ok());
+  auto draw = [&](const std::string& text, double spacing) {
+    return backend.renderText({.text = text,
+                               .font = "assets/proxima_nova.otf",
+                               .pixelSize = 32,
+                               .wrapWidth = 90,
+                               .lineSpacing = spacing});
+  };
+  const RenderedText one = draw("+ No Ads", 1);
+  const RenderedText wide = draw("+ No Ads at all", 1);
+  const RenderedText tight = draw("+ No Ads at all", 0.8);
+  const RenderedText single = draw("Ads", 0.8);
+  ASSERT_GT(wide.height, one.height) << "the text wraps";
+  EXPECT_LT(tight.height, wide.height);
+  EXPECT_GT(tight.height, single.height);
+  EXPECT_LE(tight.width, 90);
+  EXPECT_TRUE(tight.texture);
+}
+
 }  // namespace
 }  // namespace pikto::test

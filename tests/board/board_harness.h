@@ -23,6 +23,7 @@ class FakeHost : public BoardHost {
   explicit FakeHost(Layer& layer) : layer_(layer) {}
 
   Layer& layer() override { return layer_; }
+  Group& view() override { return layer_.root(); }
   bool isMainScreenBisy() const override { return gameMode_ != "tutorial" && (panelIn || blocked); }
   bool allButtonsBlocked() const override { return blocked; }
   void setAllButtonsBlocked(bool b) override { blocked = b; }
@@ -30,6 +31,12 @@ class FakeHost : public BoardHost {
   void playSound(BoardSound sound) override { sounds.push_back(sound); }
   void restartIdleHintTimer() override { ++idleRestarts; }
   void restartLevelTimers() override { ++levelTimerRestarts; }
+  void stopLevelTimers() override { timersRunning = false; }
+  void resumeLevelTimers() override { timersRunning = true; }
+  void AddToMoneyAndUpdateLabel(long long money) override {
+    if (data) data->addMoney(money);
+    moneyChanges.push_back(money);
+  }
   void placeCoinCounter(double left, double top, double textX, double textY) override {
     counter = {left, top, textX, textY};
   }
@@ -46,6 +53,9 @@ class FakeHost : public BoardHost {
   std::vector<BoardSound> sounds;
   int idleRestarts = 0;
   int levelTimerRestarts = 0;
+  bool timersRunning = true;  // the three level timers, as the zoom leaves them
+  GameData* data = nullptr;   // where AddToMoneyAndUpdateLabel adds
+  std::vector<long long> moneyChanges;
   int shopParks = 0;
   int buttonsReturns = 0;
   int shopGoIns = 0;
@@ -89,11 +99,16 @@ struct BoardHarness {
   std::string language;
   std::string device;
 
-  // iphone5: a 640 x 1136 screen gives the 320 x 568 view.
+  // iphone5: a 640 x 1136 screen gives the 320 x 568 view. Another game type plays its demo
+  // content with its own art first.
   explicit BoardHarness(const std::string& lang = "en", int level = 2, pikto::PixelSize screen = {640, 1136},
-                        const std::string& deviceClass = "iphone5")
-      : te({screen, ""}), host(te.layer()), language(lang), device(deviceClass) {
+                        const std::string& deviceClass = "iphone5", const std::string& gameType = "pikto")
+      : te({screen, "", gameTypeArtRoot(gameType)}), host(te.layer()), language(lang), device(deviceClass) {
     te.sound().setCheckFiles(false);
+    if (gameType != "pikto") {
+      tg.settings.set(kGameTypeKey, gameType);
+      tg.restart();
+    }
     startGame();
     game().gameData.setCurrentLevel(level);
   }
@@ -115,6 +130,7 @@ struct BoardHarness {
     g.localization.setLanguage(language);
     g.staticData[language] = g.content.levelTable(language);
     g.gameData.readProgress();
+    host.data = &g.gameData;
     flowPtr = std::make_unique<FakeFlow>(g, host);
     board = std::make_unique<Board>(g, te.engine(), host, flowPtr.get());
   }

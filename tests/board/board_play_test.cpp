@@ -325,7 +325,24 @@ int fixedCount(Keyboard& k) {
   return n;
 }
 
-TEST(BoardHints, ARevealedLetterIsFixedInPlaceAndGreen) {
+// What a key in a slot looks like: its tile (hidden in a slot), its scale and its letter.
+struct SlotLook {
+  std::string frame;
+  Color tile;
+  double xScale, yScale;
+  Color letter;
+  friend bool operator==(const SlotLook&, const SlotLook&) = default;
+};
+void PrintTo(const SlotLook& l, std::ostream* os) {
+  *os << l.frame << " tile alpha " << l.tile.a << " scale " << l.xScale << " letter " << l.letter.r << ","
+      << l.letter.g << "," << l.letter.b;
+}
+SlotLook slotLook(const KeyRef& key) {
+  const auto& b = *key->displayObject;
+  return {b.background()->frameName(), b.background()->color(), b.xScale(), b.yScale(), b.label()->color()};
+}
+
+TEST(BoardHints, ARevealedLetterIsFixedInPlaceAndGreenAndTakesNoTap) {
   BoardHarness h("en", 2);
   h.buildAndOpen();
   const auto money = h.game().gameData.getMoney();
@@ -337,17 +354,40 @@ TEST(BoardHints, ARevealedLetterIsFixedInPlaceAndGreen) {
   EXPECT_EQ(h.tg.analytics.events.back().name, "used add hint");
   h.te.advance(0.2);
   ASSERT_EQ(fixedCount(h.keyboard()), 1);
-  for (const auto& key : h.keyboard().allLetters) {
-    if (!key->isFixed) continue;
-    const Slot slot{*key->wordNumber, *key->positionInWord};
-    EXPECT_EQ(h.field().placed(slot), key);
-    EXPECT_EQ(key->letter, h.board->myHints->answerLetters[0][static_cast<size_t>(slot.position)]);
-    const auto& square = h.field().allSquares[0][static_cast<size_t>(slot.position)];
-    EXPECT_EQ(h.placeOf(key), (Point{square->x(), square->y() + 2}));
-    EXPECT_EQ(key->displayObject->label()->color(), (Color{0, 1, 0, 1}));
-    h.tap(key);
-    EXPECT_TRUE(key->isMoved) << "a fixed key ignores taps";
+  KeyRef fixed;
+  for (const auto& key : h.keyboard().allLetters)
+    if (key->isFixed) fixed = key;
+  const Slot slot{*fixed->wordNumber, *fixed->positionInWord};
+  EXPECT_EQ(h.field().placed(slot), fixed);
+  EXPECT_EQ(fixed->letter, h.board->myHints->answerLetters[0][static_cast<size_t>(slot.position)]);
+  const auto& square = h.field().allSquares[0][static_cast<size_t>(slot.position)];
+  EXPECT_EQ(h.placeOf(fixed), (Point{square->x(), square->y() + 2}));
+  const SlotLook look = slotLook(fixed);
+  EXPECT_EQ(look.letter, (Color{0, 1, 0, 1}));
+  EXPECT_EQ(look.tile.a, 0);
+
+  // Held down, released: nothing moves and the slot keeps its look (no key tile comes back).
+  const auto sounds = h.host.sounds.size();
+  const Point p =
+      fixed->displayObject->parent()->toWorld({fixed->displayObject->x(), fixed->displayObject->y()});
+  h.te.touchDown(p.x, p.y);
+  EXPECT_EQ(slotLook(fixed), look);
+  h.te.touchUp(p.x, p.y);
+  h.te.advance(0.2);
+  EXPECT_TRUE(fixed->isMoved);
+  EXPECT_EQ(h.host.sounds.size(), sounds);
+  EXPECT_EQ(slotLook(fixed), look);
+
+  // The rest typed in: the right answer leaves the fixed letter as it was.
+  const auto& letters = h.board->myHints->answerLetters[0];
+  for (size_t i = 0; i < letters.size(); ++i) {
+    if (static_cast<int>(i) == slot.position) continue;
+    h.tap(h.homeKey(letters[i]));
+    h.te.advance(0.2);
   }
+  ASSERT_EQ(h.flow().rights, 1);
+  h.te.advance(3);
+  EXPECT_EQ(slotLook(fixed), look);
 }
 
 TEST(BoardHints, AHintOnAFilledSlotSendsThatKeyHomeAndTakesItsPlace) {

@@ -38,6 +38,27 @@ TEST(Atlas, RejectsADescriptorWithAMissingField) {
   EXPECT_FALSE(parseAtlasDescriptor("not json"));
 }
 
+TEST(Atlas, AFrameWhosePixelsAreNoSaneWholeNumbersIsMissing) {
+  const auto frame = [](const char* x, const char* width) {
+    return std::string(R"({"name": "f", "spriteColorRect": {"x": )") + x + R"(, "y": 0, "width": )" + width +
+           R"(, "height": 2}, "uvRect": {"u0": 0, "v0": 0, "u1": 1, "v1": 1}, "spriteSourceSize": {"width": 4, "height": 4}})";
+  };
+  struct Case {
+    const char* x;
+    const char* width;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"3", "2", true},     {"3.0", "2", true},         {"1.5", "2", false},   {"-4", "2", false},
+      {"1e30", "2", false}, {"0", "2147483647", false}, {"\"3\"", "2", false}, {"65536", "65536", true},
+  };
+  for (const Case& c : cases) {
+    const auto d = parseAtlasDescriptor(R"({"texture": "a.png", "frames": [)" + frame(c.x, c.width) + "]}");
+    ASSERT_TRUE(d) << c.x;
+    EXPECT_EQ(d->frames.size(), c.kept ? 1u : 0u) << c.x << " " << c.width;
+  }
+}
+
 TEST(Atlas, GeometryInPointsAtScaleTwo) {
   auto d = parseAtlasDescriptor(kDescriptor);
   ASSERT_TRUE(d);

@@ -53,6 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
                      label.setColor({1, 0, 0, 1});
                    },
                    true},
+        // A stand-in's picture over the game while an interstitial has paused the engine clock.
+        RedrawCase{"changed_while_paused",
+                   [](auto& game, auto& label, auto&) {
+                     game.engine().clock().pause();
+                     game.advance(1);
+                     label.setColor({0, 1, 0, 1});
+                   },
+                   true},
         RedrawCase{"other_layer_hidden", [](auto&, auto&, auto& front) { front.setVisible(false); }, true},
         RedrawCase{"animated",
                    [](auto& game, auto& label, auto&) {

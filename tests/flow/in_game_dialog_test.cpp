@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/filled_rect.h"
+#include "engine/headless_backend.h"
 #include "engine/layer.h"
 #include "support/test_engine.h"
 
@@ -102,6 +105,41 @@ TEST_F(InGameDialogTest, TwoButtonsSideBySideAndOneDialogAtATime) {
   EXPECT_LT(cancel.x, ok.x);
   tapButton(DialogResult::Positive);
   EXPECT_EQ(results, (std::vector{DialogResult::Negative, DialogResult::Positive}));
+}
+
+// Each button's label is drawn at its own size, on one line, never stretched or squeezed to the
+// button's box; a label too wide for its button shrinks with its proportions kept.
+TEST_F(InGameDialogTest, ButtonLabelsKeepTheirOwnSizeAndProportions) {
+  AlertDialog wide;
+  wide.positive = "OK";
+  wide.negative = "Cancel and never ask me about it again";
+  for (const AlertDialog& d : {threeButtons(false), wide}) {
+    dialogs.show(d, record());
+    te.engine().render();
+    const double ppp = te.engine().view().pixelsPerPoint;
+    const double rowWidth = d.neutral ? 280 - 2 * 16 : (280 - 2 * 16 - 8) / 2;
+    for (const std::optional<std::string>& label : {d.positive, d.neutral, d.negative}) {
+      if (!label) continue;
+      SCOPED_TRACE(*label);
+      const auto& quads = te.backend().lastFrame();
+      const auto q = std::find_if(quads.begin(), quads.end(), [&](const Quad& quad) {
+        const auto* t = dynamic_cast<const HeadlessTexture*>(quad.texture);
+        return t && t->what() == *label;
+      });
+      ASSERT_NE(q, quads.end());
+      const double w = q->corner[1].x - q->corner[0].x, h = q->corner[3].y - q->corner[0].y;
+      EXPECT_NEAR(w / h, static_cast<double>(q->texture->width()) / q->texture->height(), 1e-9);
+      if (label->size() < 12) {
+        EXPECT_NEAR(w, q->texture->width(), 1e-9);          // at its own size
+        EXPECT_NEAR(h, std::lround(1.2 * 15 * ppp), 1e-9);  // one line
+      } else {
+        EXPECT_LT(w, q->texture->width());
+        EXPECT_LE(w, rowWidth * ppp + 1e-9);
+      }
+    }
+    tapButton(DialogResult::Positive);
+    te.advanceTicks(2);
+  }
 }
 
 }  // namespace

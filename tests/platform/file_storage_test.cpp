@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,8 @@ TEST_F(DesktopStorageTest, WholeFileOperations) {
   EXPECT_EQ(storage.read(file), std::string("first\0bytes", 11));
   ASSERT_TRUE(storage.write(file, "second"));
   EXPECT_EQ(storage.read(file), "second");
+  EXPECT_EQ(storage.readAtMost(file, 3), "sec");
+  EXPECT_EQ(storage.readAtMost(file, 100), "second");
   EXPECT_EQ(filesIn(root_ / "docs"), std::vector<std::string>{"piktoen"});  // no temporary left
 
   const std::string moved = storage.path(StorageDir::Documents, "piktoen2");
@@ -66,6 +69,34 @@ TEST_F(DesktopStorageTest, WholeFileOperations) {
   EXPECT_FALSE(storage.exists(moved));
   EXPECT_TRUE(storage.remove(moved));  // already gone is fine
   EXPECT_TRUE(errors_.empty());
+}
+
+// What a write killed between its temporary file and the rename leaves behind is removed at the
+// next start once it is stale; no other file is touched.
+TEST_F(DesktopStorageTest, StaleTemporaryFilesOfCutShortWritesAreRemoved) {
+  DesktopFileStorage storage((root_ / "docs").string(), (root_ / "caches").string());
+  const std::string mark(DesktopFileStorage::kTemporaryMark);
+  const std::vector<std::string> ours = {".piktoen" + mark + "a1B2c3", ".en.json" + mark + "ZZZZZZ"};
+  const std::vector<std::string> others = {"piktoen", ".piktoen.a1B2c3", ".config" + mark + "abc",
+                                           "notes" + mark + "a1B2c3", ".piktoen" + mark + "a1B2c!"};
+  for (const fs::path& dir : {root_ / "docs", root_ / "caches"}) {
+    fs::create_directories(dir / "sub");
+    for (const std::string& name : ours) std::ofstream(dir / name) << "cut short";
+    for (const std::string& name : others) std::ofstream(dir / name) << "keep";
+    std::ofstream(dir / "sub" / ours[0]) << "in a subfolder";
+  }
+  EXPECT_EQ(storage.removeStaleTemporaryFiles(), 0);  // a write of another copy may still run
+  for (const fs::path& dir : {root_ / "docs", root_ / "caches"}) {
+    for (const std::string& name : ours) {
+      fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
+  }
+  EXPECT_EQ(storage.removeStaleTemporaryFiles(), 4);
+  for (const fs::path& dir : {root_ / "docs", root_ / "caches"}) {
+    for (const std::string& name : ours) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_TRUE(fs::exists(dir / "sub" / ours[0]));
+  }
 }
 
 TEST_F(DesktopStorageTest, FailedWriteKeepsTheOldFileAndIsLogged) {

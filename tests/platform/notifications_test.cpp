@@ -99,16 +99,18 @@ TEST_F(DesktopNotificationsTest, WhatFellDueWhileClosedShowsAtTheNextLaunch) {
 }
 
 TEST_F(DesktopNotificationsTest, DamagedScheduleFileReadsAsEmpty) {
-  for (const char* damaged :
-       {"{\"notifications\": [{\"due\": 12", "[1, 2]", "{\"notifications\": [{\"due\": \"x\"}]}"}) {
+  const std::string deep = "{\"notifications\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string large = "{\"notifications\": [" + std::string(1 << 20, ' ') + "]}";
+  for (const std::string& damaged : {std::string("{\"notifications\": [{\"due\": 12"), std::string("[1, 2]"),
+                                     std::string("{\"notifications\": [{\"due\": \"x\"}]}"), deep, large}) {
     storage_.write(scheduleFile(), damaged);
     logged_.clear();
     DesktopNotifications notifications(storage_, device_);
-    EXPECT_TRUE(notifications.scheduled().empty()) << damaged;
-    EXPECT_EQ(logLinesWith("damaged"), 1u) << damaged;
+    EXPECT_TRUE(notifications.scheduled().empty()) << damaged.substr(0, 40);
+    EXPECT_EQ(logLinesWith("damaged"), 1u) << damaged.substr(0, 40);
     notifications.schedule(5, "fresh");  // the schedule works on from empty
     DesktopNotifications reread(storage_, device_);
-    EXPECT_EQ(reread.scheduled().size(), 1u) << damaged;
+    EXPECT_EQ(reread.scheduled().size(), 1u) << damaged.substr(0, 40);
   }
 }
 

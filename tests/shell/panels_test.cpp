@@ -188,8 +188,12 @@ TEST_F(Panels, ASlideOutOfAnotherPanelLeavesTheDimmerUnderThePanelThatIsIn) {
   s.ShopGoIn();
   te().advance(0.8);
   s.OptionsGoOut();  // as the game-completed overlay does, the options panel not being in
-  te().advance(0.8);
+  te().advance(0.3);
+  EXPECT_NEAR(s.emptyBg->alpha(), 0.7, 1e-9);  // no fade either
+  s.OptionsGoOut();                            // its guard still covers the slide time
+  te().advance(0.5);
   EXPECT_TRUE(s.emptyBg->visible());
+  EXPECT_NEAR(s.emptyBg->alpha(), 0.7, 1e-9);
   EXPECT_EQ(s.GroupOfOptions.isIn, false);
   EXPECT_EQ(s.GroupOfShop.isIn, true);
   s.ShopGoOut();

@@ -4,76 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/button.h"
-#include "engine/spinner.h"
-#include "engine/text.h"
-#include "game/shell/scroll_view.h"
-#include "platform/scripted_store_billing.h"
-#include "shell/scene_fixture.h"
-#include "support/recording_seams.h"
+#include "shop/shop_fixture.h"
 
 namespace pikto::shop {
 namespace {
 
-using shell::test::SceneFixture;
+using test::kServices;
 
-constexpr const char* kServices = "https://services.test";
-
-class CoinShopTest : public testing::Test, public SceneFixture {
- protected:
-  ScriptedStoreBilling& store = tg.scripted.store;
-  DesktopStoreBilling desktopStore;
-  pikto::test::RecordingSocialNetwork social;
-  std::unique_ptr<CoinShop> shop;
-
-  CoinShopTest() {
-    tg.settings.set("services.base_url", kServices);
-    tg.restart();
-    // The store's answers come as the app's per-tick pump delivers them.
-    te().setServicePump([this] { tg.game->services.store.pump(); });
-    social.onFriendsClick = [this] {
-      EXPECT_FALSE(scene().GroupOfShop.in()) << "the friends panel waits for the shop to leave";
-    };
-  }
-  ~CoinShopTest() override {
-    if (tg.game) tg.game->mainMenu.reset();
-  }
-
-  // The shop on a scene of a run whose store is the scripted one, or the desktop's.
-  shell::MainScene& openShopScene(bool desktop = false) {
-    if (desktop) {
-      tg.scripted.otherStore = &desktopStore;
-      tg.restart();
-    }
-    game().socialNetwork.bind(social);
-    shop = std::make_unique<CoinShop>(game(), te().engine());
-    shell::SceneHooks hooks;
-    shop->install(hooks);
-    shell::MainScene& s = open(2, std::move(hooks));
-    te().advance(1);
-    return s;
-  }
-
-  void slideIn() {
-    te().tap(kCoinX, kCoinY);
-    te().advance(0.8);
-    ASSERT_TRUE(scene().GroupOfShop.in());
-  }
-  void tap(const DisplayObject& o) {
-    const Point p = o.toWorld({o.width() / 2, o.height() / 2});
-    te().tap(p.x, p.y);
-  }
-  Button& buy(int row) { return *shop->buyButtons[static_cast<std::size_t>(row - 1)]; }
-  std::string label(int row) { return shop->buttonLabels[static_cast<std::size_t>(row - 1)]->text(); }
-  const ScriptedAnalytics::Event* event(const std::string& name) const {
-    for (const auto& e : tg.analytics.events)
-      if (e.name == name) return &e;
-    return nullptr;
-  }
-  const std::string& productId(int pack) {
-    return shop->params.MONEY_PRODUCT_ID[static_cast<std::size_t>(pack - 1)];
-  }
-};
+class CoinShopTest : public testing::Test, public test::ShopFixture {};
 
 TEST_F(CoinShopTest, AConfirmedPurchasePaysSavesReportsAndCloses) {
   openShopScene();
@@ -135,15 +73,16 @@ TEST_F(CoinShopTest, AFailedPurchasePaysNothingHidesTheSpinnerAndStaysIn) {
   EXPECT_EQ(store.payments.size(), 2u);
 }
 
-TEST_F(CoinShopTest, TheDesktopStandInFailsEveryPurchase) {
-  openShopScene(true);
+TEST_F(CoinShopTest, WithoutAStoreABuyTapDoesNothing) {
+  NoStoreBilling none;
+  openShopScene(&none);
   const auto coins = game().gameData.getMoney();
   slideIn();
   tap(buy(6));
-  EXPECT_TRUE(scene().mySpinner->active());
-  te().advance(0.6);
   EXPECT_FALSE(scene().mySpinner->active());
+  te().advance(0.6);
   EXPECT_EQ(game().gameData.getMoney(), coins);
+  EXPECT_TRUE(tg.http.requestsTo("/payments/report").empty());
   EXPECT_TRUE(scene().GroupOfShop.in());
   EXPECT_EQ(label(6), "$49.99");
 }
@@ -256,6 +195,48 @@ TEST_F(CoinShopTest, NumbersAndBonusLines) {
   EXPECT_EQ(shop->numbers[6]->text(), std::to_string(game().config.MONEY_FOR_FRIENDS_INVITING));
   EXPECT_EQ(shop->saleCountdown->text(), "5:22:59:59");
   EXPECT_EQ(shop->caption->text(), game().localization.text("shop_caption", "en"));
+}
+
+TEST_F(CoinShopTest, DeviceLanguageForTheShopPlayingLanguageForTheSaleTexts) {
+  tg.device.languageValue = "ru";
+  game().localization.init();
+  game().localization.setLanguage("th");
+  openShopScene();
+  const Localization& l10n = game().localization;
+  ASSERT_EQ(l10n.curLanguage, "th");
+  const FontPair ru = l10n.getFont("ru");
+  EXPECT_EQ(shop->caption->text(), l10n.text("shop_caption", "ru"));
+  EXPECT_EQ(shop->caption->style().font, ru.regular);
+  EXPECT_EQ(shop->numbers[2]->style().font, ru.regular);
+  EXPECT_EQ(shop->bonusLines[2]->style().font, ru.regular);
+  EXPECT_EQ(label(7), " " + l10n.text("invite_three_friends", "ru"));
+  EXPECT_EQ(shop->buttonLabels[6]->style().size, 11);
+  for (int pack = 1; pack <= 6; ++pack) {
+    EXPECT_EQ(shop->buttonLabels[static_cast<std::size_t>(pack - 1)]->style().size, 16);
+    EXPECT_EQ(shop->buttonLabels[static_cast<std::size_t>(pack - 1)]->style().font, ru.bold);
+  }
+
+  shop->CreateSaleDialog();
+  const SaleDialog& dialog = *shop->saleDialog;
+  EXPECT_EQ(dialog.caption->text(), l10n.text("sale", "th") + "!");
+  EXPECT_EQ(dialog.caption->style().font, ru.regular);
+  EXPECT_EQ(dialog.number->style().font, ru.regular);
+  EXPECT_EQ(dialog.bonusLine->style().font, ru.regular);
+  EXPECT_EQ(dialog.buyLabel->style().font, ru.bold);
+  EXPECT_EQ(dialog.buyLabel->style().size, 21);
+  EXPECT_EQ(dialog.countdown->style().font, game().config.DEFAULT_FONT);
+  EXPECT_EQ(dialog.description->text(), l10n.text("sale_description", "th"));
+  EXPECT_EQ(dialog.description->style().font, game().config.DEFAULT_FONT_NOT_BOLD);
+  EXPECT_NE(game().config.DEFAULT_FONT, ru.bold);
+  tap(*dialog.closeButton);
+  te().advance(0.6);
+  EXPECT_FALSE(shop->saleDialog);
+
+  slideIn();
+  tap(buy(2));
+  store.confirm(productId(2));
+  te().advance(0.1);
+  EXPECT_NE(tg.http.requestsTo("/payments/report").at(0).body.find("&locale=th&"), std::string::npos);
 }
 
 }  // namespace

@@ -72,5 +72,45 @@ TEST(ShopAnalytics, PackSizeTexts) {
   EXPECT_EQ(packSizeText(6, "4x1"), "20 dollars");
 }
 
+TEST(SaleRules, TargetState) {
+  constexpr std::int64_t kDay = 24 * 60 * 60;
+  struct Case {
+    std::int64_t r;
+    bool payer;
+    std::string stored, target;
+  };
+  const std::vector<Case> cases = {
+      {4 * kDay, false, "", kSaleStateWaiting},
+      {kDay, false, kSaleStateWaiting, kSaleStateWaiting},
+      {kDay - 1, false, kSaleStateWaiting, kSaleStateSale},
+      {kDay - 1, true, kSaleStateWaiting, kSaleStateWaiting},
+      {0, false, kSaleStateSale, kSaleStateSale},
+      {-1, false, kSaleStateSale, kSaleStateEnd},
+      {0, true, kSaleStateWaiting, kSaleStateEnd},
+      {-kDay, false, kSaleStateWaiting, kSaleStateSale},  // back after a long absence
+      {-kDay, true, kSaleStateEnd, kSaleStateEnd},
+      {1, true, kSaleStateEnd, kSaleStateWaiting},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.r << (c.payer ? " payer " : " ") << c.stored);
+    EXPECT_EQ(saleTarget(c.r, kSaleLength, c.payer, c.stored), c.target);
+  }
+}
+
+TEST(SaleRules, CountdownShowsNoDays) {
+  constexpr std::int64_t kHour = 60 * 60;
+  struct Case {
+    std::int64_t r;
+    const char* clock;
+  };
+  const std::vector<Case> cases = {
+      {0, "00:00:00"},           {24 * kHour - 1, "23:59:59"}, {24 * kHour, "00:00:00"},
+      {74 * kHour, "02:00:00"},  {kHour + 61, "01:01:01"},     {-1, "23:59:59"},
+      {-25 * kHour, "23:00:00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(countdownClock(c.r), c.clock) << c.r;
+  EXPECT_EQ(countdownText("Time left", 9), "Time left: 00:00:09");
+}
+
 }  // namespace
 }  // namespace pikto::shop

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/scripted_store_billing.h"
-#include "platform/store_billing.h"
 
 namespace pikto::shop {
 namespace {
@@ -66,14 +65,18 @@ TEST(StoreHelper, FailuresHideTheSpinnerAndRunNothing) {
 }
 
 TEST(StoreHelper, PaymentsNotAllowedStoreTheCallbackButSendNothing) {
-  Wrapper w(Face::TransactionQueue);
-  w.billing.paymentsAllowed = false;
-  w.helper.init(kPacks);
-  EXPECT_FALSE(w.billing.listening());
-  EXPECT_TRUE(w.billing.productRequests.empty());
-  w.helper.purchase(kPacks[0], [] {});
-  EXPECT_EQ(w.shown, 0);
-  EXPECT_TRUE(w.billing.payments.empty());
+  // No answer to the question counts as no.
+  for (const std::optional<bool> allowed : {std::optional<bool>(false), std::optional<bool>()}) {
+    SCOPED_TRACE(allowed ? "not allowed" : "no answer");
+    Wrapper w(Face::TransactionQueue);
+    w.billing.paymentsAllowed = allowed;
+    w.helper.init(kPacks);
+    EXPECT_FALSE(w.billing.listening());
+    EXPECT_TRUE(w.billing.productRequests.empty());
+    w.helper.purchase(kPacks[0], [] {});
+    EXPECT_EQ(w.shown, 0);
+    EXPECT_TRUE(w.billing.payments.empty());
+  }
 }
 
 TEST(StoreHelper, ProviderFaceByStore) {
@@ -101,27 +104,30 @@ TEST(StoreHelper, ProviderFaceByStore) {
 }
 
 TEST(StoreHelper, ProviderPurchase) {
-  Wrapper w(Face::Provider);
-  w.helper.init(kPacks);
-  int paid = 0;
-  w.helper.purchase(kPacks[2], [&] { ++paid; });
-  ASSERT_EQ(w.billing.purchases.size(), 1u);
-  EXPECT_EQ(w.billing.purchases[0].itemType, "inapp");
-  EXPECT_EQ(w.billing.purchases[0].payload, "");
-  w.billing.fail(kPacks[2]);
-  w.billing.pump();
-  EXPECT_EQ(paid, 0);
-  EXPECT_EQ(w.hidden, 1);
-  w.billing.confirm(kPacks[2]);
-  w.billing.pump();
-  EXPECT_EQ(paid, 1);
-  EXPECT_EQ(w.hidden, 2) << "every answer hides the spinner";
-  EXPECT_TRUE(w.helper.getPrices().empty());
+  for (const char* store : {"Google Play", "Amazon Appstore"}) {
+    SCOPED_TRACE(store);
+    Wrapper w(Face::Provider, store);
+    w.helper.init(kPacks);
+    int paid = 0;
+    w.helper.purchase(kPacks[2], [&] { ++paid; });
+    ASSERT_EQ(w.billing.purchases.size(), 1u);
+    EXPECT_EQ(w.billing.purchases[0].itemType, "inapp");
+    EXPECT_EQ(w.billing.purchases[0].payload, "");
+    w.billing.fail(kPacks[2]);
+    w.billing.pump();
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(w.hidden, 1);
+    w.billing.confirm(kPacks[2]);
+    w.billing.pump();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(w.hidden, 2) << "every answer hides the spinner";
+    EXPECT_TRUE(w.helper.getPrices().empty());
 
-  w.billing.inAppAllowed = false;
-  w.helper.purchase(kPacks[3], [&] { ++paid; });
-  EXPECT_EQ(w.shown, 1);
-  EXPECT_EQ(w.billing.purchases.size(), 1u);
+    w.billing.inAppAllowed = false;
+    w.helper.purchase(kPacks[3], [&] { ++paid; });
+    EXPECT_EQ(w.shown, 1);
+    EXPECT_EQ(w.billing.purchases.size(), 1u);
+  }
 }
 
 TEST(StoreHelper, NoServiceIgnoresPurchases) {
@@ -131,21 +137,6 @@ TEST(StoreHelper, NoServiceIgnoresPurchases) {
   w.helper.purchase(kPacks[0], [] {});
   EXPECT_EQ(w.shown, 0);
   EXPECT_TRUE(w.billing.payments.empty());
-}
-
-TEST(StoreHelper, DesktopStandInFailsEveryPurchase) {
-  DesktopStoreBilling billing;
-  int shown = 0, hidden = 0, paid = 0;
-  StoreHelper helper(
-      billing, kPacks, "Google Play", [&] { ++shown; }, [&] { ++hidden; });
-  helper.init(kPacks);
-  helper.purchase(kPacks[0], [&] { ++paid; });
-  EXPECT_EQ(shown, 1);
-  EXPECT_EQ(hidden, 0) << "the answer comes in the next pump";
-  billing.pump();
-  EXPECT_EQ(hidden, 1);
-  EXPECT_EQ(paid, 0);
-  EXPECT_TRUE(helper.getPrices().empty());
 }
 
 }  // namespace

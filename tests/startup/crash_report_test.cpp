@@ -79,6 +79,22 @@ TEST_F(CrashReportTest, AThrowingHandlerIsReportedOnceAndTheGameGoesOn) {
   }
 }
 
+// A handler that fails on every frame: one report per distinct call stack, the rest counted.
+TEST_F(CrashReportTest, EachCallStackIsReportedOncePerRun) {
+  Game& game = g.start();
+  for (int frame = 0; frame < 30; ++frame) {
+    game.crashReport.guard("frame", [] { throw std::runtime_error("every frame"); });
+  }
+  game.crashReport.guard("input", [] { throw std::runtime_error("once"); });
+  game.crashReport.guard("frame", [] { throw std::logic_error("another kind"); });
+  EXPECT_EQ(server.requestsTo("/exec").size(), 3u);
+  EXPECT_EQ(g.analytics.errors.size(), 3u);
+  int counted = 0;
+  for (const std::string& line : logLines)
+    counted += line.find("30 times with this call stack") != std::string::npos;
+  EXPECT_EQ(counted, 1);
+}
+
 TEST_F(CrashReportTest, BeforeAnyProgressTheLevelIsUnknown) {
   g.restart();
   g->crashReport.InitErrorReport();

@@ -70,21 +70,24 @@ TEST(Config, ProgressIntegrityConstantsMustHaveTheirForm) {
     const char* name;
     std::string salt;
     std::string offset, lo, hi;
-    bool valid;
+    const char* named;  // the key the message names; none for valid constants
   };
   const Case cases[] = {
-      {"valid", test::kSalt, "20", "3", "90", true},
-      {"offset plus largest shift is 255", test::kSalt, "127", "1", "128", true},
-      {"salt of 54 ASCII characters", ascii54, "20", "3", "90", false},
-      {"salt one letter short", std::string(test::kSalt).substr(0, 57), "20", "3", "90", false},
-      {"no salt", "", "20", "3", "90", false},
-      {"offset plus shift past one byte", test::kSalt, "200", "3", "90", false},
-      {"shift past 128", test::kSalt, "0", "3", "129", false},
-      {"shift of 0", test::kSalt, "20", "0", "90", false},
-      {"range reversed", test::kSalt, "20", "50", "10", false},
-      {"negative offset", test::kSalt, "-1", "3", "90", false},
-      {"offset not a number", test::kSalt, "x", "3", "90", false},
-      {"shift missing", test::kSalt, "20", "", "90", false},
+      {"valid", test::kSalt, "20", "3", "90", nullptr},
+      {"offset plus largest shift is 255", test::kSalt, "127", "1", "128", nullptr},
+      {"salt of 54 ASCII characters", ascii54, "20", "3", "90", "progress.salt"},
+      {"salt one letter short", std::string(test::kSalt).substr(0, 57), "20", "3", "90", "progress.salt"},
+      {"no salt", "", "20", "3", "90", "progress.salt"},
+      {"offset plus shift past one byte", test::kSalt, "200", "3", "90",
+       "progress.key_offset + progress.shift_max"},
+      {"shift past 128", test::kSalt, "0", "3", "129", "progress.shift_max"},
+      {"shift_max 200", test::kSalt, "20", "3", "200", "progress.shift_max"},
+      {"shift of 0", test::kSalt, "20", "0", "90", "progress.shift_min"},
+      {"range reversed", test::kSalt, "20", "50", "10", "progress.shift_max"},
+      {"negative offset", test::kSalt, "-1", "3", "90", "progress.key_offset"},
+      {"offset not a number", test::kSalt, "x", "3", "90", "progress.key_offset"},
+      {"shift missing", test::kSalt, "20", "", "90", "progress.shift_min"},
+      {"shift with a tail", test::kSalt, "20", "3", "90x", "progress.shift_max"},
   };
   for (const Case& c : cases) {
     Settings settings;
@@ -92,10 +95,21 @@ TEST(Config, ProgressIntegrityConstantsMustHaveTheirForm) {
     settings.set("progress.key_offset", c.offset);
     settings.set("progress.shift_min", c.lo);
     settings.set("progress.shift_max", c.hi);
-    if (c.valid) {
+    if (!c.named) {
       EXPECT_NO_THROW(Config::fromSettings(settings)) << c.name;
-    } else {
-      EXPECT_THROW(Config::fromSettings(settings), ConfigError) << c.name;
+      continue;
+    }
+    try {
+      Config::fromSettings(settings);
+      ADD_FAILURE() << c.name << ": no ConfigError";
+    } catch (const ConfigError& error) {
+      const std::string message = error.what();
+      EXPECT_EQ(message.rfind(std::string("settings: ") + c.named, 0), 0u) << c.name << ": " << message;
+      for (const std::string& value : {c.offset, c.lo, c.hi}) {
+        if (value.size() > 1) {
+          EXPECT_EQ(message.find(value), std::string::npos) << c.name << ": " << message;
+        }
+      }
     }
   }
 }

@@ -36,14 +36,17 @@ struct TestGame {
   ScriptedAnalytics analytics;
   Settings settings = stateSettings();
   ScriptedServices scripted;
+  // Another HTTP client for the games made from now on (a real one, say) instead of `http`.
+  HttpClient* otherHttp = nullptr;
   std::unique_ptr<Game> game;
 
   explicit TestGame(bool hasDocuments = true) : storage(hasDocuments) { restart(); }
 
   Game& restart() {
     game.reset();
-    game = std::make_unique<Game>(scripted.services(storage, http, device, settings, analytics),
-                                  GameOptions{PIKTO_STATE_FIXTURES});
+    game = std::make_unique<Game>(
+        scripted.services(storage, otherHttp ? *otherHttp : http, device, settings, analytics),
+        GameOptions{PIKTO_STATE_FIXTURES});
     return *game;
   }
 

@@ -17,6 +17,7 @@
 #include "engine/text.h"
 #include "engine/timer.h"
 #include "game/board/board.h"
+#include "game/board/four_photo_grid.h"
 #include "game/flow/win_panel.h"
 #include "game/game.h"
 #include "game/options/options_panel.h"
@@ -37,10 +38,16 @@ struct SceneHarness {
   // Runs after the subsystems are installed, before the scene is made.
   std::function<void()> beforeScene;
 
-  explicit SceneHarness(PixelSize screen = {640, 1136}) {
+  // Another game type plays its demo content with its own art first.
+  explicit SceneHarness(PixelSize screen = {640, 1136}, const std::string& gameType = "pikto") {
     log::setLevel(log::Level::Warning);
-    engine = std::make_unique<TestEngine>(TestEngineOptions{.screen = screen});
+    engine = std::make_unique<TestEngine>(
+        TestEngineOptions{.screen = screen, .firstResourceRoot = board::gameTypeArtRoot(gameType)});
     engine->sound().setCheckFiles(false);
+    if (gameType != "pikto") {
+      tg.settings.set(kGameTypeKey, gameType);
+      tg.restart();
+    }
   }
   ~SceneHarness() { close(); }
 

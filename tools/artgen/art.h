@@ -60,12 +60,16 @@ void restart(cairo_t* cr);
 void bubble(cairo_t* cr);
 void bird(cairo_t* cr);
 void lock(cairo_t* cr);
+void picture(cairo_t* cr);  // a framed landscape: a photo
 void exitArrow(cairo_t* cr);
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5);
 }  // namespace icons
 
 // A gold coin filling the box.
 void coinPicture(cairo_t* cr, const Box& box, bool withStar = true);
+// The Earth, Europe and Africa facing, drawn as vector art (sharp at any size) in the circle of
+// radius r around (cx, cy).
+void globePicture(cairo_t* cr, double cx, double cy, double r);
 
 struct Studio {
   FontBook& fonts;
@@ -74,7 +78,7 @@ struct Studio {
 };
 
 // "bg", "bg4", "bg_ipad"; `overGame` draws over the game background (a game type's holes).
-std::vector<FrameArt> backgroundAtlas(Studio& st, const std::string& atlas, const Draw& overGame = {});
+std::vector<FrameArt> backgroundAtlas(const std::string& atlas, const Draw& overGame = {});
 std::vector<FrameArt> dialogAtlas(Studio& st);
 std::vector<FrameArt> interfaceAtlas(Studio& st);
 

@@ -228,7 +228,7 @@ std::vector<HoleBox> typeHoles(const std::string& gameType, const std::string& d
   return out;
 }
 
-void writeTypeBackgrounds(Studio& st, const std::string& outDir) {
+void writeTypeBackgrounds(const std::string& outDir) {
   struct Class {
     const char* atlas;
     const char* device;
@@ -242,7 +242,7 @@ void writeTypeBackgrounds(Studio& st, const std::string& outDir) {
     for (const Class& c : classes) {
       const auto holes = typeHoles(type, c.device, c.vw);
       // A dark wooden frame round the holes, then the holes themselves cleared.
-      writeAtlas(dir, c.atlas, backgroundAtlas(st, c.atlas, [&](cairo_t* cr, double w, double h) {
+      writeAtlas(dir, c.atlas, backgroundAtlas(c.atlas, [&](cairo_t* cr, double w, double h) {
                    const double sx = w / c.vw, sy = h / c.vh, border = 5 * sx;
                    auto box = [&](const HoleBox& b, double grow) {
                      return Box{(b.cx - b.w / 2) * sx - grow, (b.cy - b.h / 2) * sy - grow,

@@ -21,7 +21,7 @@ std::set<std::string> demoFolders(const std::string& source, const std::string& 
 int writeDemoPhotos(FontBook& fonts, const std::string& source, const std::string& outDir);
 
 // The three background atlases of "4x1" and of "scratch" with their holes.
-void writeTypeBackgrounds(Studio& st, const std::string& outDir);
+void writeTypeBackgrounds(const std::string& outDir);
 
 // Where the holes lie, in points of a device class's view (vw x vh): the four photo cells of
 // "4x1", or the picture of "scratch". The game's own layout gives the same boxes.

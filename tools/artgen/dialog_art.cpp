@@ -218,7 +218,7 @@ void boardBackground(cairo_t* cr, double w, double h, uint64_t seed) {
   cairo_fill(cr);
 }
 
-void finishBackground(Studio& st, cairo_t* cr, double w, double h, uint64_t seed) {
+void finishBackground(cairo_t* cr, double w, double h, uint64_t seed) {
   // Sky, sun rays, a big globe and confetti; a paper card low on the screen carries the texts.
   cairo_rectangle(cr, 0, 0, w, h);
   fillVertical(cr, 0, h, hex(0x6EC6F0), hex(0xFFE3A6));
@@ -234,18 +234,8 @@ void finishBackground(Studio& st, cairo_t* cr, double w, double h, uint64_t seed
     cairo_fill(cr);
   }
   cairo_restore(cr);
-  Surface globe = st.fonts.emoji(0x1F30D);
-  if (globe) {
-    double size = w * 0.62;
-    double s = size / widthOf(globe);
-    cairo_save(cr);
-    cairo_translate(cr, w / 2 - size / 2, h * 0.36 - size / 2);
-    cairo_scale(cr, s, s);
-    cairo_set_source_surface(cr, globe.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
-    cairo_paint(cr);
-    cairo_restore(cr);
-  }
+  // Vector art: the emoji font's bitmap is far smaller than the globe is drawn here.
+  globePicture(cr, w / 2, h * 0.36, w * 0.31);
   Noise n(seed);
   const Rgba colours[] = {palette::kRed,  palette::kYellow, palette::kGreen,
                           palette::kBlue, palette::kPurple, palette::kOrange};
@@ -270,7 +260,7 @@ void finishBackground(Studio& st, cairo_t* cr, double w, double h, uint64_t seed
 
 }  // namespace
 
-std::vector<FrameArt> backgroundAtlas(Studio& st, const std::string& atlas, const Draw& overGame) {
+std::vector<FrameArt> backgroundAtlas(const std::string& atlas, const Draw& overGame) {
   struct Pair {
     std::string game, finish;
     int w, h;
@@ -288,7 +278,7 @@ std::vector<FrameArt> backgroundAtlas(Studio& st, const std::string& atlas, cons
       },
       p.rotate));
   out.push_back(drawnFrame(p.finish, p.w, p.h,
-                           [&st](cairo_t* cr, double w, double h) { finishBackground(st, cr, w, h, 202); }));
+                           [](cairo_t* cr, double w, double h) { finishBackground(cr, w, h, 202); }));
   for (auto& f : out) addGrain(f.image, 0.025, 7);
   return out;
 }

@@ -187,10 +187,12 @@ void cloudPath(cairo_t* cr, double w, double h) {
   }
   cairo_new_sub_path(cr);
   cairo_rectangle(cr, 0.22 * w, 0.32 * h, 0.56 * w, 0.36 * h);
+  // The tail runs the same way round as the puffs, so that where it overlaps the body the two add
+  // up (non-zero winding) to one closed shape instead of cancelling into a notch.
   cairo_new_sub_path(cr);
-  cairo_move_to(cr, 0.44 * w, 0.8 * h);
+  cairo_move_to(cr, 0.6 * w, 0.78 * h);
   cairo_line_to(cr, 0.5 * w, 0.97 * h);
-  cairo_line_to(cr, 0.6 * w, 0.78 * h);
+  cairo_line_to(cr, 0.44 * w, 0.8 * h);
   cairo_close_path(cr);
 }
 

@@ -149,13 +149,15 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
                            [](cairo_t* cr, double w, double h) { letterTile(cr, w, h, false); }));
   out.push_back(drawnFrame("btn_letter_active_b.png", 80, 92,
                            [](cairo_t* cr, double w, double h) { letterTile(cr, w, h, true); }));
+  // The photo covers: for sale (a picture sign) and locked (a lock), each sign above the middle,
+  // where the game puts the price badge.
   out.push_back(drawnFrame("pic.png", 144, 124, [](cairo_t* cr, double w, double h) {
     paperSheet(cr, 2, 2, w - 4, h - 4, 10, kOrange, 5);
-    drawIcon(cr, Box{w / 2 - 24, h / 2 - 30, 48, 48}, icons::lock, hex(0xffffff));
+    drawIcon(cr, Box{w / 2 - 16, h * 0.1, 32, 32}, icons::picture, hex(0xffffff));
   }));
   out.push_back(drawnFrame("pic_grey.png", 144, 124, [](cairo_t* cr, double w, double h) {
     paperSheet(cr, 2, 2, w - 4, h - 4, 10, hex(0x9A9A9A), 6);
-    drawIcon(cr, Box{w / 2 - 24, h / 2 - 30, 48, 48}, icons::lock, hex(0xEDEDED));
+    drawIcon(cr, Box{w / 2 - 16, h * 0.1, 32, 32}, icons::lock, hex(0xEDEDED));
   }));
 
   // Win panel.
@@ -248,17 +250,15 @@ std::vector<FrameArt> interfaceAtlas(Studio& st) {
   }
   buttonPair(out, "options_btn.png", "options_btn_active.png", 176, 112, ButtonStyle{kBlue, 26, 8, 3},
              [](cairo_t* cr, const Box& f) {
-               // Arrows either side of the flag show that a tap turns to the next language.
-               setColour(cr, hex(0xffffff, 0.9));
-               double cy = f.cy();
-               for (double side : {-1.0, 1.0}) {
-                 double tip = f.cx() + side * (f.w / 2 - 6);
-                 cairo_move_to(cr, tip, cy);
-                 cairo_line_to(cr, tip - side * 12, cy - 12);
-                 cairo_line_to(cr, tip - side * 12, cy + 12);
-                 cairo_close_path(cr);
-                 cairo_fill(cr);
-               }
+               // A "next" arrow beside the flag (which covers the middle): a tap steps forward to
+               // the next language of the cycle.
+               setColour(cr, hex(0xffffff, 0.95));
+               const double cy = f.cy(), tip = f.x + f.w - 5;
+               cairo_move_to(cr, tip, cy);
+               cairo_line_to(cr, tip - 15, cy - 16);
+               cairo_line_to(cr, tip - 15, cy + 16);
+               cairo_close_path(cr);
+               cairo_fill(cr);
              });
   buttonPair(out, "set_lang_btn.png", "set_lang_btn_active.png", 360, 76, ButtonStyle{kGreen, 24, 7, 3});
   buttonPair(out, "restart_btn.png", "restart_btn_active.png", 360, 76, ButtonStyle{kOrange, 24, 7, 3});

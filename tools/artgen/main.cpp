@@ -45,7 +45,7 @@ void generate(const std::vector<FontEntry>& fontMap, const std::string& source, 
     } else if (name == "interface") {
       writeAtlas(out + "/interface", name, interfaceAtlas(st));
     } else {
-      writeAtlas(out + "/interface", name, backgroundAtlas(st, name));
+      writeAtlas(out + "/interface", name, backgroundAtlas(name));
     }
   };
   std::vector<std::future<void>> jobs;
@@ -58,11 +58,7 @@ void generate(const std::vector<FontEntry>& fontMap, const std::string& source, 
     writeSingleImages(st, out);
   }));
   jobs.push_back(std::async(std::launch::async, [&] { writeSounds(out); }));
-  jobs.push_back(std::async(std::launch::async, [&] {
-    FontBook fonts(fontMap);
-    Studio st{fonts};
-    writeTypeBackgrounds(st, out);
-  }));
+  jobs.push_back(std::async(std::launch::async, [&] { writeTypeBackgrounds(out); }));
   auto demo = std::async(std::launch::async, [&] {
     FontBook fonts(fontMap);
     return writeDemoPhotos(fonts, source, out);

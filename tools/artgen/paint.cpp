@@ -1,6 +1,8 @@
 // Textures, icons and the coin: the shared vocabulary of every picture.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "art.h"
 
@@ -351,6 +353,21 @@ void lock(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+void picture(cairo_t* cr) {
+  cairo_set_line_width(cr, 0.09);
+  roundRectPath(cr, 0.08, 0.18, 0.84, 0.64, 0.08);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 0.16, 0.74);
+  cairo_line_to(cr, 0.4, 0.44);
+  cairo_line_to(cr, 0.56, 0.62);
+  cairo_line_to(cr, 0.66, 0.52);
+  cairo_line_to(cr, 0.84, 0.74);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_arc(cr, 0.7, 0.34, 0.07, 0, 2 * M_PI);
+  cairo_fill(cr);
+}
+
 void exitArrow(cairo_t* cr) {
   cairo_set_line_width(cr, 0.1);
   cairo_move_to(cr, 0.5, 0.12);
@@ -410,6 +427,108 @@ void coinPicture(cairo_t* cr, const Box& box, bool withStar) {
   cairo_restore(cr);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
   cairo_fill(cr);
+}
+
+namespace {
+
+struct Point2 {
+  double x, y;
+};
+
+// A closed smooth outline through the points (unit circle coordinates), as Catmull-Rom pieces.
+void smoothOutline(cairo_t* cr, const std::vector<Point2>& p, double cx, double cy, double r) {
+  const std::size_t n = p.size();
+  auto at = [&](std::size_t i) { return p[i % n]; };
+  cairo_move_to(cr, cx + p[0].x * r, cy + p[0].y * r);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point2 a = at(i + n - 1), b = at(i), c = at(i + 1), d = at(i + 2);
+    cairo_curve_to(cr, cx + (b.x + (c.x - a.x) / 6) * r, cy + (b.y + (c.y - a.y) / 6) * r,
+                   cx + (c.x - (d.x - b.x) / 6) * r, cy + (c.y - (d.y - b.y) / 6) * r, cx + c.x * r,
+                   cy + c.y * r);
+  }
+  cairo_close_path(cr);
+}
+
+}  // namespace
+
+void globePicture(cairo_t* cr, double cx, double cy, double r) {
+  // Ocean, deeper towards the lower right.
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  setRadial(cr, cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r,
+            {{0, {0.55, 0.82, 1, 1}}, {0.6, {0.2, 0.56, 0.9, 1}}, {1, {0.08, 0.33, 0.68, 1}}});
+  cairo_fill(cr);
+  // Land: Europe, Africa, Arabia, a rim of the Americas and of Asia; clipped to the sphere.
+  const std::vector<std::vector<Point2>> lands = {
+      // Africa
+      {{-0.42, -0.12},
+       {-0.2, -0.2},
+       {0.05, -0.16},
+       {0.2, -0.1},
+       {0.3, 0.02},
+       {0.42, 0.12},
+       {0.32, 0.3},
+       {0.24, 0.52},
+       {0.12, 0.74},
+       {0.0, 0.8},
+       {-0.06, 0.62},
+       {-0.1, 0.38},
+       {-0.2, 0.22},
+       {-0.38, 0.16},
+       {-0.5, 0.04}},
+      // Europe
+      {{-0.36, -0.3},
+       {-0.3, -0.46},
+       {-0.16, -0.5},
+       {-0.08, -0.66},
+       {0.1, -0.74},
+       {0.3, -0.64},
+       {0.4, -0.48},
+       {0.24, -0.4},
+       {0.1, -0.3},
+       {-0.04, -0.28},
+       {-0.18, -0.24}},
+      // Arabia
+      {{0.34, -0.12}, {0.52, -0.16}, {0.64, -0.02}, {0.58, 0.1}, {0.44, 0.08}},
+      // Asia at the right rim
+      {{0.5, -0.52}, {0.76, -0.6}, {0.98, -0.36}, {1.02, 0.04}, {0.8, -0.06}, {0.62, -0.28}},
+      // South America at the left rim
+      {{-1.02, 0.1}, {-0.86, 0.14}, {-0.74, 0.3}, {-0.8, 0.52}, {-0.92, 0.62}},
+      // Madagascar
+      {{0.4, 0.44}, {0.46, 0.4}, {0.44, 0.58}, {0.38, 0.6}},
+  };
+  cairo_save(cr);
+  cairo_arc(cr, cx, cy, r * 0.995, 0, 2 * M_PI);
+  cairo_clip(cr);
+  for (const auto& land : lands) smoothOutline(cr, land, cx, cy, r);
+  setLinear(cr, cx, cy - r, cx, cy + r,
+            {{0, {0.52, 0.8, 0.36, 1}}, {0.55, {0.8, 0.7, 0.36, 1}}, {1, {0.3, 0.64, 0.26, 1}}});
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, r * 0.012);
+  cairo_set_source_rgba(cr, 0.16, 0.4, 0.16, 0.6);
+  cairo_stroke(cr);
+  // Ice at the top, clouds, then the light: a shine at the upper left, shade at the lower right.
+  cairo_arc(cr, cx, cy - r * 1.05, r * 0.3, 0, 2 * M_PI);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+  cairo_fill(cr);
+  for (const auto& [x, y, w] :
+       {std::tuple{-0.55, -0.45, 0.22}, std::tuple{0.1, 0.1, 0.18}, std::tuple{0.55, 0.55, 0.2}}) {
+    cairo_save(cr);
+    cairo_translate(cr, cx + x * r, cy + y * r);
+    cairo_scale(cr, w * r, w * r * 0.28);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  setRadial(cr, cx - r * 0.45, cy - r * 0.5, 0, cx - r * 0.2, cy - r * 0.2, r * 1.25,
+            {{0, {1, 1, 1, 0.45}}, {0.35, {1, 1, 1, 0}}, {0.8, {0, 0, 0.1, 0}}, {1, {0, 0, 0.15, 0.35}}});
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_arc(cr, cx, cy, r - r * 0.012, 0, 2 * M_PI);
+  cairo_set_line_width(cr, r * 0.024);
+  cairo_set_source_rgba(cr, 0.05, 0.22, 0.5, 0.9);
+  cairo_stroke(cr);
 }
 
 }  // namespace pikto::art

@@ -50,12 +50,14 @@ int missingGlyphs(TTF_Font* font, const std::vector<char32_t>& cps) {
   return missing;
 }
 
-// Thai text in lines broken by wrapLines, drawn one line at a time: SDL_ttf wraps at spaces only,
-// and it measures the rest of the text anew for every line, so lines it is given can come out
-// broken again. The block takes the shape SDL_ttf gives wrapped text: as wide as `width` once there
-// are two lines or more, one line skip per line, each line placed by `align`.
-SDL_Surface* renderThaiLines(TTF_Font* font, const std::string& text, int width, HAlign align,
-                             SDL_Color ink) {
+// Wrapped text in lines broken by wrapLines, drawn one line at a time: SDL_ttf wraps at spaces
+// only and measures the rest of the text anew for every line, so lines it is given can come out
+// broken again (Thai), and it knows no line spacing. The block takes the shape SDL_ttf gives
+// wrapped text: as wide as `width` once there are two lines or more, each line placed by `align`,
+// lines `lineSpacing` line skips apart and a whole skip for the last. The glyphs are all of one
+// ink, so where tight lines overlap the stronger coverage wins.
+SDL_Surface* renderLines(TTF_Font* font, const std::string& text, int width, HAlign align, SDL_Color ink,
+                         double lineSpacing) {
   const auto measure = [font](std::string_view piece) {
     int w = 0, h = 0;
     TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h);
@@ -70,21 +72,31 @@ SDL_Surface* renderThaiLines(TTF_Font* font, const std::string& text, int width,
     drawn.push_back(one);
   }
   const int skip = TTF_FontLineSkip(font);
+  const int step = std::max(1, static_cast<int>(std::lround(skip * lineSpacing)));
   const int blockWidth = lines.size() > 1 && width > 0 ? width : std::max(1, widest);
-  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, blockWidth, skip * static_cast<int>(lines.size()),
-                                                      32, SDL_PIXELFORMAT_ARGB8888);
+  const int blockHeight = step * static_cast<int>(lines.size() - 1) + skip;
+  SDL_Surface* block =
+      SDL_CreateRGBSurfaceWithFormat(0, blockWidth, blockHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  const Uint32 rgb = block ? SDL_MapRGBA(block->format, ink.r, ink.g, ink.b, 0) & 0x00ffffffu : 0;
   for (std::size_t i = 0; i < drawn.size(); ++i) {
-    if (!drawn[i]) continue;
-    if (block) {
-      const int free = blockWidth - drawn[i]->w;
-      SDL_Rect at{align == HAlign::Center  ? free / 2
-                  : align == HAlign::Right ? free
-                                           : 0,
-                  skip * static_cast<int>(i), drawn[i]->w, drawn[i]->h};
-      SDL_SetSurfaceBlendMode(drawn[i], SDL_BLENDMODE_NONE);
-      SDL_BlitSurface(drawn[i], nullptr, block, &at);
+    SDL_Surface* one = drawn[i];
+    if (!one) continue;
+    if (block && one->format->format == SDL_PIXELFORMAT_ARGB8888) {
+      const int free = blockWidth - one->w;
+      const int left = align == HAlign::Center ? free / 2 : align == HAlign::Right ? free : 0;
+      const int top = step * static_cast<int>(i);
+      for (int y = 0; y < one->h && top + y < blockHeight; ++y) {
+        const auto* from =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(one->pixels) + y * one->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(block->pixels) + (top + y) * block->pitch);
+        for (int x = 0; x < one->w && left + x < blockWidth; ++x) {
+          if (left + x < 0) continue;
+          const Uint32 a = std::max(from[x] >> 24, to[left + x] >> 24);
+          to[left + x] = (a << 24) | rgb;
+        }
+      }
     }
-    SDL_FreeSurface(drawn[i]);
+    SDL_FreeSurface(one);
   }
   return block;
 }
@@ -285,10 +297,11 @@ RenderedText SdlBackend::renderText(const TextRequest& request) {
   const SDL_Color ink{byte(request.color.r), byte(request.color.g), byte(request.color.b), 255};
   const bool multiline = request.wrapWidth > 0 || request.text.find('\n') != std::string::npos;
   SDL_Surface* surface =
-      multiline && thai ? renderThaiLines(f, request.text, request.wrapWidth, request.align, ink)
-      : multiline       ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), ink,
-                                                         static_cast<Uint32>(std::max(0, request.wrapWidth)))
-                        : TTF_RenderUTF8_Blended(f, request.text.c_str(), ink);
+      multiline && (thai || request.lineSpacing != 1)
+          ? renderLines(f, request.text, request.wrapWidth, request.align, ink, request.lineSpacing)
+      : multiline ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), ink,
+                                                   static_cast<Uint32>(std::max(0, request.wrapWidth)))
+                  : TTF_RenderUTF8_Blended(f, request.text.c_str(), ink);
   if (!surface) {
     log::error(std::string("text could not be drawn: ") + TTF_GetError());
     return out;

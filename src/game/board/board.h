@@ -10,6 +10,7 @@
 // 0.1 N + 0.4 s the add-letter hints bought for the level are replayed. A step that comes due
 // after the level was solved does nothing but clear the next button's guard; the steps of a
 // build that a newer build replaced do nothing at all.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "game/board/keyboard.h"
 
 namespace pikto {
+class ClipRect;
 class Engine;
 class Game;
 struct Color;
@@ -59,6 +61,11 @@ class Board {
   std::unique_ptr<InputField> myInputField;
   std::unique_ptr<Keyboard> myKeyboard;
   std::unique_ptr<Hints> myHints;
+
+  // The four-photo grid's clips of its latest build, per cell: the photos' (`scissorRects`) and
+  // the zoom copies' (`scissorRectsForClones`). Each build replaces them.
+  std::array<std::shared_ptr<ClipRect>, 4> scissorRects;
+  std::array<std::shared_ptr<ClipRect>, 4> scissorRectsForClones;
 
   AnswerPattern pattern;  // apostrophs, dashs and underscoredString of the last split
   double contentWidth = 0;

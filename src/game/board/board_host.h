@@ -9,6 +9,7 @@
 
 namespace pikto {
 
+class Group;
 class Layer;
 
 namespace board {
@@ -21,8 +22,9 @@ class BoardHost {
  public:
   virtual ~BoardHost() = default;
 
-  // The main layer every board object goes on.
+  // The main layer every board object goes on, and the widget root `view` (its root group).
   virtual Layer& layer() = 0;
+  virtual Group& view() = 0;
 
   // The one busy question, and the input gate (`allButtonsBlocked`) the level build sets and
   // clears.
@@ -38,6 +40,13 @@ class BoardHost {
   virtual void restartIdleHintTimer() = 0;
   // stupidnessPromoTimer, stupidnessShareTimer and timerForAnimateHints: stop, then start each.
   virtual void restartLevelTimers() = 0;
+  // The same three stopped, and then the promotion and share timers resumed from where they
+  // stood with the idle-hint timer started anew (a zoomed photo).
+  virtual void stopLevelTimers() = 0;
+  virtual void resumeLevelTimers() = 0;
+
+  // Coins added (or spent, negative) through gameData with the coin counter refreshed.
+  virtual void AddToMoneyAndUpdateLabel(long long money) = 0;
 
   // The coin counter (`moneyButton`): place it (top-left corner and text anchor; its text stays);
   // show the balance with the label at `labelScale` times its rest scale, eased back to the rest
@@ -52,8 +61,8 @@ class BoardHost {
 
   // Android's last received remote push, when the platform keeps one (none elsewhere), and
   // its removal.
-  virtual std::optional<nlohmann::json> lastReceivedPush() { return std::nullopt; }
-  virtual void removeLastReceivedPush() {}
+  virtual std::optional<nlohmann::json> lastReceivedPush() = 0;
+  virtual void removeLastReceivedPush() = 0;
 };
 
 // The level-complete flow the answer check hands over to.

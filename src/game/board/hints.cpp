@@ -47,6 +47,7 @@ void Hints::MakeLetterFixedAndDisposeIt(const KeyRef& key, Slot slot) {
     const double sx = ui.LETTER_SCALE.x * ui.LETTER_SCALE_IN_FIELD.x;
     const double sy = ui.LETTER_SCALE.y * ui.LETTER_SCALE_IN_FIELD.y;
     auto& button = *key->displayObject;
+    button.setTakesTaps(false);  // before its look is changed: a press held now ends here
     if (board_.screenShotMode()) {
       key->flight.stop();
       button.setLoc(place.x, place.y);

@@ -4,12 +4,17 @@
 #include "engine/image.h"
 #include "engine/layer.h"
 #include "game/board/board.h"
+#include "game/board/four_photo_grid.h"
 #include "game/game.h"
 
 namespace pikto::board {
 
 std::string picturePath(const std::string& id) {
   return "pikto/" + id + ".png";
+}
+
+std::string photoPath(const std::string& path) {
+  return "pikto/" + path;
 }
 
 std::string gameTypeArtRoot(const std::string& gameType) {
@@ -28,16 +33,37 @@ Images::Images(Board& board, double contentWidth, std::optional<double> startPos
   init(contentWidth, startPositionY, tutorial_number);
 }
 
+Images::~Images() = default;
+
 void Images::init(double contentWidth, std::optional<double> startPositionY,
                   std::optional<int> tutorial_number) {
   images.clear();
-  if (board_.game.config.GAME_TYPE == "pikto") initForPikto(contentWidth, startPositionY, tutorial_number);
+  const std::string& type = board_.game.config.GAME_TYPE;
+  if (type == "pikto") {
+    initForPikto(contentWidth, startPositionY, tutorial_number);
+  } else if (type == "4x1") {
+    initFor4Pics(contentWidth, tutorial_number);
+  } else if (type == "scratch") {
+    initForScratch();
+  }
 }
+
+void Images::newGroup() {
+  if (group) group->removeSelf();  // the last build's group, empty by now
+  group = board_.host.layer().newGroup();
+}
+
+void Images::initFor4Pics(double /*contentWidth*/, std::optional<int> tutorial_number) {
+  newGroup();
+  grid_ = std::make_unique<FourPhotoGrid>(board_, group, tutorial_number);
+  images.assign(grid_->images.begin(), grid_->images.end());
+}
+
+void Images::initForScratch() {}
 
 void Images::initForPikto(double contentWidth, std::optional<double> startPositionY,
                           std::optional<int> tutorial_number) {
-  if (group) group->removeSelf();  // the last row's group, empty by now
-  group = board_.host.layer().newGroup();
+  newGroup();
   const auto ids = board_.game.gameData.getImages(tutorial_number);
   const auto row = pictureRow(board_.space(), contentWidth, static_cast<int>(ids.size()), startPositionY);
   for (size_t k = 0; k < ids.size(); ++k) {
@@ -50,8 +76,10 @@ void Images::initForPikto(double contentWidth, std::optional<double> startPositi
 }
 
 void Images::destroy() {
+  if (grid_) grid_->destroy();
   for (auto& picture : images) picture->removeSelf();
   images.clear();
+  grid_.reset();
 }
 
 }  // namespace pikto::board

@@ -1,7 +1,8 @@
 #pragma once
-// The picture row of a level: the pictographs in one centred row above the answer slots, at
-// draw order 150, taking no touches. One object serves every level (init rebuilds it in place).
-// The four-photo grid and the scratch picture of the other game types are not built here.
+// The pictures of a level, by game type: in "pikto" the pictographs in one centred row above the
+// answer slots, at draw order 150, taking no touches; in "4x1" the four-photo grid
+// (four_photo_grid.h); in "scratch" the scratch picture (scratch_picture.h). One object serves
+// every level (init rebuilds it in place).
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,9 +17,12 @@ class Image;
 namespace pikto::board {
 
 class Board;
+class FourPhotoGrid;
 
 // The image path of a pictograph.
 std::string picturePath(const std::string& id);
+// The image path of a photo of the four-photo grid, from its path as getImages gives it.
+std::string photoPath(const std::string& path);
 // The folder of a game type's own art (its game backgrounds with the photo cells or the picture
 // area open), tried before the shared art: "types/4x1" and "types/scratch"; "" for "pikto".
 std::string gameTypeArtRoot(const std::string& gameType);
@@ -28,14 +32,21 @@ void preloadPictures(Engine& engine, const std::vector<std::string>& ids);
 
 class Images {
  public:
-  // Builds the row at once (init with the same arguments).
+  // Builds at once (init with the same arguments).
   Images(Board& board, double contentWidth, std::optional<double> startPositionY = std::nullopt,
          std::optional<int> tutorial_number = std::nullopt);
+  ~Images();
+  Images(const Images&) = delete;
+  Images& operator=(const Images&) = delete;
 
-  // Empties `images`, then builds by GAME_TYPE ("pikto": the row; anything else: nothing here).
+  // Empties `images`, then builds by GAME_TYPE: "pikto" the row (all three arguments), "4x1" the
+  // grid (the tutorial number; the grid has no start y), "scratch" the scratch picture (none of
+  // them); any other type nothing.
   void init(double contentWidth, std::optional<double> startPositionY = std::nullopt,
             std::optional<int> tutorial_number = std::nullopt);
-  // Takes what the last init built off the display; harmless twice or before any init.
+  // Takes what the last init built off the display: the scratch picture, the grid's zoom
+  // dimmer, then each picture with the grid's objects of the same photo. Harmless twice or
+  // before any init.
   void destroy();
   // The panels' and the win flow's calls; they change nothing in this game type.
   void MakeOverPicsInvisible() {}
@@ -44,11 +55,19 @@ class Images {
   std::vector<std::shared_ptr<Image>> images;
   std::shared_ptr<Group> group;
 
+  // The four-photo grid of the last init ("4x1"); null otherwise.
+  FourPhotoGrid* grid() const { return grid_.get(); }
+
  private:
   void initForPikto(double contentWidth, std::optional<double> startPositionY,
                     std::optional<int> tutorial_number);
+  void initFor4Pics(double contentWidth, std::optional<int> tutorial_number);
+  void initForScratch();
+  // A new, empty `group` on the main layer in place of the last one.
+  void newGroup();
 
   Board& board_;
+  std::unique_ptr<FourPhotoGrid> grid_;
 };
 
 }  // namespace pikto::board

@@ -180,6 +180,7 @@ void Keyboard::SetLetterOnInitPlace(const KeyRef& key) {
 
 void Keyboard::LetterGoOut(const KeyRef& key) {
   if (!key->displayObject) return;
+  key->displayObject->setTakesTaps(false);
   fly(key, keyStartPlace(board_.space()), 0.2, Ease::Default);
   key->isFixed = true;
   key->isOut = true;

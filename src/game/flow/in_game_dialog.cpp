@@ -145,10 +145,7 @@ void InGameDialogs::openNext() {
     if (!fonts_.bold.empty()) options.look.font = fonts_.bold;
     options.onClick = [this, result] { close(result); };
     auto button = group->newButton(options);
-    const Size natural = button->size();
-    const double sx = natural.width > 0 ? rowWidth / natural.width : 1;
-    const double sy = natural.height > 0 ? kButtonHeight / natural.height : 1;
-    button->setScl(sx, sy);
+    button->setSize(rowWidth, kButtonHeight);
     const double cx =
         stacked ? vw / 2 : left + kPadding + rowWidth / 2 + static_cast<double>(i) * (rowWidth + kButtonGap);
     const double cy = stacked ? y + kButtonHeight / 2 + static_cast<double>(i) * (kButtonHeight + kButtonGap)

@@ -243,14 +243,8 @@ void MainScene::makeHintBar() {
 
 std::shared_ptr<Button> MainScene::tapArea(Group& parent, double left, double top, double xScale,
                                            double yScale, std::function<void()> onClick) {
-  ButtonOptions options;
-  options.look.atlas = kInterfaceAtlas;
-  options.look.normalFrame = kEmptyPixelFrame;
-  options.look.pressedFrame = kEmptyPixelFrame;
-  options.look.normalColor = kTransparent;
-  options.look.pressedColor = kTransparent;
-  options.onClick = std::move(onClick);
-  auto area = parent.newButton(options);
+  auto area =
+      parent.newButton(frameButton(kInterfaceAtlas, kEmptyPixelFrame, kTransparent, std::move(onClick)));
   // The pixel's own box has its top-left corner at (left, top) and the area grows about the
   // pixel's middle, so that it lies over the whole icon: a tap on or around the icon is its.
   area->setPos(left, top);

@@ -30,8 +30,16 @@ void MainScene::ConstructInAnim(Panel& p, double y, double time) {
 
 void MainScene::ConstructOutAnim(Panel& p, double y, double time) {
   p.animation->clear();
-  p.animation->setMain(p.animation->add(emptyBg, TweenTo{.color = kClear, .time = time}));
   p.dimmerWanted = false;
+  // While another panel is in or sliding in, its dimmer stays: the fade is skipped with the
+  // hide below. The main child then animates nothing, so the guard still covers the slide time.
+  bool otherWantsDimmer = false;
+  for (const Panel* other :
+       {&GroupOfShop, &GroupOfOptions, &GroupOfFacebookFriends, &GroupOfPromo, &GroupOfShare}) {
+    otherWantsDimmer = otherWantsDimmer || other->dimmerWanted;
+  }
+  p.animation->setMain(p.animation->add(
+      emptyBg, otherWantsDimmer ? TweenTo{.time = time} : TweenTo{.color = kClear, .time = time}));
   // Not part of the animation: a later slide does not cancel it. It leaves the dimmer shown while
   // another panel is in or sliding in (else that panel would stand without it); the share
   // sheet's raise ends here all the same unless the sheet itself came back in.

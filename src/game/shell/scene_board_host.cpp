@@ -8,6 +8,10 @@ Layer& SceneBoardHost::layer() {
   return *scene_.layer;
 }
 
+Group& SceneBoardHost::view() {
+  return scene_.view();
+}
+
 bool SceneBoardHost::isMainScreenBisy() const {
   return scene_.isMainScreenBisy();
 }
@@ -49,6 +53,22 @@ void SceneBoardHost::restartLevelTimers() {
     timer->start();
   }
   restartIdleHintTimer();
+}
+
+void SceneBoardHost::stopLevelTimers() {
+  scene_.stupidnessPromoTimer->stop();
+  scene_.stupidnessShareTimer->stop();
+  scene_.timerForAnimateHints->stop();
+}
+
+void SceneBoardHost::resumeLevelTimers() {
+  scene_.stupidnessPromoTimer->resume();
+  scene_.stupidnessShareTimer->resume();
+  scene_.timerForAnimateHints->start();
+}
+
+void SceneBoardHost::AddToMoneyAndUpdateLabel(long long money) {
+  scene_.AddToMoneyAndUpdateLabel(money);
 }
 
 void SceneBoardHost::placeCoinCounter(double left, double top, double textX, double textY) {

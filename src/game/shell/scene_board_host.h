@@ -14,6 +14,7 @@ class SceneBoardHost final : public board::BoardHost, public board::LevelFlow {
   explicit SceneBoardHost(MainScene& scene) : scene_(scene) {}
 
   Layer& layer() override;
+  Group& view() override;
   bool isMainScreenBisy() const override;
   bool allButtonsBlocked() const override;
   void setAllButtonsBlocked(bool blocked) override;
@@ -21,11 +22,17 @@ class SceneBoardHost final : public board::BoardHost, public board::LevelFlow {
   void playSound(board::BoardSound sound) override;
   void restartIdleHintTimer() override;
   void restartLevelTimers() override;
+  void stopLevelTimers() override;
+  void resumeLevelTimers() override;
+  void AddToMoneyAndUpdateLabel(long long money) override;
   void placeCoinCounter(double left, double top, double textX, double textY) override;
   void showBalanceOnCounter(double labelScale) override;
   void parkShop() override;
   void ButtonsReturn() override;
   void ShopGoIn() override;
+  // The desktop keeps no remote push: there is never one to help with the level.
+  std::optional<nlohmann::json> lastReceivedPush() override { return std::nullopt; }
+  void removeLastReceivedPush() override {}
 
   void RightAnswer(board::InputField&) override {}
   void WrongAnswer(board::InputField&) override {}

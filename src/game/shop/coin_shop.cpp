@@ -13,14 +13,13 @@
 #include "game/shell/main_scene.h"
 #include "game/shell/scroll_view.h"
 #include "game/shop/makers_services.h"
+#include "game/shop/shop_window.h"
 #include "platform/device.h"
 
 namespace pikto::shop {
 
 namespace {
 
-constexpr const char* kInterfaceAtlas = "interface/interface";
-constexpr const char* kDialogAtlas = "interface/dialog_bg";
 // The friends panel's reward step: invitations that earn the coins.
 constexpr std::size_t kFriendsCountToInvite = 3;
 
@@ -38,10 +37,12 @@ constexpr double kRowMiddle = 31;  // of a 62-point row
 constexpr double kIconX = 52;
 constexpr double kNumberX = 122;
 constexpr double kNumberBoxWidth = 110;
-constexpr double kNumberLift = 11;       // the number sits this far above the middle over a bonus
-constexpr double kBonusDrop = 13;        // the bonus line's centre below the middle
-constexpr double kButtonFromRight = 86;  // the buy button's centre, from the right edge
-constexpr double kPriceInset = 18;       // the price text's left edge inside the button
+constexpr double kNumberLift = 11;         // the number sits this far above the middle over a bonus
+constexpr double kBonusDrop = 13;          // the bonus line's centre below the middle
+constexpr double kButtonFromRight = 86;    // the buy button's centre, from the right edge
+constexpr double kPriceInset = 18;         // the price text's left edge inside the button
+constexpr double kNoAdsLineSpacing = 0.8;  // "+ No Ads" keeps its lines close when it wraps
+constexpr double kCountdownWidth = 210;    // the sale countdown, right-aligned
 
 constexpr Color kBlack{0, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
@@ -106,8 +107,10 @@ shell::ShopParts CoinShop::CreateShop(shell::MainScene& scene) {
   SetShopItemsPositions();
   scrollView->yScrollPosition() = 0;
   scrollView->updatePosition();
-  // The timed sale's loop would start here; this edition has the sale switched off.
-  if (game_.config.SALE_ENABLED) log::warning("shop: the timed sale is not part of this build");
+  if (game_.config.SALE_ENABLED) {
+    sale = std::make_unique<TimedSale>(game_, engine_, *this);
+    sale->start();
+  }
   if (data.getInvitedFriendsList().size() >= kFriendsCountToInvite) removeFriendsSale();
 
   return {GroupOfShop, [this] { updateLabels(); }};
@@ -116,22 +119,7 @@ shell::ShopParts CoinShop::CreateShop(shell::MainScene& scene) {
 void CoinShop::buildWindow(double top) {
   Group& window = *GroupOfShop;
   const double bottom = top + kWindowHeight;
-  const std::string ropeFrame = "orange_window_top_rope.png";
-  const std::string bottomFrame = "orange_window_bottom.png";
-
-  auto bg = window.newImage(kDialogAtlas, "orange_window_bg.png");
-  auto rope = window.newImage(kDialogAtlas, ropeFrame);
-  auto lower = window.newImage(kDialogAtlas, bottomFrame);
-  // The middle strip is stretched between the top and bottom pieces, which sit centred on the
-  // window's lines.
-  const double from = top + rope->height() / 2;
-  const double to = bottom - lower->height() / 2;
-  bg->setScl(1, (to - from) / bg->height());
-  bg->setLoc(vw() / 2, (from + to) / 2);
-  rope->setLoc(vw() / 2, top);
-  lower->setLoc(vw() / 2, bottom);
-  window.add(rope);  // in front of the strip's ends
-  window.add(lower);
+  addOrangeWindow(window, "orange_window_top_rope.png", vw() / 2, top, bottom);
 
   const Localization& localization = game_.localization;
   const std::string device = localization.getLocalLanguage();
@@ -155,15 +143,7 @@ void CoinShop::buildWindow(double top) {
   clip->attachTo(scrollView);
   scrollView->setClip(clip);
 
-  const InterfaceConstants& ui = game_.startup.ui;
-  ButtonOptions close;
-  close.look.atlas = kInterfaceAtlas;
-  close.look.normalFrame = ui.CLOSE_BUTTON;
-  close.look.pressedFrame = ui.CLOSE_BUTTON_ACT;
-  close.onClick = [this] { onCloseClick(); };
-  closeButton = window.newButton(close);
-  closeButton->background()->setSize(44, 43.5);
-  closeButton->setPos(vw() - 60, bottom - 30);
+  closeButton = addCloseButton(window, game_.startup.ui, vw(), bottom, [this] { onCloseClick(); });
 }
 
 void CoinShop::buildRow(int row) {
@@ -202,6 +182,7 @@ void CoinShop::buildRow(int row) {
     TextStyle bonusStyle;
     bonusStyle.font = fonts.regular;
     bonusStyle.size = row == 1 ? 16 : 18;
+    bonusStyle.lineSpacing = row == 1 ? kNoAdsLineSpacing : 1;
     bonusStyle.color = kGreen;
     bonusStyle.width = 90;
     bonusStyle.height = 24;
@@ -253,10 +234,13 @@ void CoinShop::buildRow(int row) {
     countdown.font = game_.config.DEFAULT_FONT;
     countdown.size = 18;
     countdown.color = kWhite;
-    countdown.width = 140;
+    // One line under the button, ending with its right edge: "Time left: 23:59:59" is wider
+    // than the button.
+    countdown.width = kCountdownWidth;
     countdown.height = 22;
+    countdown.align = HAlign::Right;
     saleCountdown = group->newText(kCountdownInitialText, countdown);
-    saleCountdown->setLoc(buttonX, middle + 34);
+    saleCountdown->setLoc(buttonX + button->width() / 2 - kCountdownWidth / 2, middle + 34);
   }
 }
 
@@ -328,6 +312,105 @@ void CoinShop::onInviteClick() {
             1, [this] { game_.socialNetwork->onFacebookFriendsClick(); }, life_);
       },
       life_);
+}
+
+// --- The timed sale
+
+void CoinShop::setSaleClock(std::int64_t seconds) {
+  last_in_app_time = seconds;
+  game_.gameData.setLastInAppTime(seconds);
+}
+
+void CoinShop::showSaleSign(bool shown) {
+  if (scene_->saleSign) scene_->saleSign->setVisible(shown);
+}
+
+void CoinShop::showSaleRow(bool shown, bool scrollToTop) {
+  saleRowShown = shown;
+  SetShopItemsPositions();
+  if (scrollToTop) {
+    scrollView->yScrollPosition() = 0;
+    scrollView->updatePosition();
+  }
+}
+
+void CoinShop::setShopCountdown(const std::string& text) {
+  saleCountdown->setText(text);
+}
+
+// The scene makes its idle timers after the shop; the sale touches them only once they exist.
+void CoinShop::stopIdleTimers() {
+  shell::MainScene& s = *scene_;
+  if (s.stupidnessPromoTimer) s.stupidnessPromoTimer->stop();
+  if (s.stupidnessShareTimer) s.stupidnessShareTimer->stop();
+  if (s.timerForAnimateHints) s.timerForAnimateHints->stop();
+}
+
+void CoinShop::resumeIdleTimers() {
+  shell::MainScene& s = *scene_;
+  if (s.stupidnessPromoTimer) s.stupidnessPromoTimer->resume();
+  if (s.stupidnessShareTimer) s.stupidnessShareTimer->resume();
+  if (s.timerForAnimateHints) s.timerForAnimateHints->start();
+}
+
+void CoinShop::CreateSaleDialog() {
+  stopIdleTimers();
+  showSaleSign(true);
+  GameData& data = game_.gameData;
+  if (!data.getLastInAppTime()) data.setLastInAppTime(game_.services.device.utcSeconds());
+  SaleDialogActions actions;
+  actions.onClose = [this] { onSaleCloseClick(); };
+  actions.onBuy = [this] { onSaleBuyClick(); };
+  actions.remaining = [this] { return sale ? sale->remaining() : 0; };
+  ++saleDialogGeneration_;
+  saleDialog = std::make_unique<SaleDialog>(game_, engine_, *scene_->layer, priceText(1), std::move(actions));
+  saleDialog->show();
+}
+
+void CoinShop::fadeOutSaleDialog() {
+  if (!saleDialog) return;
+  // Released once hidden, a frame later: the fade's own end step is still running then.
+  saleDialog->fadeOut([this, generation = saleDialogGeneration_] {
+    engine_.timers().afterFrames(
+        1,
+        [this, generation] {
+          if (generation == saleDialogGeneration_) saleDialog.reset();
+        },
+        life_);
+  });
+}
+
+void CoinShop::onSaleCloseClick() {
+  if (!saleDialog || saleDialog->closing()) return;
+  fadeOutSaleDialog();
+  resumeIdleTimers();
+  game_.analytics.SendFlurryEvent("Sale : closed");
+}
+
+void CoinShop::onSaleBuyClick() {
+  if (!saleDialog || saleDialog->closing()) return;
+  std::weak_ptr<const void> alive = life_.ref();
+  storeHelper->purchase(params.MONEY_PRODUCT_ID[0], [this, alive] {
+    if (!alive.expired()) salePaid();
+  });
+}
+
+void CoinShop::salePaid() {
+  const std::string price = priceText(1);
+  AnalyticsEntry& analytics = game_.analytics;
+  for (const char* name : {"in-app done - sale", "in-app done", "in-app done: 1 dollar"}) {
+    analytics.SendFlurryEvent(name, {{"purchaseSize", price}});
+  }
+  if (scene_->mySpinner) scene_->mySpinner->hide();
+  scene_->ShopGoOut();
+  scene_->AddToMoneyAndUpdateLabel(game_.config.MONEY_PACK_VALUE[0]);
+  fadeOutSaleDialog();
+  resumeIdleTimers();
+  GameData& data = game_.gameData;
+  data.setAdsEnabled(false);
+  setSaleClock(game_.services.device.utcSeconds());
+  data.setIsDonator(true);
+  sendPaymentReport(game_, price);
 }
 
 }  // namespace pikto::shop

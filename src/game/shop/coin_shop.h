@@ -16,8 +16,10 @@
 #include "engine/owner.h"
 #include "engine/scheduler.h"
 #include "game/shell/scene_hooks.h"
+#include "game/shop/sale_dialog.h"
 #include "game/shop/shop_rules.h"
 #include "game/shop/store_helper.h"
+#include "game/shop/timed_sale.h"
 
 namespace pikto {
 class Button;
@@ -34,16 +36,10 @@ class ScrollView;
 
 namespace pikto::shop {
 
-// The sale clock's spans, set when the shop is built (seconds).
-inline constexpr std::int64_t kTimeFromLastInAppToSaleEnd = 4 * 24 * 60 * 60;
-inline constexpr std::int64_t kSaleLength = 24 * 60 * 60;
-// The sale countdown's text before its first tick.
-inline constexpr const char* kCountdownInitialText = "5:22:59:59";
-
-class CoinShop {
+class CoinShop : public SaleHost {
  public:
   CoinShop(Game& game, Engine& engine);
-  ~CoinShop();
+  ~CoinShop() override;
   CoinShop(const CoinShop&) = delete;
   CoinShop& operator=(const CoinShop&) = delete;
 
@@ -65,6 +61,19 @@ class CoinShop {
   // The price text of a pack: the store's when known, else the fallback.
   std::string priceText(int pack) const;
 
+  // --- The timed sale (only while Config::SALE_ENABLED is true) and its dialog.
+  std::int64_t saleClock() const override { return last_in_app_time; }
+  void setSaleClock(std::int64_t seconds) override;
+  void showSaleSign(bool shown) override;
+  void showSaleRow(bool shown, bool scrollToTop) override;
+  void setShopCountdown(const std::string& text) override;
+  void CreateSaleDialog() override;
+  void fadeOutSaleDialog() override;
+  void resumeIdleTimers() override;
+  // The dialog's buttons.
+  void onSaleCloseClick();
+  void onSaleBuyClick();
+
   ShopParams params;
   std::unique_ptr<StoreHelper> storeHelper;
 
@@ -78,6 +87,8 @@ class CoinShop {
   std::array<std::shared_ptr<Text>, 7> numbers;
   std::array<std::shared_ptr<Text>, 6> bonusLines;  // absent where the bonus is 0
   std::shared_ptr<Text> saleCountdown;              // row 1
+  std::unique_ptr<TimedSale> sale;                  // its `loopTimer` is the shop's sale loop
+  std::unique_ptr<SaleDialog> saleDialog;           // `GroupOfSale`, until released after its fade
 
   std::int64_t last_in_app_time = 0;
   std::int64_t TIME_FROM_LAST_IN_APP_TO_SALE_END = 0;
@@ -91,11 +102,14 @@ class CoinShop {
   void buildRow(int row);
   void SetShopItemsPositions();
   void paid(int pack);
+  void salePaid();
+  void stopIdleTimers();
   double vw() const;
 
   Game& game_;
   Engine& engine_;
   shell::MainScene* scene_ = nullptr;
+  int saleDialogGeneration_ = 0;
   Lifetime life_;
 };
 

@@ -54,4 +54,27 @@ double scrollExtent(bool saleRowShown, bool inviteRowShown) {
   return (saleRowShown ? kSaleRowHeight : 0) + kRowHeight * (inviteRowShown ? 6 : 5);
 }
 
+std::string saleTarget(std::int64_t remaining, std::int64_t saleLength, bool payer,
+                       const std::string& stored) {
+  if (remaining < saleLength && !payer && !(remaining < 0 && stored == kSaleStateSale)) return kSaleStateSale;
+  if (remaining < 1) return kSaleStateEnd;
+  return kSaleStateWaiting;
+}
+
+std::string countdownClock(std::int64_t remaining) {
+  constexpr std::int64_t kDay = 24 * 60 * 60;
+  const std::int64_t r = ((remaining % kDay) + kDay) % kDay;
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", static_cast<int>(r / 3600),
+                static_cast<int>(r / 60 % 60), static_cast<int>(r % 60));
+  return buffer;
+}
+
+std::string countdownText(const std::string& remainingText, std::int64_t remaining) {
+  std::string text = remainingText;
+  text.append(": ");
+  text.append(countdownClock(remaining));
+  return text;
+}
+
 }  // namespace pikto::shop

@@ -1,8 +1,9 @@
 #pragma once
 // The coin shop's rules without pixels: the pack values derived once when the shop is built
 // (`CalculateShopParams`), the number texts, the row places and scroll extent, the analytics
-// size texts.
+// size texts, and the timed sale's target rule and countdown text.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,5 +46,26 @@ inline constexpr double kRowHeight = 62;
 double rowOrigin(int row, bool saleRowShown);
 // The content's length: the heights of the rows shown.
 double scrollExtent(bool saleRowShown, bool inviteRowShown);
+
+// --- The timed sale. Its clock is the shop's `last_in_app_time`; r, the remaining time, is
+// TIME_FROM_LAST_IN_APP_TO_SALE_END - (now - clock) in whole seconds.
+inline constexpr std::int64_t kTimeFromLastInAppToSaleEnd = 4 * 24 * 60 * 60;
+inline constexpr std::int64_t kSaleLength = 24 * 60 * 60;
+inline constexpr const char* kSaleStateSale = "sale";
+inline constexpr const char* kSaleStateEnd = "sale_end";
+inline constexpr const char* kSaleStateWaiting = "waiting_for_sale";
+// A countdown label's text before its first tick.
+inline constexpr const char* kCountdownInitialText = "5:22:59:59";
+
+// The state the sale loop moves to: "sale" while r < SALE_LENGTH for a player who never paid,
+// unless r ran below 0 during that sale; else "sale_end" once r < 1; else "waiting_for_sale".
+// `stored` is the stored state ("" when none).
+std::string saleTarget(std::int64_t remaining, std::int64_t saleLength, bool payer,
+                       const std::string& stored);
+
+// r as "hh:mm:ss", reduced modulo a day first (whole days are not shown).
+std::string countdownClock(std::int64_t remaining);
+// The countdown label's text: `remainingText` (the text of key `remaining`), ": ", the clock.
+std::string countdownText(const std::string& remainingText, std::int64_t remaining);
 
 }  // namespace pikto::shop

@@ -76,12 +76,20 @@ std::string CrashReport::reportLine(const std::optional<std::string>& msg,
 }
 
 void CrashReport::traceback(const std::optional<std::string>& msg, const std::string& callStack) {
-  const std::string line = reportLine(msg, callStack);
-  log::error("uncaught error: " + msg.value_or("msg"));
-  // Blocking, so the report has left before anything else happens; the answer is not read.
-  game_.services.http.getBlocking(URL_FOR_ERROR_REPORTS + urlencode::table({{"log", line}}),
-                                  kStartupRequestTimeoutSeconds);
-  game_.services.analytics.logError(msg.value_or("msg"), callStack);
+  const int seen = ++reportsPerStack_[callStack];
+  if (seen == 1) {
+    log::error("uncaught error: " + msg.value_or("msg"));
+    // Blocking, so the report has left before anything else happens; the answer is not read.
+    const std::string line = reportLine(msg, callStack);
+    game_.services.http.getBlocking(URL_FOR_ERROR_REPORTS + urlencode::table({{"log", line}}),
+                                    kStartupRequestTimeoutSeconds);
+    game_.services.analytics.logError(msg.value_or("msg"), callStack);
+  } else {
+    // The same failure again (a handler that fails on every frame): counted, not sent again, so
+    // the game thread does not wait for a report each time.
+    log::error("uncaught error, " + std::to_string(seen) +
+               " times with this call stack, reported once: " + msg.value_or("msg"));
+  }
   if (game_.startup.nativeExceptions != NativeExceptionVariant::None) {
     throw NativeScriptCrash(game_.startup.nativeExceptions, msg ? *msg + " " + callStack : callStack);
   }

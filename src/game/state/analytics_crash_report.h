@@ -1,11 +1,15 @@
 #pragma once
 // The crash report: an exception that reaches the frame loop's boundary (an uncaught error of
-// a handler) is reported once as one `ErrorReportLog` line, sent as the query value `log` to
+// a handler) is reported as one `ErrorReportLog` line, sent as the query value `log` to
 // the error-report endpoint of the platform (a setting, never logged), and logged as an error
 // on the analytics service. Then, on a host with a native exception service (iOS, Android), a
 // NativeScriptCrash is raised that the frame loop lets through and that ends the program; on
 // the desktop the boundary returns and the frame loop goes on, the failed handler abandoned.
+// Each distinct call stack is reported once per run; the same stack again is only counted in
+// the log, so a handler that fails on every frame does not hold the game thread for a report
+// each time.
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -63,6 +67,7 @@ class CrashReport {
   Game& game_;
   bool installed_ = false;
   std::string URL_FOR_ERROR_REPORTS;
+  std::map<std::string, int> reportsPerStack_;  // call stack -> times it failed this run
 };
 
 }  // namespace pikto

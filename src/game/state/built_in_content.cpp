@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/json_reader.h"
 #include "base/log.h"
 #include "base/utf8.h"
 
@@ -10,15 +11,24 @@ namespace pikto {
 
 namespace {
 
-nlohmann::json readJson(const std::string& path) {
+// A file that may be missing by design (a language the demo content leaves out) is noted, not
+// reported as an error.
+nlohmann::json readTable(const std::string& path, bool mayBeMissing = false) {
   std::optional<std::string> text = readContentFile(path);
   if (!text) {
-    log::error("content: cannot read " + path);
+    if (mayBeMissing) {
+      log::info("content: no " + path);
+    } else {
+      log::error("content: cannot read " + path);
+    }
     return nlohmann::json(nlohmann::json::value_t::discarded);
   }
-  nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-  if (value.is_discarded()) log::error("content: " + path + " is not JSON");
-  return value;
+  std::optional<nlohmann::json> value = readJson(*text, JsonKind::LevelRows);
+  if (!value) {
+    log::error("content: " + path + " is not JSON");
+    return nlohmann::json(nlohmann::json::value_t::discarded);
+  }
+  return std::move(*value);
 }
 
 }  // namespace
@@ -34,7 +44,7 @@ std::optional<std::string> readContentFile(const std::string& path) {
 BuiltInContent::BuiltInContent(std::string dataDir, const std::string& gameType)
     : dataDir_(std::move(dataDir)),
       levelsDir_(gameType == "pikto" ? dataDir_ : dataDir_ + "/demo/" + gameType) {
-  nlohmann::json rows = readJson(levelsDir_ + "/tutorial.json");
+  nlohmann::json rows = readTable(levelsDir_ + "/tutorial.json");
   if (!rows.is_object()) return;
   for (const auto& [code, list] : rows.items()) {
     LevelTable table = levelTableFromJson(list);
@@ -50,7 +60,8 @@ std::shared_ptr<const LevelTable> BuiltInContent::levelTable(std::string_view la
   bool plain = !languageCode.empty();
   for (char c : languageCode) plain = plain && c >= 'a' && c <= 'z';
   auto table = std::make_shared<const LevelTable>(
-      plain ? levelTableFromJson(readJson(levelsDir_ + "/levels/" + std::string(languageCode) + ".json"))
+      plain ? levelTableFromJson(readTable(levelsDir_ + "/levels/" + std::string(languageCode) + ".json",
+                                           levelsDir_ != dataDir_))
             : LevelTable{});
   tables_.emplace(std::string(languageCode), table);
   return table;

@@ -4,7 +4,8 @@
 // and shared by every later use), the tutorial rows (tutorial.json) and the interface texts
 // (texts.json). The game types "4x1" and "scratch" read their levels and tutorial rows from
 // their demo content in demo/<type>/ instead (rows with a photo folder `heroku`); the texts are
-// the same. A missing or broken file is logged and gives an empty table.
+// the same; their tables are English only. A missing or broken file is logged and gives an empty
+// table.
 #include <memory>
 #include <string>
 #include <string_view>

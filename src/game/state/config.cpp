@@ -1,6 +1,7 @@
 #include "game/state/config.h"
 
 #include <charconv>
+#include <utility>
 
 #include "base/utf8.h"
 #include "platform/settings.h"
@@ -50,15 +51,33 @@ std::string checkProgressIntegrity(const ProgressIntegrity& integrity) {
   if (utf8::length(integrity.salt) != kSaltCharacters || integrity.salt.size() != kSaltBytes) {
     return "progress.salt must be 54 characters of 58 bytes in UTF-8";
   }
-  if (integrity.keyOffset < 0) return "progress.key_offset must be a whole number from 0";
-  if (integrity.shiftMin < 1 || integrity.shiftMin > integrity.shiftMax ||
-      integrity.shiftMax > kLargestShift) {
-    return "progress.shift_min and progress.shift_max must satisfy 1 <= min <= max <= 128";
+  if (integrity.keyOffset < 0 || integrity.keyOffset > 254) {
+    return "progress.key_offset must be a whole number from 0 to 254";
+  }
+  if (integrity.shiftMin < 1 || integrity.shiftMin > kLargestShift) {
+    return "progress.shift_min must be a whole number from 1 to 128";
+  }
+  if (integrity.shiftMax < integrity.shiftMin || integrity.shiftMax > kLargestShift) {
+    return "progress.shift_max must be a whole number from progress.shift_min to 128";
   }
   if (integrity.keyOffset + integrity.shiftMax > 255) {
     return "progress.key_offset + progress.shift_max must fit in one byte";
   }
   return "";
+}
+
+std::string progressSettingsFault(const Settings& settings, ProgressIntegrity* out) {
+  ProgressIntegrity p;
+  p.salt = settings.get("progress.salt");
+  const std::pair<const char*, int*> numbers[] = {{"progress.key_offset", &p.keyOffset},
+                                                  {"progress.shift_min", &p.shiftMin},
+                                                  {"progress.shift_max", &p.shiftMax}};
+  for (const auto& [key, value] : numbers) {
+    if (!parseWholeNumber(settings.get(key), *value)) return std::string(key) + " must be a whole number";
+  }
+  std::string fault = checkProgressIntegrity(p);
+  if (fault.empty() && out) *out = p;
+  return fault;
 }
 
 Config Config::fromSettings(const Settings& settings) {
@@ -93,15 +112,7 @@ Config Config::fromSettings(const Settings& settings) {
   c.SHARE_TWITTER_IMAGES = address(images, imageRoot + "full/");
   c.HEROKU_IMAGES_URL = address(images, imageRoot);
 
-  ProgressIntegrity& p = c.progressIntegrity;
-  p.salt = settings.get("progress.salt");
-  if (!parseWholeNumber(settings.get("progress.key_offset"), p.keyOffset) ||
-      !parseWholeNumber(settings.get("progress.shift_min"), p.shiftMin) ||
-      !parseWholeNumber(settings.get("progress.shift_max"), p.shiftMax)) {
-    throw ConfigError(
-        "settings: progress.key_offset, progress.shift_min and progress.shift_max must be whole numbers");
-  }
-  if (std::string problem = checkProgressIntegrity(p); !problem.empty())
+  if (std::string problem = progressSettingsFault(settings, &c.progressIntegrity); !problem.empty())
     throw ConfigError("settings: " + problem);
   return c;
 }

@@ -30,8 +30,12 @@ struct ProgressIntegrity {
   int shiftMax = 0;
 };
 
-// Empty when the constants have the required form, else what is wrong (never the values).
+// Empty when the constants have the required form, else what is wrong, naming the key (never
+// the values).
 std::string checkProgressIntegrity(const ProgressIntegrity& integrity);
+// The same for the settings' "progress" block as text: a key that is missing or not a whole
+// number is named too. Fills `out` when the block can run the game.
+std::string progressSettingsFault(const Settings& settings, ProgressIntegrity* out = nullptr);
 
 // The ad-network ids and the analytics key of one platform, chosen at start-up.
 struct PlatformServiceIds {

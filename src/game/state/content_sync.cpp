@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/json_reader.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "base/urlencode.h"
 #include "game/state/document_files.h"
 #include "game/state/json_text.h"
+#include "game/state/level_entry.h"
 #include "game/state/startup_text.h"
 
 namespace pikto {
@@ -34,23 +36,34 @@ bool versionNumberIsNumeric(std::string_view version) {
 }
 
 bool CheckFileWithDataFormat(const nlohmann::json& pack, std::string_view language) {
-  if (!pack.is_object() || !(isSet(pack, "build") || isSet(pack, "experiment"))) {
+  if (!pack.is_object() || !(isSet(pack, "build") || isSet(pack, "experiment")) ||
+      !pack.contains("locales")) {
     return false;
   }
-  const auto locales = pack.find("locales");
-  if (locales == pack.end() || !locales->is_object()) {
+  const nlohmann::json& locales = pack.at("locales");
+  const std::string code(language);
+  if (!locales.is_object() || !locales.contains(code)) {
     return false;
   }
-  const auto locale = locales->find(language);
-  if (locale == locales->end() || !locale->is_object()) {
+  const nlohmann::json& locale = locales.at(code);
+  if (!locale.is_object() || !locale.contains("levels")) {
     return false;
   }
-  const auto levels = locale->find("levels");
-  if (levels == locale->end() || !levels->is_array() || levels->empty()) {
+  const nlohmann::json& levels = locale.at("levels");
+  if (!levels.is_array() || levels.empty()) {
     return false;
   }
-  const nlohmann::json& first = levels->front();
+  const nlohmann::json& first = levels.front();
   return isSet(first, "answer") && isSet(first, "images");
+}
+
+bool packUsable(const nlohmann::json& pack, std::string_view language) {
+  if (!CheckFileWithDataFormat(pack, language)) return false;
+  if (!packPictureIdsUsable(pack)) {
+    log::warning("content: a pack with a picture id of an unknown form is refused");
+    return false;
+  }
+  return true;
 }
 
 std::string buildsQuery(const std::string& contentVersion, const std::string& language, int progress,
@@ -69,8 +82,8 @@ nlohmann::json decodeObject(const std::optional<std::string>& text) {
   if (!text) {
     return nlohmann::json::object();
   }
-  nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-  return value.is_object() ? value : nlohmann::json::object();
+  std::optional<nlohmann::json> value = readJson(*text, JsonKind::ContentVersions);
+  return value && value->is_object() ? std::move(*value) : nlohmann::json::object();
 }
 
 std::string packName(std::string_view language) {
@@ -80,7 +93,8 @@ std::string packName(std::string_view language) {
 }  // namespace
 
 std::optional<std::string> ContentFiles::getContentVersion(std::string_view language) const {
-  const nlohmann::json versions = decodeObject(files_.read(files_.file(kContentVersionsFile)));
+  const nlohmann::json versions =
+      decodeObject(files_.readJsonFile(files_.file(kContentVersionsFile), JsonKind::ContentVersions));
   const auto it = versions.find(language);
   if (it == versions.end() || !(it->is_string() || it->is_number())) {
     return std::nullopt;
@@ -90,25 +104,23 @@ std::optional<std::string> ContentFiles::getContentVersion(std::string_view lang
 
 bool ContentFiles::setContentVersion(std::string_view language, const std::string& version) {
   const std::string path = files_.file(kContentVersionsFile);
-  nlohmann::json versions = decodeObject(files_.read(path));
+  nlohmann::json versions = decodeObject(files_.readJsonFile(path, JsonKind::ContentVersions));
   versions[std::string(language)] = version;
-  return files_.write(path, versions.dump());
+  const std::optional<std::string> text = writeJson(versions, JsonKind::ContentVersions);
+  return text && files_.write(path, *text);
 }
 
 std::optional<nlohmann::json> ContentFiles::readPack(std::string_view language) const {
-  const auto text = files_.read(files_.file(packName(language)));
+  const auto text = files_.readJsonFile(files_.file(packName(language)), JsonKind::ContentPack);
   if (!text) {
     return std::nullopt;
   }
-  nlohmann::json pack = nlohmann::json::parse(*text, nullptr, false);
-  if (pack.is_discarded()) {
-    return std::nullopt;
-  }
-  return pack;
+  return readJson(*text, JsonKind::ContentPack);
 }
 
 bool ContentFiles::writePack(std::string_view language, const nlohmann::json& pack) {
-  return files_.write(files_.file(packName(language)), pack.dump());
+  const std::optional<std::string> text = writeJson(pack, JsonKind::ContentPack);
+  return text && files_.write(files_.file(packName(language)), *text);
 }
 
 }  // namespace pikto

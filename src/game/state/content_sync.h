@@ -33,6 +33,10 @@ bool versionNumberIsNumeric(std::string_view version);
 // `experiment`, whose `locales` holds the language with a `levels` list whose first row has
 // `answer` and `images` (each present, neither false nor null). Nothing else is checked.
 bool CheckFileWithDataFormat(const nlohmann::json& pack, std::string_view language);
+// The test a pack passes before it is played or kept: CheckFileWithDataFormat, and every picture
+// id in the level rows of every language of the pack has a form the tables use (isPictureId),
+// as the ids name files.
+bool packUsable(const nlohmann::json& pack, std::string_view language);
 
 // The content-server queries (form encoded, no "?").
 std::string buildsQuery(const std::string& contentVersion, const std::string& language, int progress,

@@ -54,6 +54,11 @@ std::optional<std::string> DocumentFiles::read(const std::string& path) const {
   return storage_.read(path);
 }
 
+std::optional<std::string> DocumentFiles::readJsonFile(const std::string& path, JsonKind kind,
+                                                       std::size_t extra) const {
+  return storage_.readAtMost(path, jsonByteLimit(kind) + 1 + extra);
+}
+
 bool DocumentFiles::write(const std::string& path, std::string_view data) {
   return storage_.write(path, data);
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/json_reader.h"
+
 namespace pikto {
 
 class FileStorage;
@@ -36,6 +38,10 @@ class DocumentFiles {
 
   // Whole-file operations on a path made above.
   std::optional<std::string> read(const std::string& path) const;
+  // For a JSON reader of the kind: at most one byte more than it takes (and `extra` bytes of
+  // framing), so an oversized file is refused without being held whole.
+  std::optional<std::string> readJsonFile(const std::string& path, JsonKind kind,
+                                          std::size_t extra = 0) const;
   bool write(const std::string& path, std::string_view data);
   bool remove(const std::string& path);
   bool rename(const std::string& from, const std::string& to);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/json_reader.h"
 #include "base/strings.h"
 #include "game/state/document_files.h"
 
@@ -25,9 +26,10 @@ std::optional<std::int64_t> readNumber(std::string_view text) {
   return value;
 }
 
-nlohmann::json decode(const std::optional<std::string>& text) {
-  if (!text) return nlohmann::json(nlohmann::json::value_t::discarded);
-  return nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+nlohmann::json decode(const DocumentFiles& files, const std::string& path, JsonKind kind) {
+  const std::optional<std::string> text = files.readJsonFile(path, kind);
+  std::optional<nlohmann::json> value = text ? readJson(*text, kind) : std::nullopt;
+  return value ? std::move(*value) : nlohmann::json(nlohmann::json::value_t::discarded);
 }
 
 std::string encode(const nlohmann::json& value) {
@@ -147,18 +149,20 @@ void Flags::setPushToken(std::string_view token) {
 }
 
 std::optional<nlohmann::json> Flags::getMonetization() const {
-  nlohmann::json value = decode(read("monetization"));
+  nlohmann::json value = decode(files_, files_.flag("monetization"), JsonKind::FlagFile);
   if (value.is_discarded() || value.is_null()) return std::nullopt;
   return value;
 }
 
-void Flags::setMonetization(const nlohmann::json& settings) {
-  write("monetization", encode(settings));
+bool Flags::setMonetization(const nlohmann::json& settings) {
+  const std::optional<std::string> text = writeJson(settings, JsonKind::FlagFile);
+  if (text) write("monetization", *text);
+  return text.has_value();
 }
 
 std::vector<std::string> Flags::getInvitedFriendsList() const {
   std::vector<std::string> ids;
-  nlohmann::json list = decode(read("invited_friends"));
+  nlohmann::json list = decode(files_, files_.flag("invited_friends"), JsonKind::InvitedFriends);
   if (!list.is_array()) return ids;
   for (const nlohmann::json& element : list)
     ids.push_back(element.is_string() ? element.get<std::string>() : encode(element));
@@ -166,13 +170,15 @@ std::vector<std::string> Flags::getInvitedFriendsList() const {
 }
 
 bool Flags::addInvitedFriend(std::string_view id) {
-  nlohmann::json list = decode(read("invited_friends"));
+  nlohmann::json list = decode(files_, files_.flag("invited_friends"), JsonKind::InvitedFriends);
   if (!list.is_array()) list = nlohmann::json::array();
   for (const nlohmann::json& element : list) {
     if (element.is_string() && element.get_ref<const std::string&>() == id) return false;
   }
   list.push_back(std::string(id));
-  write("invited_friends", encode(list));
+  const std::optional<std::string> text = writeJson(list, JsonKind::InvitedFriends);
+  if (!text) return false;
+  write("invited_friends", *text);
   return true;
 }
 

@@ -55,7 +55,8 @@ class Flags {
 
   // The stored monetization settings; no value when missing or not JSON.
   std::optional<nlohmann::json> getMonetization() const;
-  void setMonetization(const nlohmann::json& settings);
+  // False, writing nothing, when the settings' text is too large to be read back.
+  bool setMonetization(const nlohmann::json& settings);
 
   // The invited friends' ids in the order they were added; empty when missing or not a list.
   std::vector<std::string> getInvitedFriendsList() const;

@@ -31,6 +31,39 @@ LevelEntry levelEntryFromJson(const nlohmann::json& row) {
   return entry;
 }
 
+bool isPictureId(std::string_view id) {
+  constexpr std::string_view kPng = ".png";
+  if (id.size() > kPng.size() && id.substr(id.size() - kPng.size()) == kPng) id.remove_suffix(kPng.size());
+  if (id.empty() || id.size() > 12) return false;
+  for (const char c : id) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+bool pictureIdsUsable(const nlohmann::json& rows) {
+  if (!rows.is_array()) return true;
+  for (const nlohmann::json& row : rows) {
+    const auto images = row.is_object() ? row.find("images") : row.end();
+    if (!row.is_object() || images == row.end() || !images->is_array()) continue;
+    for (const nlohmann::json& id : *images) {
+      if (id.is_number_unsigned() || (id.is_number_integer() && id.get<std::int64_t>() >= 0)) continue;
+      if (id.is_number() || (id.is_string() && !isPictureId(id.get_ref<const std::string&>()))) return false;
+    }
+  }
+  return true;
+}
+
+bool packPictureIdsUsable(const nlohmann::json& pack) {
+  const auto locales = pack.is_object() ? pack.find("locales") : pack.end();
+  if (!pack.is_object() || locales == pack.end() || !locales->is_object()) return true;
+  for (const nlohmann::json& locale : *locales) {
+    const auto levels = locale.is_object() ? locale.find("levels") : locale.end();
+    if (locale.is_object() && levels != locale.end() && !pictureIdsUsable(*levels)) return false;
+  }
+  return true;
+}
+
 LevelTable levelTableFromJson(const nlohmann::json& rows) {
   LevelTable table;
   if (!rows.is_array()) return table;

@@ -34,4 +34,14 @@ LevelEntry levelEntryFromJson(const nlohmann::json& row);
 // The rows of a JSON array; anything else gives an empty table.
 LevelTable levelTableFromJson(const nlohmann::json& rows);
 
+// True for the picture-id forms the tables use, decimal digits or digits + ".png" (the
+// placeholder row). A picture id names a file ("pikto/" + id + ".png"), so no other form is
+// ever used.
+bool isPictureId(std::string_view id);
+// True when every picture id of every row in the list has one of those forms (as a text, or as
+// a whole number, which reads as its digits).
+bool pictureIdsUsable(const nlohmann::json& rows);
+// The same for the level rows of every language of a content pack.
+bool packPictureIdsUsable(const nlohmann::json& pack);
+
 }  // namespace pikto

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "base/json_reader.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "base/utf8.h"
@@ -76,11 +77,15 @@ TextTable loadTextTable(const std::string& path) {
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
-  nlohmann::json root = nlohmann::json::parse(buffer.str(), nullptr, false);
-  if (!root.is_object()) {
-    log::error("texts: " + path + " is not a JSON object");
-    return table;
-  }
+  table = parseTextTable(buffer.str());
+  if (table.empty()) log::error("texts: " + path + " is not a JSON object of texts");
+  return table;
+}
+
+TextTable parseTextTable(std::string_view text) {
+  TextTable table;
+  const nlohmann::json root = readJson(text, JsonKind::TextsFile).value_or(nlohmann::json());
+  if (!root.is_object()) return table;
   for (const auto& [key, languages] : root.items()) {
     if (!languages.is_object()) continue;
     auto& entry = table[key];

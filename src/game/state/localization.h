@@ -25,6 +25,8 @@ using TextTable = std::map<std::string, std::map<std::string, TextValue, std::le
 // Reads the interface text table (data/texts.json). A missing or broken file gives an empty
 // table (logged); values that are neither a text nor a list of texts are left out.
 TextTable loadTextTable(const std::string& path);
+// The same from the file's text; an empty table for anything but a JSON object.
+TextTable parseTextTable(std::string_view text);
 
 struct FontPair {
   std::string bold;

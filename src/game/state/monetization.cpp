@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/json_reader.h"
 #include "base/log.h"
 #include "base/urlencode.h"
 #include "game/state/config.h"
@@ -57,10 +58,9 @@ std::optional<bool> InitMonetizationExp(HttpClient* http, Flags& flags, const Co
   notes.emplace_back("Experiments: init monetization exp start");
   const HttpResponse response = http->getBlocking(
       config.MONETIZATION_URL + monetizationQuery(deviceLanguage, config.CONTENT_VERSION, platform),
-      kStartupRequestTimeoutSeconds);
-  const nlohmann::json answer = nlohmann::json::parse(response.body, nullptr, false);
-  if (!answer.is_discarded() && monetizationAnswerAccepted(answer)) {
-    flags.setMonetization(answer);
+      kStartupRequestTimeoutSeconds, jsonByteLimit(JsonKind::Monetization));
+  const nlohmann::json answer = readJson(response.body, JsonKind::Monetization).value_or(nlohmann::json());
+  if (monetizationAnswerAccepted(answer) && flags.setMonetization(answer)) {
     flags.setMonetizationExpEnabled(true);
     notes.emplace_back("Experiments: init monetization exp success");
     return true;

@@ -4,10 +4,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
 #include "base/digest.h"
+#include "base/json_reader.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "game/state/config.h"
 #include "game/state/document_files.h"
@@ -49,10 +52,23 @@ std::int64_t wholeNumber(const nlohmann::json& value) {
   return 0;
 }
 
+// A whole number of the record as an int, held to the range of int.
+int clampedInt(std::int64_t value) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// a + b, held to the range of the 64-bit whole numbers instead of overflowing.
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
 // The record version as stored; an absent version counts as 0.
 int recordVersion(const nlohmann::json& record) {
   auto version = record.find("version");
-  return version == record.end() ? 0 : static_cast<int>(wholeNumber(*version));
+  return version == record.end() ? 0 : clampedInt(wholeNumber(*version));
 }
 
 }  // namespace
@@ -86,7 +102,7 @@ std::string Progress::progressPath() const {
 }
 
 int Progress::getCurrentLevel() const {
-  return static_cast<int>(member("level"));
+  return clampedInt(member("level"));
 }
 
 void Progress::setCurrentLevel(int level, std::optional<std::int64_t> award) {
@@ -94,7 +110,7 @@ void Progress::setCurrentLevel(int level, std::optional<std::int64_t> award) {
   record_["removeUsed"] = 0;
   record_["addUsed"] = 0;
   record_["imagesOpened"] = 4;
-  if (award) record_["money"] = member("money") + *award;
+  if (award) record_["money"] = saturatingAdd(member("money"), *award);
   writeProgress();
 }
 
@@ -103,7 +119,7 @@ std::int64_t Progress::getMoney() const {
 }
 
 bool Progress::addMoney(std::int64_t coins) {
-  const std::int64_t balance = member("money") + coins;
+  const std::int64_t balance = saturatingAdd(member("money"), coins);
   if (balance < 0) return false;
   record_["money"] = balance;
   writeProgress();
@@ -111,12 +127,12 @@ bool Progress::addMoney(std::int64_t coins) {
 }
 
 void Progress::useAddHint(int letters) {
-  record_["addUsed"] = member("addUsed") + letters;
+  record_["addUsed"] = saturatingAdd(member("addUsed"), letters);
   writeProgress();
 }
 
 void Progress::useRemoveHint() {
-  record_["removeUsed"] = member("removeUsed") + 1;
+  record_["removeUsed"] = saturatingAdd(member("removeUsed"), 1);
   writeProgress();
 }
 
@@ -126,15 +142,15 @@ void Progress::setAddHints(int count) {
 }
 
 int Progress::getUsedAddHints() const {
-  return static_cast<int>(member("addUsed"));
+  return clampedInt(member("addUsed"));
 }
 
 int Progress::getUsedRemoveHints() const {
-  return static_cast<int>(member("removeUsed"));
+  return clampedInt(member("removeUsed"));
 }
 
 int Progress::getImagesOpened() const {
-  return static_cast<int>(member("imagesOpened"));
+  return clampedInt(member("imagesOpened"));
 }
 
 void Progress::addOpenedImage() {
@@ -143,13 +159,15 @@ void Progress::addOpenedImage() {
 }
 
 void Progress::readProgress() {
-  std::optional<std::string> stored = files_.read(progressPath());
+  // The scrambler adds one byte.
+  std::optional<std::string> stored = files_.readJsonFile(progressPath(), JsonKind::ProgressFile, 1);
   if (!stored) {
     setDefaults();
     return;
   }
   std::optional<std::string> text = decrypt(*stored);
-  nlohmann::json file = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  nlohmann::json file =
+      text ? readJson(*text, JsonKind::ProgressFile).value_or(nlohmann::json()) : nlohmann::json();
   if (!file.is_object() || !file.contains("data") || !file["data"].is_object()) {
     setDefaults();
     return;
@@ -167,15 +185,25 @@ void Progress::readProgress() {
 }
 
 bool Progress::writeProgress() {
-  const nlohmann::json file = {
-      {"data", record_},
-      {"update", computeHash(record_, recordVersion(record_), config_.progressIntegrity.salt)},
-  };
+  const std::string hash = computeHash(record_, recordVersion(record_), config_.progressIntegrity.salt);
   // Escaped to ASCII, so no byte of the text can be carried past 255 by the shift.
-  const std::string text =
-      file.dump(-1, ' ', /*ensure_ascii=*/true, nlohmann::json::error_handler_t::replace);
+  std::optional<std::string> text =
+      writeJson({{"data", record_}, {"update", hash}}, JsonKind::ProgressFile, true);
+  if (!text) {
+    // Members of an older file that grew too large when written anew would make the file
+    // unreadable; the game's own members are kept.
+    log::warning("progress: members the game does not know are dropped, the record is too large");
+    nlohmann::json known = nlohmann::json::object();
+    for (const HashableKey& key : kHashableKeys) {
+      if (record_.contains(key.name)) known[key.name] = record_[key.name];
+    }
+    if (record_.contains("rated")) known["rated"] = record_["rated"];
+    record_ = std::move(known);
+    text = writeJson({{"data", record_}, {"update", hash}}, JsonKind::ProgressFile, true);
+  }
+  if (!text) return false;
   const int shift = random_.range(config_.progressIntegrity.shiftMin, config_.progressIntegrity.shiftMax);
-  return files_.write(progressPath(), encrypt(text, shift));
+  return files_.write(progressPath(), encrypt(*text, shift));
 }
 
 void Progress::setDefaults() {
@@ -187,7 +215,8 @@ void Progress::setDefaults() {
 }
 
 void Progress::convertVersion(int from, int to) {
-  for (int step = from + 1; step <= to; ++step) {
+  // A negative version upgrades as from 0; one at or above the target runs no step.
+  for (int step = from < to ? std::max(from, 0) + 1 : to + 1; step <= to; ++step) {
     if (step == 1) {
       record_["version"] = 1;
       record_["pushHints"] = 0;

@@ -8,6 +8,8 @@
 // through a byte-shift scrambler whose shift is one draw of the shared generator per write.
 // Members the game does not know survive a read and the next write and are never hashed.
 // A file that is missing, does not unscramble or decode, or fails its hash gives a new record.
+// Counts and coins add up saturating at the limits of 64-bit whole numbers; the getters hold
+// them to the range of int.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -57,7 +59,8 @@ class Progress {
   // Replaces the record by a new one and writes it.
   void setDefaults();
   // Upgrades the record step by step from the version read (absent: 0) to the target and
-  // writes it; a record above the target runs no step and is written back unchanged.
+  // writes it; a negative version upgrades as from 0, a record at or above the target runs no
+  // step and is written back unchanged.
   void convertVersion(int from, int to);
   // The scrambler. encrypt: the first byte is the key offset plus the shift, every byte of
   // the text follows raised by the shift (wrapping, which the record's ASCII text never needs).

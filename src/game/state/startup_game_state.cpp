@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/json_reader.h"
 #include "base/log.h"
 #include "game/game.h"
 #include "game/state/json_text.h"
@@ -26,7 +27,7 @@ std::optional<nlohmann::json> unverifiedRecord(const GameData& gameData,
   if (!text) {
     return std::nullopt;
   }
-  nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
+  nlohmann::json file = readJson(*text, JsonKind::ProgressFile).value_or(nlohmann::json());
   if (!file.is_object() || !file.contains("data") || !file["data"].is_object()) {
     return std::nullopt;
   }
@@ -128,8 +129,10 @@ void GameStateStartup::takeOverFormerProgress() {
     return;
   }
 
-  const auto a = unverifiedRecord(game_.gameData, game_.documents.read(current));
-  const auto b = unverifiedRecord(game_.gameData, game_.documents.read(*former));
+  const auto a =
+      unverifiedRecord(game_.gameData, game_.documents.readJsonFile(current, JsonKind::ProgressFile, 1));
+  const auto b =
+      unverifiedRecord(game_.gameData, game_.documents.readJsonFile(*former, JsonKind::ProgressFile, 1));
   if (!a && !b) {
     log::warning("progress: neither progress file can be read; both are left as they are");
     return;
@@ -213,7 +216,7 @@ void GameStateStartup::chooseContent() {
   }
 
   const auto pack = content_.readPack(language);
-  if (!pack || !CheckFileWithDataFormat(*pack, language)) {
+  if (!pack || !packUsable(*pack, language)) {
     useBuiltIn();
     setContentVersion(language, builtIn);
     return;
@@ -236,10 +239,10 @@ void GameStateStartup::experimentRequest() {
   }
   const HttpResponse response = game_.services.http.getBlocking(
       config.EXPERIMENT_URL + experimentsQuery(config.CONTENT_VERSION, language),
-      kStartupRequestTimeoutSeconds);
-  const nlohmann::json pack = nlohmann::json::parse(response.body, nullptr, false);
+      kStartupRequestTimeoutSeconds, jsonByteLimit(JsonKind::ContentPack));
+  const nlohmann::json pack = readJson(response.body, JsonKind::ContentPack).value_or(nlohmann::json());
   // A pack without its experiment id cannot name its version: it is not used.
-  if (pack.is_discarded() || !CheckFileWithDataFormat(pack, language) || !isSet(pack, "experiment")) {
+  if (!packUsable(pack, language) || !isSet(pack, "experiment")) {
     return;
   }
   if (!content_.writePack(language, pack)) {
@@ -261,9 +264,9 @@ void GameStateStartup::contentUpdateRequest() {
   const HttpResponse response = game_.services.http.getBlocking(
       config.DATA_URL + buildsQuery(config.CONTENT_VERSION, language, game_.gameData.getCurrentLevel(),
                                     getVersionNumber(stored)),
-      kStartupRequestTimeoutSeconds);
-  const nlohmann::json pack = nlohmann::json::parse(response.body, nullptr, false);
-  if (pack.is_discarded() || !CheckFileWithDataFormat(pack, language)) {
+      kStartupRequestTimeoutSeconds, jsonByteLimit(JsonKind::ContentPack));
+  const nlohmann::json pack = readJson(response.body, JsonKind::ContentPack).value_or(nlohmann::json());
+  if (!packUsable(pack, language)) {
     return;
   }
   // A pack whose build or language version is missing cannot name its version: it is not used.

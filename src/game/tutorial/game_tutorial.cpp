@@ -152,6 +152,8 @@ void GameTutorial::initializeCommonObjectsOfScene() {
   for (const auto& point : dot_coordinates)
     common.newImage(kInterfaceAtlas, "dot.png")->setLoc(point.x, point.y);
   dot_active = common.newImage(kInterfaceAtlas, "dot_active.png");
+  // In "4x1" each page brings the game background, which would cover the common objects.
+  if (gameType == "4x1") common.setPriority(shell::PRIORITIES.top);
 }
 
 // ---- pages
@@ -166,8 +168,16 @@ void GameTutorial::makeFittedLabel(Group& page, const std::string& key, double w
 void GameTutorial::loadFirstTutorial(Group& page) {
   const bool ipad = device() == "ipad";
   const bool iphone4 = device() == "iphone4";
-  makeFittedLabel(page, "first_tutorial", vw() - 20, 60, vh() * 85 / 568 + (ipad || iphone4 ? 10 : 0));
-  makeFittedLabel(page, "second_tutorial", vw() - 20, 22, vh() * 370 / 568 + (ipad ? 10 : 0));
+  const bool fourPics = game_.config.GAME_TYPE == "4x1";
+  const FourPicsPageOne fourPicsPlaces = fourPicsPageOne(device(), vh());
+  if (fourPics) {
+    // Below the photos: the first text under the keys, the second between the slots and the keys.
+    makeFittedLabel(page, "first_tutorial", vw() - 20, fourPicsPlaces.firstHeight, fourPicsPlaces.firstY);
+    makeFittedLabel(page, "second_tutorial", vw() - 20, fourPicsPlaces.secondHeight, fourPicsPlaces.secondY);
+  } else {
+    makeFittedLabel(page, "first_tutorial", vw() - 20, 60, vh() * 85 / 568 + (ipad || iphone4 ? 10 : 0));
+    makeFittedLabel(page, "second_tutorial", vw() - 20, 22, vh() * 370 / 568 + (ipad ? 10 : 0));
+  }
 
   board_.contentWidth = vw() - (ipad ? 130 : 50);
   scene_.session.allButtonsBlocked = true;
@@ -175,18 +185,24 @@ void GameTutorial::loadFirstTutorial(Group& page) {
   GameData& data = game_.gameData;
   const board::Letters letters = *data.getLetters(1);
   auto& block = blocks_[0].emplace_back(
-      loadBlockWithImagesAndInputFieldAndLetterForPikto(page, 210, 1, letters, FillMode::No));
+      fourPics ? loadBlockWithImagesAndInputFieldAndLetterFor4Pics(page, fourPicsPlaces.blockY, 1, letters,
+                                                                   FillMode::No)
+               : loadBlockWithImagesAndInputFieldAndLetterForPikto(page, 210, 1, letters, FillMode::No));
   board_.myInputField = std::move(block.myInputField);
   pageOneOnBoard_ = true;
 
+  // The keys: the answer's letters, with extra letters of the language in "pikto" only.
   const board::Letters answerLetters = board::DeleteExtraSymbols(letters);
   const int n = static_cast<int>(answerLetters.size());
   const auto* alphabet = game_.localization.getAlphabet();
-  const board::Letters extra =
-      board::GenerateAdditionalLetters(board::CalculateAdditionalLettersNumber(n, data.getCurrentLevel()),
-                                       alphabet ? *alphabet : board::Letters{}, game_.random);
+  const board::Letters extra = fourPics
+                                   ? board::Letters{}
+                                   : board::GenerateAdditionalLetters(
+                                         board::CalculateAdditionalLettersNumber(n, data.getCurrentLevel()),
+                                         alphabet ? *alphabet : board::Letters{}, game_.random);
+  const double keysY = vh() * (fourPics ? (ipad ? 440 : 430) : 420) / 568;
   board_.myKeyboard = std::make_unique<board::Keyboard>(board_, n + static_cast<int>(extra.size()),
-                                                        answerLetters, extra, vh() * 420 / 568);
+                                                        answerLetters, extra, keysY);
   board::Keyboard& keyboard = *board_.myKeyboard;
   keyboard.CreateLetterDisplayObjects();
   keyboard.CalculateInitPositions();
@@ -252,14 +268,27 @@ void GameTutorial::loadSecondTutorial(Group& page) {
 void GameTutorial::loadThirdTutorial(Group& page) {
   const bool ipad = device() == "ipad";
   const bool iphone4 = device() == "iphone4";
-  makeFittedLabel(page, "forth_tutorial", vw() - 20, 40, vh() * 330 / 568 + (iphone4 ? 20 : ipad ? 23 : 0));
-  blocks_[2].push_back(loadBlockWithImagesAndInputFieldAndLetterForPikto(page, 190, 4, board::Letters(6, "?"),
-                                                                         FillMode::Questions));
+  const double barTop = vh() * 430 / 568;
+  const board::Letters questions(6, "?");
+  if (game_.config.GAME_TYPE == "4x1") {
+    auto& block = blocks_[2].emplace_back(loadBlockWithImagesAndInputFieldAndLetterFor4Pics(
+        page, kFourPicsPageThreeY, 2, questions, FillMode::Questions));
+    // The text goes between the slots and the hint bar, where it covers neither.
+    const board::FieldLayout& field = block.myInputField->layout;
+    double slotsBottom = 0;
+    for (const auto& word : field.slots)
+      for (const Point& slot : word) slotsBottom = std::max(slotsBottom, slot.y + field.squareHeight / 2);
+    makeFittedLabel(page, "forth_tutorial", vw() - 20, std::min(40.0, barTop - slotsBottom - 4),
+                    (slotsBottom + barTop) / 2);
+  } else {
+    makeFittedLabel(page, "forth_tutorial", vw() - 20, 40, vh() * 330 / 568 + (iphone4 ? 20 : ipad ? 23 : 0));
+    blocks_[2].push_back(
+        loadBlockWithImagesAndInputFieldAndLetterForPikto(page, 190, 4, questions, FillMode::Questions));
+  }
 
   // The hint bar as the game shows it, but inert.
   const auto& ui = game_.startup.ui;
   const Config& config = game_.config;
-  const double barTop = vh() * 430 / 568;
   auto bar = page.newImage(kDialogAtlas, "tutorial_hints_bg.png");
   bar->setPivot(0, 0);
   bar->setScl(vw() / bar->width(), 1);
@@ -311,14 +340,40 @@ DemoBlock GameTutorial::loadBlockWithImagesAndInputFieldAndLetterForPikto(Group&
   block.images =
       std::make_unique<board::Images>(board_, board_.contentWidth, y - (small ? 36 : 30), tutorialNumber);
   if (block.images->group) block.group->add(block.images->group);
+  addField(block, y + (small ? 20 : 30), letters, fill);
+  return block;
+}
 
+DemoBlock GameTutorial::loadBlockWithImagesAndInputFieldAndLetterFor4Pics(Group& page, double y,
+                                                                          int tutorialNumber,
+                                                                          const board::Letters& letters,
+                                                                          FillMode fill) {
+  DemoBlock block;
+  block.group = page.newGroup();
+  // The game background over the view; the photos show through its open cells.
+  block.bg = device() == "iphone4" ? block.group->newImage("interface/bg4", "game_bg_iphone4.png")
+             : device() == "ipad"  ? block.group->newImage("interface/bg_ipad", "game_bg_ipad.png")
+                                   : block.group->newImage("interface/bg", "game_bg_iphone5.png");
+  block.bg->setSize(vw(), vh());
+  block.bg->setPos(0, 0);
+  block.bg->keepPriority(shell::PRIORITIES.bg);
+
+  block.images = std::make_unique<board::Images>(board_, board_.contentWidth, std::nullopt, tutorialNumber);
+  if (block.images->group) block.group->add(block.images->group);
+  addField(block, y + (device() == "iphone4" ? 36 : device() == "ipad" ? 46 : 96), letters, fill);
+  for (const auto& word : block.myInputField->allSquares)
+    for (const auto& square : word) square->keepPriority(shell::PRIORITIES.bg + 20);
+  return block;
+}
+
+void GameTutorial::addField(DemoBlock& block, double fieldY, const board::Letters& letters, FillMode fill) {
   const std::string answer = board::DeleteExtraSymbolsExceptSpaces(letters);
   const board::AnswerSplit split = board::DivideAnswerLettersOnWordsAndLetters(letters, board_.pattern);
   std::vector<int> wordsLengths;
   for (const auto& word : split.answerLetters) wordsLengths.push_back(static_cast<int>(word.size()));
   block.myInputField =
       std::make_unique<board::InputField>(board_, static_cast<int>(wordsLengths.size()), wordsLengths, answer,
-                                          split.extraSymbolsAtTheWordsEnds, y + (small ? 20 : 30));
+                                          split.extraSymbolsAtTheWordsEnds, fieldY);
   block.myInputField->CreateSquares();
   block.myInputField->CalculateWordsPositionsAndSetThemToSquares();
   block.group->add(block.myInputField->groupOfSquares);
@@ -334,7 +389,6 @@ DemoBlock GameTutorial::loadBlockWithImagesAndInputFieldAndLetterForPikto(Group&
       }
     }
   }
-  return block;
 }
 
 std::shared_ptr<Text> GameTutorial::CreateLettersAndPutOnPlaces(Group& parent, const std::string& letter,
@@ -477,6 +531,10 @@ void GameTutorial::releasePageOne() {
 }
 
 void installTutorial(Game& game, shell::SceneHooks& hooks) {
+  // The tutorial's pages are those of "pikto" and "4x1". A scratch picture is the level's own,
+  // fixed in place and taking the screen's touches, with no tutorial form: that game type starts
+  // at its first level.
+  if (game.config.GAME_TYPE == "scratch") return;
   hooks.initTutorial = [&game](shell::MainScene& scene) {
     if (!scene.board) return;
     game.tutorial = std::make_unique<GameTutorial>(game, scene, *scene.board);

@@ -100,6 +100,11 @@ class GameTutorial {
   void loadThirdTutorial(Group& page);
   DemoBlock loadBlockWithImagesAndInputFieldAndLetterForPikto(Group& page, double y, int tutorialNumber,
                                                               const board::Letters& letters, FillMode fill);
+  // The same for game type "4x1": the game background over the view, the tutorial level's four
+  // photos in their grid (which has no start y), the answer field 96 points below y (36 on
+  // "iphone4", 46 on "ipad") with its slots at bg + 20.
+  DemoBlock loadBlockWithImagesAndInputFieldAndLetterFor4Pics(Group& page, double y, int tutorialNumber,
+                                                              const board::Letters& letters, FillMode fill);
   // A letter label in DEFAULT_FONT size 20 centred on (x, y - 1), 3 points lower in Japanese,
   // at draw order 100.
   std::shared_ptr<Text> CreateLettersAndPutOnPlaces(Group& parent, const std::string& letter, double x,
@@ -112,6 +117,8 @@ class GameTutorial {
 
  private:
   void initializeCommonObjectsOfScene();
+  // A block's answer field at fieldY, with the letters of its fill mode.
+  void addField(DemoBlock& block, double fieldY, const board::Letters& letters, FillMode fill);
   void autoTap(int i, int n, const board::Letters& letters);
   void turnPage(PageState to, std::shared_ptr<Group>& oldPage, std::shared_ptr<Group>& newPage);
   void endTutorial();

@@ -70,4 +70,11 @@ int dotIndex(PageState state) {
   return 2;
 }
 
+FourPicsPageOne fourPicsPageOne(std::string_view device, double viewHeight) {
+  const double h = viewHeight;
+  if (device == "iphone4") return {h * 214 / 480, h * 408 / 480, 48, h * 313 / 480, 32};
+  if (device == "ipad") return {h * 214 / 480, h * 415 / 480, 36, h * 320 / 480, 30};
+  return {h * 210 / 568, h * 488 / 568, 64, h * 372 / 568, 36};
+}
+
 }  // namespace pikto::tutorial

@@ -55,4 +55,14 @@ std::array<DotPoint, 3> dotCoordinates(double viewWidth, double viewHeight, std:
 // The dot of a page: 0, 1 or 2.
 int dotIndex(PageState state);
 
+// Game type "4x1": page three's demo block stands at 255 (its answer field lies below it; the
+// photos stand where the grid puts them). Page one's block and its two texts by device class,
+// clear of the photos, the slots and the keys: the first text under the keys, the second between
+// the slots and the keys, each in a box of the view width - 20 by its height.
+inline constexpr double kFourPicsPageThreeY = 255;
+struct FourPicsPageOne {
+  double blockY, firstY, firstHeight, secondY, secondHeight;
+};
+FourPicsPageOne fourPicsPageOne(std::string_view device, double viewHeight);
+
 }  // namespace pikto::tutorial
