@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/host_services.h"
+#include "bench_figures.h"
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/sdl/sdl_backend.h"
@@ -33,40 +34,17 @@ namespace {
 
 using namespace pikto;
 
-double cpuMillis() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
-double wallMillis() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-double worst(const std::vector<double>& v) {
-  return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
+using bench::cpuMillis;
+using bench::median;
+using bench::wallMillis;
+using bench::worst;
 
 }  // namespace
 
 int main() {
   const auto dir = std::filesystem::temp_directory_path() / "pikto-flow-bench";
   std::filesystem::remove_all(dir);
-  Settings settings;
-  settings.set("progress.salt", "ÄÖÜßabcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX");
-  settings.set("progress.key_offset", "20");
-  settings.set("progress.shift_min", "3");
-  settings.set("progress.shift_max", "90");
-  settings.set("storage.data_dir", (dir / "data").string());
-  settings.set("storage.cache_dir", (dir / "cache").string());
-  settings.set("device.screen_resolution", "640x1136");
+  Settings settings = bench::runSettings(dir);
   DesktopFileStorage storage(settings);
   ScriptedHttp http;
   DesktopDevice device(settings);
