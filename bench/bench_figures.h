@@ -1,6 +1,6 @@
 #pragma once
-// What the in-process benchmarks of the game share: the settings of a run in a folder of its
-// own, the clocks and the summaries.
+// What the game benchmarks share: CPU and wall clocks in milliseconds, the median and the worst
+// of a series, and deployment settings of a throwaway home in `dir` at 640 x 1136.
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -11,20 +11,6 @@
 
 namespace pikto::bench {
 
-// A desktop run at 640 x 1136 whose files live in `dir`, with valid progress constants.
-inline Settings runSettings(const std::filesystem::path& dir) {
-  Settings settings;
-  settings.set("progress.salt", "ÄÖÜßabcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX");
-  settings.set("progress.key_offset", "20");
-  settings.set("progress.shift_min", "3");
-  settings.set("progress.shift_max", "90");
-  settings.set("storage.data_dir", (dir / "data").string());
-  settings.set("storage.cache_dir", (dir / "cache").string());
-  settings.set("device.screen_resolution", "640x1136");
-  return settings;
-}
-
-// CPU time of the whole process, in milliseconds.
 inline double cpuMillis() {
   timespec ts{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
@@ -44,6 +30,18 @@ inline double median(std::vector<double> v) {
 
 inline double worst(const std::vector<double>& v) {
   return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+inline Settings benchSettings(const std::filesystem::path& dir) {
+  Settings settings;
+  settings.set("progress.salt", "ÄÖÜßabcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX");
+  settings.set("progress.key_offset", "20");
+  settings.set("progress.shift_min", "3");
+  settings.set("progress.shift_max", "90");
+  settings.set("storage.data_dir", (dir / "data").string());
+  settings.set("storage.cache_dir", (dir / "cache").string());
+  settings.set("device.screen_resolution", "640x1136");
+  return settings;
 }
 
 }  // namespace pikto::bench

@@ -12,57 +12,23 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/host_services.h"
-#include "bench_figures.h"
+#include "bench_game.h"
 #include "engine/button.h"
-#include "engine/engine.h"
-#include "engine/sdl/sdl_backend.h"
 #include "game/board/board.h"
-#include "game/board/images.h"
 #include "game/flow/level_flow.h"
 #include "game/flow/win_panel.h"
-#include "game/game.h"
-#include "game/scene_wiring.h"
-#include "game/shell/main_scene.h"
-#include "platform/device.h"
-#include "platform/file_storage.h"
-#include "platform/scripted_analytics.h"
-#include "platform/scripted_http.h"
-#include "platform/settings.h"
-
-namespace {
 
 using namespace pikto;
-
-using bench::cpuMillis;
-using bench::median;
-using bench::wallMillis;
-using bench::worst;
-
-}  // namespace
+using namespace pikto::bench;
 
 int main() {
-  const auto dir = std::filesystem::temp_directory_path() / "pikto-flow-bench";
-  std::filesystem::remove_all(dir);
-  Settings settings = bench::runSettings(dir);
-  DesktopFileStorage storage(settings);
-  ScriptedHttp http;
-  DesktopDevice device(settings);
-  ScriptedAnalytics analytics;
-  HostServices hostServices = chooseHostServices(settings);
-  Game game(hostServices.services(storage, http, device, settings, analytics));
-  game.localization.init();
-  game.stateStartup.init();
-  game.gameData.setCurrentLevel(2);  // past the tutorial, which level 1 starts with
-
-  SdlBackend backend({.size = {640, 1136}, .window = false, .software = true, .vsync = false});
-  if (!backend.ok()) return 1;
-  SilentSoundPlayer sound;
-  Engine engine(backend, sound);
-  game.mainMenu = std::make_unique<shell::MainScene>(game, engine, makeSceneHooks(game, engine));
-  shell::MainScene& scene = *game.mainMenu;
-  scene.onCreate();
-  board::Board& board = *scene.board;
+  std::filesystem::remove_all(std::filesystem::temp_directory_path() / "pikto-flow-bench");
+  BenchGame bench("pikto-flow-bench", "pikto", 2);  // past the tutorial, which level 1 starts with
+  if (!bench.ok()) return 1;
+  Game& game = bench.game;
+  Engine& engine = *bench.engine;
+  board::Board& board = *bench.scene().board;
+  const auto& dir = bench.dir;
 
   auto frame = [&] {
     const double t = cpuMillis();
@@ -136,8 +102,5 @@ int main() {
   std::printf("frame CPU during the win slide: median %.3f ms, worst %.3f ms (%zu frames)\n", median(slide),
               worst(slide), slide.size());
   std::printf("peak memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
-  game.mainMenu.reset();
-  game.levelFlow.reset();
-  std::filesystem::remove_all(dir);
   return 0;
 }

@@ -53,7 +53,7 @@ json friendEntry(int id, const std::string& name, const char* os) {
 int main() {
   const auto dir = std::filesystem::temp_directory_path() / "pikto-friends-bench";
   std::filesystem::remove_all(dir);
-  Settings settings = bench::runSettings(dir);
+  Settings settings = bench::benchSettings(dir);
   settings.set("facebook.app_id", "555");
   DesktopFileStorage storage(settings);
   ScriptedHttp http;  // avatars get no answer: the placeholders stay

@@ -10,6 +10,7 @@
 #include "engine/view_fit.h"
 #include "game/board/images.h"
 #include "game/game.h"
+#include "game/sandbox/sandbox.h"
 #include "game/scene_wiring.h"
 #include "game/screenshots/screenshot_rules.h"
 #include "game/shell/main_scene.h"
@@ -26,6 +27,8 @@ void applyCommandLine(Settings& settings, int argc, char** argv) {
       ++i;  // its value was taken above
     } else if (arg.starts_with("--screenshots=")) {
       // taken above
+    } else if (arg == "--sandbox") {
+      sandbox::switchAllOn(settings);
     } else if (arg.starts_with("--resolution=")) {
       settings.set("device.screen_resolution", std::string(arg.substr(std::strlen("--resolution="))));
     } else {
@@ -71,7 +74,8 @@ std::optional<WindowChange> windowChangeOf(const SDL_WindowEvent& event) {
   }
 }
 
-AppHost::AppHost(Game& game, WindowAppSession& session) : game_(game), session_(session) {}
+AppHost::AppHost(Game& game, WindowAppSession& session, sandbox::StandInLayer& standIns)
+    : game_(game), session_(session), standIns_(standIns) {}
 
 AppHost::~AppHost() {
   closeScene();
@@ -97,6 +101,7 @@ void AppHost::openWindow(const std::string& title, PixelSize size) {
   backend_->setOnWindowEvent([this](const SDL_WindowEvent& event) {
     if (const auto change = windowChangeOf(event)) session_.windowChanged(*change);
   });
+  standIns_.attach(*engine_);
 }
 
 void AppHost::openScene(const std::string& /*name*/) {
@@ -114,6 +119,7 @@ bool AppHost::finished() const {
 }
 
 void AppHost::closeScene() {
+  standIns_.detach();
   dropScene(game_);
   game_.levelFlow.reset();  // it holds display objects of the engine that goes next
 }

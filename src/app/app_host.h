@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_sound_player.h"
+#include "game/sandbox/stand_in_layer.h"
 #include "game/state/startup_sequence.h"
 #include "platform/app_session.h"
 
@@ -20,15 +21,17 @@ class Settings;
 //   --screenshots=MODE   the developer screenshot mode (facebook, translators, appstore_iphone5, ...;
 //                        also "--screenshots MODE", or the environment variable SCREEN_SHOTS)
 //   --resolution=WxH     the screen resolution the device reports (picks the device class)
+//   --sandbox            every sandbox stand-in on (as each "sandbox.<name>" true)
 void applyCommandLine(Settings& settings, int argc, char** argv);
 
 // The session change an SDL window event makes, if any.
 std::optional<WindowChange> windowChangeOf(const SDL_WindowEvent& event);
 
-// The window's focus and minimize events drive `session`.
+// The window's focus and minimize events drive `session`; the sandbox stand-ins get the engine
+// on their layer once the window is open.
 class AppHost final : public StartupHost {
  public:
-  AppHost(Game& game, WindowAppSession& session);
+  AppHost(Game& game, WindowAppSession& session, sandbox::StandInLayer& standIns);
   ~AppHost() override;
 
   void openWindow(const std::string& title, PixelSize size) override;
@@ -51,6 +54,7 @@ class AppHost final : public StartupHost {
  private:
   Game& game_;
   WindowAppSession& session_;
+  sandbox::StandInLayer& standIns_;
   SdlSoundPlayer sound_;
   std::unique_ptr<SdlBackend> backend_;
   std::unique_ptr<Engine> engine_;

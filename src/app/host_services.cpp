@@ -1,39 +1,107 @@
 #include "app/host_services.h"
 
+#include <utility>
+
+#include "base/log.h"
+#include "platform/ad_networks.h"
+#include "platform/app_session.h"
+#include "platform/device.h"
+#include "platform/facebook_sdk.h"
+#include "platform/image_codec.h"
+#include "platform/notifications.h"
+#include "platform/remote_push.h"
 #include "platform/settings.h"
 #include "platform/store_billing.h"
+#include "platform/url_opener.h"
+#include "platform/web_view.h"
 
 namespace pikto {
 
-HostServices::HostServices() = default;
+HostServices::HostServices() : standInLayer_(std::make_unique<sandbox::StandInLayer>()) {}
 HostServices::~HostServices() = default;
 HostServices::HostServices(HostServices&&) noexcept = default;
 HostServices& HostServices::operator=(HostServices&&) noexcept = default;
 
 Services HostServices::services(FileStorage& storage, HttpClient& http, Device& device,
                                 const Settings& settings, Analytics& analytics) {
-  return {storage, http, device, settings, analytics, *store_, {*sms_, *twitter_, *facebook_, *vk_}};
+  return {storage,
+          http,
+          device,
+          settings,
+          analytics,
+          *store_,
+          {*sms_, *twitter_, *facebookShare_, *vk_},
+          *images_,
+          *urls_,
+          *notifications_,
+          *session_,
+          *ads_,
+          *facebook_,
+          *push_,
+          *webView_};
 }
 
 void HostServices::pump() {
   store_->pump();
+  notifications_->pump();
 }
 
-HostServices chooseHostServices(const Settings& settings) {
-  (void)settings;
-  HostServices host;
-  // No store on the desktop, whatever host it plays: no prices, every payment fails.
-  host.store_ = std::make_unique<DesktopStoreBilling>();
-  host.choices_.push_back("store: none (desktop)");
-  host.sms_ = std::make_unique<NoSmsComposer>();
-  host.choices_.push_back("sms: none (desktop)");
-  host.twitter_ = std::make_unique<NoTweetComposer>();
-  host.choices_.push_back("twitter: none (desktop)");
-  host.facebook_ = std::make_unique<NoFacebookShare>();
-  host.choices_.push_back("facebook: none (desktop)");
-  host.vk_ = std::make_unique<NoVkWallPost>();
-  host.choices_.push_back("vk: none (desktop)");
-  return host;
+HostServices chooseHostServices(const Settings& settings, FileStorage& storage, const Device& device,
+                                const sandbox::StandIns& standIns) {
+  using sandbox::SandboxService;
+  const auto switches = sandbox::SandboxSwitches::fromSettings(settings);
+  const Platform host = device.platform();
+  HostServices s;
+  auto& choices = s.choices_;
+
+  // The service's stand-in when the sandbox asks for it and one stands in on this host, else
+  // the desktop's own.
+  auto choose = [&](auto& slot, SandboxService which, const auto& standIn, auto desktop,
+                    const char* desktopName = "none") {
+    const std::string name = sandbox::switchName(which);
+    if (switches.on(which)) {
+      if (standIn) slot = standIn(host, *s.standInLayer_);
+      if (slot) {
+        choices.push_back(name + ": sandbox stand-in");
+        return;
+      }
+      log::info("sandbox: no stand-in for " + name + " on a " + platformName(host) +
+                " host; the desktop's stays");
+    }
+    slot = std::move(desktop);
+    choices.push_back(name + ": " + desktopName);
+  };
+  // The desktop has no store, no ad SDK, no Facebook SDK, no web view, no composers and no
+  // remote push.
+  choose(s.store_, SandboxService::Store, standIns.store, std::make_unique<NoStoreBilling>(),
+         "none (no billing service)");
+  choose(s.ads_, SandboxService::Ads, standIns.ads, std::make_unique<NoAdNetworks>());
+  choose(s.facebook_, SandboxService::Facebook, standIns.facebook, std::make_unique<NoFacebookSdk>());
+  choose(s.webView_, SandboxService::Vk, standIns.vk, std::make_unique<NoWebView>());
+  choose(s.sms_, SandboxService::Sms, standIns.sms, std::make_unique<NoSmsComposer>());
+  choose(s.twitter_, SandboxService::Twitter, standIns.twitter, std::make_unique<NoTweetComposer>());
+  choose(s.push_, SandboxService::Push, standIns.push, std::make_unique<NoRemotePush>());
+  // The share sheet's Facebook and VK services have no stand-in of their own: the sandbox's
+  // Facebook and VK stand in for the SDK and the web view they will run on.
+  s.facebookShare_ = std::make_unique<NoFacebookShare>();
+  choices.push_back("facebook share: none");
+  s.vk_ = std::make_unique<NoVkWallPost>();
+  choices.push_back("vk wall post: none");
+
+  // Real desktop counterparts.
+  s.images_ = std::make_unique<SdlImageCodec>(storage);
+  choices.push_back("image codec: SDL2_image");
+  s.urls_ = std::make_unique<XdgUrlOpener>();
+  choices.push_back("url opener: xdg-open");
+  s.notifications_ = std::make_unique<DesktopNotifications>(storage, device);
+  choices.push_back("notifications: libnotify");
+  s.session_ = std::make_unique<WindowAppSession>();
+  choices.push_back("app session: window focus");
+  return s;
+}
+
+HostServices chooseHostServices(const Settings& settings, FileStorage& storage, const Device& device) {
+  return chooseHostServices(settings, storage, device, sandbox::standIns(settings));
 }
 
 }  // namespace pikto

@@ -20,7 +20,6 @@
 #include "platform/curl_http_client.h"
 #include "platform/device.h"
 #include "platform/file_storage.h"
-#include "platform/notifications.h"
 
 int main(int argc, char** argv) {
   using namespace pikto;
@@ -39,10 +38,9 @@ int main(int argc, char** argv) {
   storage.removeStaleTemporaryFiles();
   CurlHttpClient http("piktoterra", CurlHttpClient::timeoutSetting(settings));
   DesktopDevice device(settings);
-  DesktopNotifications notifications(storage, device);
-  WindowAppSession session;
   std::unique_ptr<Analytics> analytics = mockGlobal(nullptr);
-  HostServices hostServices = chooseHostServices(settings);
+  HostServices hostServices = chooseHostServices(settings, storage, device);
+  for (const std::string& choice : hostServices.choices()) log::info("services: " + choice);
 
   std::unique_ptr<Game> game;
   try {
@@ -52,13 +50,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  AppHost host(*game, session);
+  AppHost host(*game, hostServices.windowSession(), hostServices.standInLayer());
   runStartup(*game, host);
   if (!host.ready()) {
     std::fprintf(stderr, "piktoterra: %s\n", host.failure().c_str());
     return 1;
   }
-  notifications.pump();  // what fell due while the game was closed
+  hostServices.pump();  // the notifications that fell due while the game was closed
 
   // Developer switch of the start-up benchmark (bench/startup): PIKTO_EXIT_AFTER_FIRST_FRAME=scene
   // ends the run after the first frame drawn with the main scene taking input, =keys after the
@@ -73,8 +71,7 @@ int main(int argc, char** argv) {
 
   FrameLoop loop(host, game->crashReport);
   loop.addTickService([&] { http.pump(); });
-  loop.addTickService([&] { hostServices.pump(); });   // the store's answers
-  loop.addTickService([&] { notifications.pump(); });  // it looks at most once a second
+  loop.addTickService([&] { hostServices.pump(); });  // the store's answers, due notifications
   loop.run([&] {
     if (!firstInteractiveFrame()) return false;
     std::puts("first interactive frame");

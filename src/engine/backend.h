@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,21 @@ struct FrameTarget {
   Color clear{0, 0, 0, 1};
 };
 
+// A picture's pixels as packed 32-bit ARGB (0xAARRGGBB, alpha not premultiplied), rows from the
+// top, `width` pixels to a row.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> argb;
+};
+
+// A rectangle of pixels.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -92,6 +108,16 @@ class Backend {
   // Starts reading image files ahead of their loadImage, where the back end can do so without
   // holding up the caller (worker threads); by default it does nothing.
   virtual void preloadImages(const std::vector<std::string>& files) { (void)files; }
+
+  // An image file's decoded pixels, for pictures the game composes itself; none when it cannot
+  // be read.
+  virtual std::optional<Pixels> decodeImage(const std::string& path) = 0;
+
+  // A texture whose pixels the game sets (clear at first) and changes frame after frame.
+  virtual std::shared_ptr<Texture> createStreamingTexture(int width, int height) = 0;
+  // Sets the pixels of `rect` of a streaming texture from `argb`, `pitch` pixels to a row.
+  virtual void updateTexture(Texture& texture, const PixelRect& rect, const std::uint32_t* argb,
+                             int pitch) = 0;
 
   // Lays out and draws a text (see TextRequest).
   virtual RenderedText renderText(const TextRequest& request) = 0;

@@ -61,6 +61,27 @@ std::shared_ptr<Texture> HeadlessBackend::loadImage(const std::string& path) {
   return std::make_shared<HeadlessTexture>(w, h, path);
 }
 
+std::optional<Pixels> HeadlessBackend::decodeImage(const std::string& path) {
+  int w = 0, h = 0;
+  if (!pngSize(path, w, h) && !jpegSize(path, w, h)) return std::nullopt;
+  return Pixels{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, 0xFFFFFFFFu)};
+}
+
+std::shared_ptr<Texture> HeadlessBackend::createStreamingTexture(int width, int height) {
+  auto texture = std::make_shared<HeadlessTexture>(width, height, "streaming");
+  texture->pixels = {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0)};
+  return texture;
+}
+
+void HeadlessBackend::updateTexture(Texture& texture, const PixelRect& rect, const std::uint32_t* argb,
+                                    int pitch) {
+  auto& t = static_cast<HeadlessTexture&>(texture);
+  t.updates.push_back(rect);
+  for (int y = 0; y < rect.height; ++y)
+    std::copy_n(argb + static_cast<std::ptrdiff_t>(y) * pitch, rect.width,
+                t.pixels.argb.begin() + static_cast<std::ptrdiff_t>(rect.y + y) * t.width() + rect.x);
+}
+
 RenderedText HeadlessBackend::renderText(const TextRequest& request) {
   texts_.push_back(request);
   const double advance = 0.5 * request.pixelSize;

@@ -3,7 +3,8 @@
 // simple fixed metrics (each code point 0.5 x the pixel size wide, lines 1.2 x the size high,
 // wrapped where the SDL2 back end wraps them), and every frame's quads are kept so tests can
 // look at what was drawn. capturePng writes a picture of the target size filled with the clear
-// colour.
+// colour. A decoded image is opaque white at the size its header gives; a streaming texture keeps
+// its pixels and every update.
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ class HeadlessBackend : public Backend {
   // The window took another size (the test then tells the engine: Engine::resize).
   void setScreen(PixelSize screen) { screen_ = screen; }
   std::shared_ptr<Texture> loadImage(const std::string& path) override;
+  std::optional<Pixels> decodeImage(const std::string& path) override;
+  std::shared_ptr<Texture> createStreamingTexture(int width, int height) override;
+  void updateTexture(Texture& texture, const PixelRect& rect, const std::uint32_t* argb, int pitch) override;
   RenderedText renderText(const TextRequest& request) override;
   void beginFrame(const FrameTarget& target) override;
   void drawQuad(const Quad& quad) override { frame_.push_back(quad); }
@@ -50,6 +54,10 @@ class HeadlessTexture : public Texture {
  public:
   HeadlessTexture(int w, int h, std::string what) : Texture(w, h), what_(std::move(what)) {}
   const std::string& what() const { return what_; }
+
+  // A streaming texture's pixels (clear at first) and the rectangles of its updates, in order.
+  Pixels pixels;
+  std::vector<PixelRect> updates;
 
  private:
   std::string what_;

@@ -6,6 +6,22 @@
 
 namespace pikto {
 
+namespace {
+
+// A whole picture shown in a box of `box` points.
+FrameGeometry wholePicture(Size box) {
+  FrameGeometry g;
+  g.box = box;
+  g.visible = {0, 0, box.width, box.height};
+  g.uv[0] = {0, 0};
+  g.uv[1] = {1, 0};
+  g.uv[2] = {1, 1};
+  g.uv[3] = {0, 1};
+  return g;
+}
+
+}  // namespace
+
 Image::Image(Engine& engine, const std::string& path) : DisplayObject(engine) {
   setFile(path);
 }
@@ -15,6 +31,12 @@ Image::Image(Engine& engine, const std::string& atlasPath, const std::string& fr
   setFrame(frame);
 }
 
+Image::Image(Engine& engine, std::shared_ptr<Texture> texture, Size size)
+    : DisplayObject(engine),
+      texture_(texture.get()),
+      textureHold_(std::move(texture)),
+      geometry_(wholePicture(size)) {}
+
 void Image::setFile(const std::string& path) {
   source_ = path;
   atlas_.reset();
@@ -22,13 +44,7 @@ void Image::setFile(const std::string& path) {
   const ImageResource res = engine().resources().image(path);
   textureHold_ = res.texture;
   texture_ = res.texture.get();
-  geometry_ = {};
-  geometry_.box = res.size();
-  geometry_.visible = {0, 0, geometry_.box.width, geometry_.box.height};
-  geometry_.uv[0] = {0, 0};
-  geometry_.uv[1] = {1, 0};
-  geometry_.uv[2] = {1, 1};
-  geometry_.uv[3] = {0, 1};
+  geometry_ = wholePicture(res.size());
 }
 
 void Image::setFrame(const std::string& name) {

@@ -18,6 +18,8 @@ class Image : public DisplayObject {
  public:
   Image(Engine& engine, const std::string& path);
   Image(Engine& engine, const std::string& atlasPath, const std::string& frame);
+  // A texture the game made (a streaming texture), shown whole at `size` points.
+  Image(Engine& engine, std::shared_ptr<Texture> texture, Size size);
 
   // Switches to another frame of the same atlas (atlas images only; a missing name logs and
   // leaves the image empty).

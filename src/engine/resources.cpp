@@ -108,6 +108,16 @@ ImageResource Resources::image(const std::string& path) {
   return res;
 }
 
+std::optional<DecodedPixels> Resources::pixels(const std::string& path) {
+  const auto [file, scale] = imageFile(path);
+  auto decoded = backend_.decodeImage(file);
+  if (!decoded) {
+    log::error("image missing or unreadable: " + file);
+    return std::nullopt;
+  }
+  return DecodedPixels{std::move(*decoded), scale};
+}
+
 void Resources::preload(const std::vector<std::string>& paths) {
   std::vector<std::string> files;
   for (const std::string& path : paths) {

@@ -26,6 +26,12 @@ struct ImageResource {
   Size size() const;                 // in points
 };
 
+// The decoded pixels of a single image and its pixels per point.
+struct DecodedPixels {
+  Pixels pixels;
+  double scale = 1;
+};
+
 class Resources {
  public:
   Resources(Backend& backend, std::string root, double contentScale, std::string firstRoot = {});
@@ -34,6 +40,9 @@ class Resources {
 
   // A single image, e.g. "pikto/12.png".
   ImageResource image(const std::string& path);
+  // A single image's pixels, from the file image() would read; none when it cannot be read
+  // (logged).
+  std::optional<DecodedPixels> pixels(const std::string& path);
   // An atlas by its path without extension, e.g. "interface/interface". Never null.
   std::shared_ptr<const Atlas> atlas(const std::string& atlasPath);
   // Has the back end start reading single images that are about to be shown (and not held).

@@ -14,11 +14,14 @@
 #include "game/shell/main_scene.h"
 #include "game/shop/coin_shop.h"
 #include "game/shop/interstitials.h"
+#include "game/shop/promo_share_rules.h"
 #include "game/social/facebook_friends.h"
 #include "game/social/facebook_helper.h"
+#include "game/social/notifications.h"
 #include "game/social/push_notifications.h"
 #include "game/social/share_sheet.h"
 #include "game/social/social_network.h"
+#include "game/social/tw_services.h"
 #include "game/state/analytics_crash_report.h"
 #include "game/state/analytics_entry.h"
 #include "game/state/built_in_content.h"
@@ -30,6 +33,7 @@
 #include "game/state/startup_constants.h"
 #include "game/state/startup_game_state.h"
 #include "game/tutorial/game_tutorial.h"
+#include "platform/device.h"
 #include "platform/share_services.h"
 
 namespace pikto {
@@ -40,19 +44,36 @@ class HttpClient;
 class Settings;
 class Analytics;
 class StoreBilling;
+class ImageCodec;
+class UrlOpener;
+class Notifications;
+class AppSession;
+class AdNetworks;
+class FacebookSdk;
+class RemotePush;
+class WebView;
 
 // The platform services of a run, chosen in one place: the desktop's by chooseHostServices
 // (src/app/host_services.h) from the "device.platform" setting and the sandbox rule, a test's
 // scripted ones by tests/support/scripted_services.h. They outlive the Game. A service the host
-// lacks is a named implementation that says so, never a missing one.
+// lacks is a named implementation that says so, never a missing one. Answers come on the game
+// thread, from the host's per-tick pump (HTTP, the store, the notifications that fall due).
 struct Services {
   FileStorage& storage;
   HttpClient& http;
   Device& device;
   const Settings& settings;
   Analytics& analytics;
-  StoreBilling& store;  // its answers come in the host's per-tick pump, next to HTTP's
+  StoreBilling& store;
   ShareServices share;  // SMS and tweet composers, Facebook share, VK wall post
+  ImageCodec& images;
+  UrlOpener& urls;
+  Notifications& notifications;  // local notifications and the app-icon badge
+  AppSession& appSession;
+  AdNetworks& ads;
+  FacebookSdk& facebook;
+  RemotePush& push;
+  WebView& webView;
 };
 
 struct GameOptions {
@@ -69,6 +90,12 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   Services services;
+
+  // The OS brand of the run: the device's, until the push registration finds that the device
+  // reports none and settles on "android" for the rest of the run. The crash report and the
+  // trail report read it.
+  std::string osBrand() const { return osBrand_.empty() ? services.device.osName() : osBrand_; }
+  void settleOsBrand(std::string brand) { osBrand_ = std::move(brand); }
 
   // Subsystem 1: configuration, saved state, content.
   Config config;
@@ -103,6 +130,10 @@ class Game {
   // Facebook id's registration, made with the game in every run (the wiring binds the run's SDK
   // where the host has one).
   social::FacebookHelper facebookHelper{*this};
+  // The between-levels, idle and share rules (src/game/shop/promo_share_rules.h): asked by the
+  // level flow, the scene's play start, the idle-hint timer and the share button; they work on
+  // the scene that attaches itself.
+  shop::PromoRules promoRules{*this};
 
   // Subsystem 2: the main scene "scenes.mainMenu" (src/game/shell), made when start-up opens it
   // on the engine; drop it before the engine goes.
@@ -129,6 +160,16 @@ class Game {
   // The friends panel `facebookFriends` with its friend lists; made with the scene's hooks, it
   // fills the social seam until the scene is dropped.
   std::unique_ptr<social::FacebookFriends> facebookFriends;
+
+  // Notifications (src/game/social): `tw_services`, the remote-push registration, made by
+  // start-up once the window is open and kept for the run; the scene's side (the push prompt,
+  // the local notifications and their hints), made with the scene's hooks and dropped with the
+  // scene.
+  std::unique_ptr<social::TwServices> twServices;
+  std::unique_ptr<social::NotificationsModule> notifications;
+
+ private:
+  std::string osBrand_;
 };
 
 }  // namespace pikto

@@ -1,6 +1,7 @@
 #include "game/scene_wiring.h"
 
 #include "game/game.h"
+#include "platform/facebook_sdk.h"
 
 namespace pikto {
 
@@ -21,10 +22,12 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   // The coin shop, on the run's store.
   game.shop = std::make_unique<shop::CoinShop>(game, engine);
   game.shop->install(hooks);
-  // Facebook: the helper asks first in the game's dialogs; the friends panel fills the social
-  // seam.
+  // Facebook: the helper on the run's SDK, where the host has one, asking first in the game's
+  // dialogs; the friends panel fills the social seam.
+  if (game.services.facebook.available()) game.facebookHelper.bindSdk(game.services.facebook);
   game.facebookHelper.dialogs = &game.levelFlow->dialogs();
   game.facebookFriends = std::make_unique<social::FacebookFriends>(game, engine);
+  game.facebookFriends->images = &game.services.images;
   game.socialNetwork.bind(*game.facebookFriends);
   return hooks;
 }

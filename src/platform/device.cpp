@@ -64,6 +64,12 @@ DesktopDevice::DesktopDevice(const Settings& settings) {
   osName_ = settings.get("device.os_name", osName_);
   osVersion_ = settings.get("device.os_version", osVersion_);
   resolution_ = parseResolution(settings.get("device.screen_resolution"));
+  const std::string offset = settings.get("developer.clock_offset_seconds");
+  if (!offset.empty()) {
+    char* end = nullptr;
+    const long long seconds = std::strtoll(offset.c_str(), &end, 10);
+    if (end && *end == '\0') clockOffset_ = seconds;
+  }
   const std::string connected = settings.get("device.connected");
   if (connected == "false") connectedOverride_ = false;
   if (connected == "true") connectedOverride_ = true;
@@ -115,7 +121,8 @@ std::string DesktopDevice::newGuid() {
 
 std::int64_t DesktopDevice::utcSeconds() const {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+             .count() +
+         clockOffset_;
 }
 
 int DesktopDevice::utcOffsetSeconds(std::int64_t at) const {

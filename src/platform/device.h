@@ -47,6 +47,8 @@ std::string languageFromLocale(const std::string& locale);
 //   "device.os_name", "device.os_version"  override what the system reports
 //   "device.connected"         "false" reports no connection; otherwise the network interfaces
 //                              decide (any interface up besides loopback)
+//   "developer.clock_offset_seconds"  whole seconds added to the system clock's UTC seconds (a
+//                              developer switch to bring notification times nearer; empty in play)
 // The language comes from LC_ALL, LC_MESSAGES or LANG, the first one set and not empty.
 class DesktopDevice final : public Device {
  public:
@@ -72,6 +74,7 @@ class DesktopDevice final : public Device {
   std::string osVersion_;
   std::optional<std::pair<int, int>> resolution_;
   std::optional<bool> connectedOverride_;
+  std::int64_t clockOffset_ = 0;
 };
 
 // Parses "WIDTHxHEIGHT"; none for anything else.

@@ -1,6 +1,8 @@
 #include "platform/http_client.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace pikto {
 namespace {
@@ -25,6 +27,27 @@ bool isSendableUrl(const std::string& url) {
     return false;
   }
   return url.size() > hostStart && url[hostStart] != '/';
+}
+
+bool isLoopbackUrl(const std::string& url) {
+  if (!isSendableUrl(url)) return false;
+  const std::size_t hostStart = url.find("://") + 3;
+  std::string host;
+  if (url[hostStart] == '[') {
+    const std::size_t close = url.find(']', hostStart);
+    if (close == std::string::npos) return false;
+    host = url.substr(hostStart, close + 1 - hostStart);
+  } else {
+    host = url.substr(hostStart, url.find_first_of(":/?#", hostStart) - hostStart);
+  }
+  if (host.find('@') != std::string::npos) return false;  // user info hides the real host
+  for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (host == "localhost" || host == "[::1]") return true;
+  // 127.0.0.0/8 in dotted form: four numbers, the first 127.
+  int parts[4];
+  char tail = 0;
+  return std::sscanf(host.c_str(), "%d.%d.%d.%d%c", &parts[0], &parts[1], &parts[2], &parts[3], &tail) == 4 &&
+         parts[0] == 127 && std::all_of(parts, parts + 4, [](int p) { return p >= 0 && p <= 255; });
 }
 
 HttpClient::~HttpClient() = default;

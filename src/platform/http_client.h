@@ -42,6 +42,9 @@ using HttpRequestId = std::uint64_t;
 
 // True when the URL is an absolute http:// or https:// address that a client may send.
 bool isSendableUrl(const std::string& url);
+// True when the URL is sendable and its host is this machine: "localhost", 127.0.0.0/8 in
+// dotted form or [::1].
+bool isLoopbackUrl(const std::string& url);
 
 class HttpClient {
  public:

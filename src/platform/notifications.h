@@ -13,6 +13,9 @@ class FileStorage;
 class Notifications {
  public:
   virtual ~Notifications();
+  // False where the host has no notification service (nothing may be scheduled, cancelled or
+  // badged there).
+  virtual bool available() const = 0;
   // A notification with `text`, due `secondsAhead` from now (0 or less: due at once).
   virtual void schedule(std::int64_t secondsAhead, const std::string& text) = 0;
   virtual void cancelAll() = 0;
@@ -41,6 +44,7 @@ class DesktopNotifications final : public Notifications {
   DesktopNotifications(const DesktopNotifications&) = delete;
   DesktopNotifications& operator=(const DesktopNotifications&) = delete;
 
+  bool available() const override { return true; }
   void schedule(std::int64_t secondsAhead, const std::string& text) override;
   void cancelAll() override;
   void setBadge(int) override {}

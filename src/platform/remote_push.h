@@ -5,14 +5,15 @@
 // message with its data record, and the last received push, read and removed on request).
 // Every event runs on the game thread.
 #include <functional>
-#include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 namespace pikto {
 
-// A push's data record (e.g. "answer").
-using PushData = std::map<std::string, std::string>;
+// A push's data as the push service hands it over: normally a record of named text fields
+// (e.g. "answer"), but nothing guarantees its shape.
+using PushData = nlohmann::json;
 
 struct CloudMessagingEvents {
   std::function<void(const std::string& token)> registered;
@@ -25,10 +26,15 @@ class RemotePush {
  public:
   virtual ~RemotePush();
 
+  // True for a stand-in whose tokens reach no device: the game reports them only to a service
+  // on this machine.
+  virtual bool madeUpTokens() const = 0;
+
   // --- iOS
   virtual bool offersRegistration() const = 0;
   // Registers for the badge and alert kinds (no sound); answers whether the device registered
-  // and the token, if one came.
+  // and the token, if one came. There is one completion handler: a call while a registration is
+  // pending replaces the earlier handler, and the one completion goes to the latest.
   virtual void registerForRemote(
       std::function<void(bool registered, std::optional<std::string> token)> done) = 0;
   virtual void setPushReceived(std::function<void(const PushData& data)> handler) = 0;
@@ -45,6 +51,7 @@ class RemotePush {
 // reaches it anyway is logged and never answered.
 class NoRemotePush final : public RemotePush {
  public:
+  bool madeUpTokens() const override { return false; }
   bool offersRegistration() const override { return false; }
   void registerForRemote(std::function<void(bool, std::optional<std::string>)>) override;
   void setPushReceived(std::function<void(const PushData&)>) override {}

@@ -14,6 +14,9 @@ class ScriptedNotifications final : public Notifications {
   std::vector<Scheduled> scheduled;
   int cancelCount = 0;
   std::vector<int> badges;  // every badge number set, in order
+  bool availableValue = true;
+
+  bool available() const override { return availableValue; }
 
   void schedule(std::int64_t secondsAhead, const std::string& text) override {
     scheduled.push_back({secondsAhead, text});

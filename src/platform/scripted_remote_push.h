@@ -1,7 +1,7 @@
 #pragma once
 // Remote notifications for tests: the face is chosen by the test, which answers registrations
 // and delivers pushes through the recorded handlers.
-#include <vector>
+#include <utility>
 
 #include "platform/remote_push.h"
 
@@ -12,15 +12,29 @@ class ScriptedRemotePush final : public RemotePush {
   enum class Face { None, Registration, CloudMessaging };
   explicit ScriptedRemotePush(Face face) : face_(face) {}
 
-  std::vector<std::function<void(bool, std::optional<std::string>)>> registrations;  // iOS, unanswered
+  // iOS: the pending registration's handler (the latest one asked for) and the number of asks.
+  std::function<void(bool, std::optional<std::string>)> pendingRegistration;
+  int registrationsAsked = 0;
   std::function<void(const PushData&)> pushReceived;
   CloudMessagingEvents cloudEvents;
   int cloudRegistrations = 0;
   std::optional<PushData> last;
+  bool madeUp = false;
+
+  bool madeUpTokens() const override { return madeUp; }
 
   bool offersRegistration() const override { return face_ == Face::Registration; }
   void registerForRemote(std::function<void(bool, std::optional<std::string>)> done) override {
-    registrations.push_back(std::move(done));
+    ++registrationsAsked;
+    pendingRegistration = std::move(done);
+  }
+  // Completes the pending registration, once; false when none is pending.
+  bool completeRegistration(bool registered, std::optional<std::string> token) {
+    if (!pendingRegistration) return false;
+    auto done = std::move(pendingRegistration);
+    pendingRegistration = nullptr;
+    done(registered, std::move(token));
+    return true;
   }
   void setPushReceived(std::function<void(const PushData&)> handler) override {
     pushReceived = std::move(handler);

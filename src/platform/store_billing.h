@@ -87,26 +87,4 @@ class NoStoreBilling final : public StoreBilling {
   void pump() override {}
 };
 
-// No store on this host: the transaction-queue face with payments allowed, no product answer
-// (every price stays unknown) and a failed transaction, logged, for every payment request.
-class DesktopStoreBilling final : public StoreBilling {
- public:
-  bool available() const override { return true; }
-  bool offersProviderChoice() const override { return false; }
-  bool offersProductRequest() const override { return true; }
-  void listen(StoreEvents events) override;
-  std::optional<bool> canMakePayments() const override { return true; }
-  void requestProducts(const std::vector<std::string>& productIds) override;
-  void requestPayment(const std::string& productId) override;
-  bool chooseProvider(BillingProvider) override { return false; }
-  void checkBillingSupported() override {}
-  bool inAppSupported() const override { return false; }
-  void purchase(const std::string&, const std::string&, const std::string&) override {}
-  void pump() override;
-
- private:
-  StoreEvents events_;
-  std::vector<StoreTransaction> due_;
-};
-
 }  // namespace pikto

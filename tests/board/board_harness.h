@@ -90,6 +90,15 @@ class FakeFlow : public LevelFlow {
   FakeHost& host_;
 };
 
+// The texts of the labels directly in each group, in order.
+inline std::vector<std::string> labelTexts(const std::vector<std::shared_ptr<Group>>& groups) {
+  std::vector<std::string> out;
+  for (const auto& group : groups)
+    for (const auto& child : group->children())
+      if (auto* text = dynamic_cast<Text*>(child.get())) out.push_back(text->text());
+  return out;
+}
+
 struct BoardHarness {
   pikto::test::TestEngine te;
   pikto::test::TestGame tg;

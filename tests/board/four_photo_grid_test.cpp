@@ -69,11 +69,7 @@ struct Grid : BoardHarness {
     return out;
   }
   std::vector<std::string> badgePrices() {
-    std::vector<std::string> out;
-    for (const auto& badge : grid().moneyImages)
-      for (const auto& child : badge->children())
-        if (auto* text = dynamic_cast<Text*>(child.get())) out.push_back(text->text());
-    return out;
+    return labelTexts({grid().moneyImages.begin(), grid().moneyImages.end()});
   }
 };
 
@@ -318,6 +314,19 @@ TEST(FourPhotoGrid, PanelCallsChangeNothingAndARebuildLeavesOnlyTheNewGrid) {
   for (DisplayObject* o : g.te.layer().drawOrder())
     photos += o->priority() == shell::PRIORITIES.fourXOnePics - 1;
   EXPECT_EQ(photos, 4);
+}
+
+TEST(Images, AnUnknownGameTypeBuildsNothing) {
+  BoardHarness h;
+  h.game().config.GAME_TYPE = "other";
+  const std::size_t before = h.te.layer().drawOrder().size();
+  Images images(*h.board, 270);
+  EXPECT_TRUE(images.images.empty());
+  EXPECT_FALSE(images.grid());
+  EXPECT_FALSE(images.scratch());
+  EXPECT_EQ(h.te.layer().drawOrder().size(), before);
+  images.destroy();
+  images.destroy();
 }
 
 // Every level and tutorial row of the demo content finds its four photos.

@@ -90,6 +90,41 @@ TEST(SdlBackend, TrimmedAndRotatedFramesDrawUprightIntoTheirBoxExactly) {
     }
 }
 
+TEST(SdlBackend, DecodedPixelsAndAStreamingTextureDrawnAsUpdated) {
+  test::TempDir dir;
+  test::Picture picture(3, 2, {10, 20, 30, 255});
+  picture.at(2, 1) = {200, 100, 50, 128};
+  ASSERT_TRUE(picture.writePng(dir.file("p.png")));
+  SdlBackend backend({.size = {320, 480}, .window = false, .software = true});  // a point is a pixel
+  ASSERT_TRUE(backend.ok());
+  const auto decoded = backend.decodeImage(dir.file("p.png"));
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->width, 3);
+  EXPECT_EQ(decoded->argb[0], 0xFF0A141Eu);
+  EXPECT_EQ(decoded->argb[5], 0x80C86432u);
+  EXPECT_FALSE(backend.decodeImage(dir.file("none.png")));
+
+  // Drawn stretched, frame after frame (the software renderer keeps a scaled copy of what it
+  // draws so), then changed: the next frame shows the new pixels.
+  SilentSoundPlayer sound;
+  Engine engine(backend, sound, {.resourceRoot = dir.path()});
+  auto texture = backend.createStreamingTexture(4, 4);
+  ASSERT_TRUE(texture);
+  const std::vector<std::uint32_t> red(16, 0xFFFF0000u), clear(4, 0u);
+  backend.updateTexture(*texture, {0, 0, 4, 4}, red.data(), 4);
+  Layer& layer = engine.scene().newLayer();
+  auto shown = layer.make<Image>(texture, Size{20, 20});
+  shown->setPos(0, 0);
+  const std::string shot = dir.file("frame.png");
+  for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(engine.writeFramePng(shot));
+  EXPECT_EQ(readPng(shot).at(15, 15), (Rgba{255, 0, 0, 255}));
+  backend.updateTexture(*texture, {2, 2, 2, 2}, clear.data(), 2);
+  ASSERT_TRUE(engine.writeFramePng(shot));
+  const test::Picture after = readPng(shot);
+  EXPECT_EQ(after.at(15, 15), (Rgba{0, 0, 0, 255})) << "the clear corner shows the frame's black";
+  EXPECT_EQ(after.at(5, 5), (Rgba{255, 0, 0, 255}));
+}
+
 TEST(SdlBackend, SmokeFrameWithImageLatinAndThaiTextAndRectangle) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
   test::TempDir dir;

@@ -71,6 +71,27 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"middle", "middle", {"front down", "middle down"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST(Touch, AFrontLayerStaysInFrontOfLayersMadeAfterIt) {
+  test::TestEngine t;
+  Log log;
+  Scene& scene = t.engine().scene();
+  Layer& front = scene.newFrontLayer();
+  Layer& later = scene.newLayer();
+  for (Layer* layer : {&front, &later}) layer->setTouchEnabled(true);
+  probe(t.layer().root(), log, "first", 1);
+  probe(later.root(), log, "later", 1);
+  probe(front.root(), log, "front", 1);
+  t.touchDown(50, 50);
+  EXPECT_EQ(log, (Log{"front down", "later down", "first down"}));
+  // Drawn in the same order, back to front; once it goes, new layers come in front again.
+  ASSERT_EQ(scene.layers().size(), 3u);
+  EXPECT_EQ(scene.layers()[1].get(), &later);
+  EXPECT_EQ(scene.layers()[2].get(), &front);
+  scene.removeLayer(front);
+  Layer& afterwards = scene.newLayer();
+  EXPECT_EQ(&afterwards, scene.layers().back().get());
+}
+
 TEST(Touch, TiesInPriorityGoToTheLaterAddedFirst) {
   test::TestEngine t;
   Log log;

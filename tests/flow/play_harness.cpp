@@ -27,6 +27,7 @@ PlayHarness::PlayHarness() : settings(harnessSettings()) {
 
 PlayHarness::~PlayHarness() {
   scene.reset();
+  share.reset();
   flow.reset();
 }
 
@@ -38,8 +39,9 @@ std::unique_ptr<Game> PlayHarness::reread() {
   return fresh;
 }
 
-void PlayHarness::start(int startLevel) {
+void PlayHarness::start(int startLevel, const std::function<void(Game&)>& beforeScene) {
   scene.reset();
+  share.reset();
   flow.reset();
   te.reset();
   game = std::make_unique<Game>(scripted.services(storage, http, device, settings, analytics),
@@ -53,6 +55,10 @@ void PlayHarness::start(int startLevel) {
   flow = std::make_unique<flow::LevelFlowModule>(*game, engine(), &dialogs);
   shell::SceneHooks hooks;
   flow->install(hooks);
+  share = std::make_unique<social::ShareSheet>(*game);
+  share->dialogs = &flow->dialogs();
+  share->install(hooks);
+  if (beforeScene) beforeScene(*game);
   scene = std::make_unique<shell::MainScene>(*game, engine(), std::move(hooks));
   board = scene->board.get();
   scene->onCreate();

@@ -1,8 +1,10 @@
 #pragma once
 // A whole headless game for the level-flow tests: the game state on scripted services, the
-// engine on the headless back end with the generated art, the main scene with the real board and
-// the real level flow, joined as the app joins them. A player's taps go through the engine's
+// engine on the headless back end with the generated art, the main scene with the real board, the
+// real level flow, the share sheet and the game's between-levels, idle and share rules, joined as
+// the app joins them. A player's taps go through the engine's
 // router at the places where the keys and buttons stand; time moves only when the test says.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "game/flow/level_flow.h"
 #include "game/game.h"
 #include "game/shell/main_scene.h"
+#include "game/social/share_sheet.h"
 #include "platform/scripted_analytics.h"
 #include "platform/scripted_device.h"
 #include "platform/scripted_dialogs.h"
@@ -34,6 +37,7 @@ struct PlayHarness {
   std::unique_ptr<Game> game;
   std::unique_ptr<TestEngine> te;
   std::unique_ptr<flow::LevelFlowModule> flow;
+  std::unique_ptr<social::ShareSheet> share;
   std::unique_ptr<shell::MainScene> scene;
   board::Board* board = nullptr;  // the scene's
 
@@ -41,7 +45,8 @@ struct PlayHarness {
   ~PlayHarness();
 
   // A program run on the saved files: the game-state start-up, then the main scene opens.
-  void start(int startLevel = 0);
+  // `beforeScene` runs on the new game before the scene is made (binding a seam, say).
+  void start(int startLevel = 0, const std::function<void(Game&)>& beforeScene = {});
   // The game state of a fresh run on the same files (what the disk holds).
   std::unique_ptr<Game> reread();
 

@@ -66,6 +66,22 @@ TEST(Device, DesktopByDefaultAndSettingsMakeOtherHosts) {
   }
 }
 
+TEST(Device, TheClockOffsetSwitchMovesUtcSeconds) {
+  const std::pair<const char*, std::int64_t> cases[] = {
+      {"172800", 172800}, {"-3600", -3600}, {"", 0}, {"2 days", 0}, {"12abc", 0},
+  };
+  for (const auto& [text, offset] : cases) {
+    Settings settings;
+    settings.set("developer.clock_offset_seconds", text);
+    const DesktopDevice shifted(settings);
+    const DesktopDevice plain{Settings()};
+    const std::int64_t before = plain.utcSeconds();
+    const std::int64_t moved = shifted.utcSeconds() - offset;
+    EXPECT_GE(moved, before) << text;
+    EXPECT_LE(moved, plain.utcSeconds()) << text;
+  }
+}
+
 TEST(Device, GuidsAreRandomVersionFour) {
   DesktopDevice device{Settings()};
   const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");

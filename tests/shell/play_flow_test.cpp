@@ -124,19 +124,31 @@ TEST_F(PlayFlow, SolvingTheLastRealLevelBringsTheOverlay) {
 }
 
 TEST_F(PlayFlow, ReviewAsksForAnInterstitialAsPlayStarts) {
-  bool overlayAtAsk = false;
-  pikto::test::RecordingInterstitials ads;
-  ads.onShow = [&] { overlayAtAsk = game().mainMenu->overlayVisible(); };
-  game().interstitials.bind(ads);
-  SceneHooks hooks;
-  game().localization.init();
-  game().stateStartup.init();
-  game().mainMenu = std::make_unique<MainScene>(game(), te().engine(), hooks);
-  game().mainMenu->REVIEW = true;
-  game().gameData.setCurrentLevel(6);
-  game().mainMenu->onCreate();
-  EXPECT_EQ(ads.shown, 1);
-  EXPECT_TRUE(overlayAtAsk);  // past the last level the ad rule finds the overlay shown
+  // Only an exact true asks, with or without a connection; past the last level the overlay is
+  // already shown when play starts, and the request stops there.
+  struct Case {
+    nlohmann::json review;
+    bool online;
+    int level;
+    int requests;
+  };
+  const std::vector<Case> cases = {
+      {true, true, 3, 1}, {true, false, 3, 1}, {0, true, 3, 0}, {"", true, 3, 0}, {true, true, 6, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.review.dump() + (c.online ? " online " : " offline ") + std::to_string(c.level));
+    pikto::test::RecordingInterstitials ads;
+    game().interstitials.bind(ads);
+    tg.device.connectedValue = c.online;
+    game().localization.init();
+    game().stateStartup.init();
+    game().mainMenu = std::make_unique<MainScene>(game(), te().engine(), SceneHooks{});
+    game().mainMenu->REVIEW = c.review;
+    game().gameData.setCurrentLevel(c.level);
+    game().mainMenu->onCreate();
+    EXPECT_EQ(ads.shown, c.requests);
+    game().mainMenu.reset();
+    game().interstitials.bind(game().noInterstitials);
+  }
 }
 
 TEST_F(PlayFlow, LevelOneStartsTheTutorialWithTheScreenWaitingToTheLeft) {

@@ -76,7 +76,7 @@ TEST(SandboxStore, ProductsAnswerAFewTicksLaterFromTheCatalogue) {
   Settings settings;
   settings.set("sandbox.store_prices.coins1dollar", "0,99 €");
   settings.set("sandbox.store_prices.coins50dollars", "49,99 €");
-  settings.set("sandbox.store", "true");
+  settings.set("sandbox.store_prices._about", "a note");
   const auto catalogue = SandboxStore::catalogueFrom(settings);
   EXPECT_EQ(catalogue,
             (std::map<std::string, std::string>{{"coins1dollar", "0,99 €"}, {"coins50dollars", "49,99 €"}}));

@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "engine/button.h"
-#include "engine/layer.h"
-#include "engine/scene.h"
 #include "engine/spinner.h"
 #include "engine/text.h"
 #include "game/sandbox/sandbox_store.h"
+#include "game/sandbox/stand_in_layer.h"
 #include "game/sandbox/store_sheet.h"
 #include "game/shell/scroll_view.h"
 #include "game/shop/coin_shop.h"
@@ -47,25 +46,17 @@ class ShopFixture : public SceneFixture {
     tg.game.reset();  // before the store it refers to
   }
 
-  // A sandbox store of the host whose sheets show on a layer in front of the scene's (the
-  // stand-ins' layer), for openShopScene.
-  sandbox::SandboxStore& makeSandboxStore(Platform host, std::map<std::string, std::string> catalogue) {
-    auto made = std::make_unique<sandbox::SandboxStore>(
-        host, std::move(catalogue),
-        [this](const sandbox::StoreSheetContent& content, std::function<void(bool)> answer) {
-          if (!standInLayer) {
-            standInLayer = &te().engine().scene().newLayer();
-            standInLayer->setTouchEnabled(true);
-          }
-          return std::make_unique<sandbox::StoreSheet>(te().engine(), *standInLayer, content,
-                                                       std::move(answer));
-        });
-    sandbox::SandboxStore& sandboxStore = *made;
-    ownStore = std::move(made);
-    return sandboxStore;
+  // The sandbox store as the app makes it for the host, with this catalogue in the settings,
+  // its sheets on the stand-ins' layer over the whole game; for openShopScene.
+  sandbox::SandboxStore& makeSandboxStore(Platform host,
+                                          const std::map<std::string, std::string>& catalogue) {
+    for (const auto& [suffix, price] : catalogue) tg.settings.set("sandbox.store_prices." + suffix, price);
+    standIns.attach(te().engine());
+    ownStore = sandbox::makeSandboxStore(host, standIns, tg.settings);
+    return dynamic_cast<sandbox::SandboxStore&>(*ownStore);
   }
-  std::unique_ptr<StoreBilling> ownStore;
-  Layer* standInLayer = nullptr;
+  sandbox::StandInLayer standIns;
+  std::unique_ptr<StoreBilling> ownStore;  // goes before the stand-ins' layer
 
   // The shop on a scene of a run whose store is the scripted one, or `other`.
   shell::MainScene& openShopScene(StoreBilling* other = nullptr) {

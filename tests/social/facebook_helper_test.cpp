@@ -41,6 +41,7 @@ class FacebookHelperTest : public testing::Test {
   MainScene& open(int level, bool withSdk = true) {
     f.tg.settings.set("error_report.url_other", kReports);
     f.tg.settings.set("error_report.url_android", "https://reports.test/android?");
+    f.tg.scripted.facebook.availableValue = withSdk;  // the run's own SDK
     shell::SceneHooks hooks = makeSceneHooks(f.game(), f.te().engine());
     if (withSdk) helper().bindSdk(sdk);
     helper().dialogs = &dialogs;

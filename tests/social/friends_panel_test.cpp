@@ -108,6 +108,7 @@ class FriendsPanelTest : public testing::Test {
     g.stateStartup.init();
     g.gameData.setCurrentLevel(level);
     g.gameData.setFacebookIDSent(true);
+    scripted.facebook.availableValue = withSdk;  // the run's own SDK
     shell::SceneHooks hooks = makeSceneHooks(g, te->engine());
     if (withSdk) g.facebookHelper.bindSdk(sdk);
     g.facebookFriends->images = &codec;
@@ -466,6 +467,7 @@ TEST_F(FriendsPanelTest, TheButtonDoesNothingWhenBusyOfflineOrWithoutSdk) {
   EXPECT_TRUE(sdk.graphRequests.empty());
   EXPECT_TRUE(sdk.logins.empty());
 
+  device.connectedValue = true;
   open(false);
   te->tap(kFriendsX, kFriendsY);
   EXPECT_EQ(count("Facebook Friends: Button Pushed"), 0);

@@ -13,17 +13,13 @@
 namespace pikto::test {
 
 struct RecordingInterstitials final : shop::Interstitials {
-  bool betweenLevels = false;  // the rule's answer
-  int rulesAsked = 0;
-  int shown = 0;
+  bool ready = false;  // showInterstitial's answer
+  int shown = 0;       // requests
   std::function<void()> onShow;
-  bool ToTurnPromoBetweenLevels() override {
-    ++rulesAsked;
-    return betweenLevels;
-  }
-  void onPromoClick() override {
+  bool showInterstitial() override {
     ++shown;
     if (onShow) onShow();
+    return ready;
   }
 };
 

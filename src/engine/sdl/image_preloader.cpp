@@ -28,11 +28,11 @@ void ImagePreloader::start(const std::vector<std::string>& files, bool noteOpaci
     if (pending_.contains(file)) continue;
     Pending pending;
     pending.stamp = stamp_;
-    pending.result = std::async(std::launch::async, [file, noteOpacity]() -> std::unique_ptr<DecodedImage> {
+    pending.result = std::async(std::launch::async, [file, noteOpacity]() -> std::unique_ptr<DecodedSurface> {
       SDL_Surface* surface = IMG_Load(file.c_str());
-      std::unique_ptr<DecodedImage> out;
+      std::unique_ptr<DecodedSurface> out;
       if (surface)
-        out = std::make_unique<DecodedImage>(surface, noteOpacity ? OpacityMap::of(surface) : OpacityMap{});
+        out = std::make_unique<DecodedSurface>(surface, noteOpacity ? OpacityMap::of(surface) : OpacityMap{});
       SDL_TLSCleanup();  // the error text SDL keeps for this thread (a thread not made by SDL)
       return out;
     });
@@ -40,10 +40,10 @@ void ImagePreloader::start(const std::vector<std::string>& files, bool noteOpaci
   }
 }
 
-std::unique_ptr<DecodedImage> ImagePreloader::take(const std::string& file) {
+std::unique_ptr<DecodedSurface> ImagePreloader::take(const std::string& file) {
   auto it = pending_.find(file);
   if (it == pending_.end()) return nullptr;
-  std::unique_ptr<DecodedImage> out = it->second.result.get();
+  std::unique_ptr<DecodedSurface> out = it->second.result.get();
   pending_.erase(it);
   return out;
 }

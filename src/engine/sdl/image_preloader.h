@@ -16,11 +16,12 @@
 
 namespace pikto {
 
-struct DecodedImage {
-  DecodedImage(SDL_Surface* s, OpacityMap o) : surface(s), opacity(std::move(o)) {}
-  ~DecodedImage() { SDL_FreeSurface(surface); }
-  DecodedImage(const DecodedImage&) = delete;
-  DecodedImage& operator=(const DecodedImage&) = delete;
+// A file decoded into an SDL surface (owned), with its opacity map when one was asked for.
+struct DecodedSurface {
+  DecodedSurface(SDL_Surface* s, OpacityMap o) : surface(s), opacity(std::move(o)) {}
+  ~DecodedSurface() { SDL_FreeSurface(surface); }
+  DecodedSurface(const DecodedSurface&) = delete;
+  DecodedSurface& operator=(const DecodedSurface&) = delete;
   SDL_Surface* surface;
   OpacityMap opacity;  // empty unless asked for
 };
@@ -37,7 +38,7 @@ class ImagePreloader {
   void start(const std::vector<std::string>& files, bool noteOpacity);
   // The decoded picture of `file`, waiting for it when it is not done yet; null when it was not
   // started or could not be read. Each picture is handed out once.
-  std::unique_ptr<DecodedImage> take(const std::string& file);
+  std::unique_ptr<DecodedSurface> take(const std::string& file);
   // Drops pictures started before the given stamp and not taken (the back end passes its frame
   // count).
   void dropUnused(std::int64_t startedBefore);
@@ -46,7 +47,7 @@ class ImagePreloader {
 
  private:
   struct Pending {
-    std::future<std::unique_ptr<DecodedImage>> result;
+    std::future<std::unique_ptr<DecodedSurface>> result;
     std::int64_t stamp = 0;
   };
   std::map<std::string, Pending> pending_;

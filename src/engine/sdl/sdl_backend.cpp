@@ -221,11 +221,11 @@ SdlBackend::~SdlBackend() {
 
 std::shared_ptr<Texture> SdlBackend::loadImage(const std::string& path) {
   if (!renderer_) return nullptr;
-  std::unique_ptr<DecodedImage> decoded = preloader_.take(path);
+  std::unique_ptr<DecodedSurface> decoded = preloader_.take(path);
   if (!decoded) {
     SDL_Surface* read = IMG_Load(path.c_str());
     if (!read) return nullptr;
-    decoded = std::make_unique<DecodedImage>(read, OpacityMap{});
+    decoded = std::make_unique<DecodedSurface>(read, OpacityMap{});
   }
   SDL_Surface* surface = decoded->surface;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -240,6 +240,48 @@ std::shared_ptr<Texture> SdlBackend::loadImage(const std::string& path) {
     out->setOpacity(decoded->opacity.empty() ? OpacityMap::of(surface) : std::move(decoded->opacity));
   }
   return out;
+}
+
+std::optional<Pixels> SdlBackend::decodeImage(const std::string& path) {
+  SDL_Surface* read = IMG_Load(path.c_str());
+  if (!read) return std::nullopt;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(read);
+  if (!argb) return std::nullopt;
+  Pixels out{argb->w, argb->h, std::vector<std::uint32_t>(static_cast<std::size_t>(argb->w) * argb->h)};
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * argb->pitch);
+    std::copy_n(row, argb->w, out.argb.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
+  }
+  SDL_FreeSurface(argb);
+  return out;
+}
+
+std::shared_ptr<Texture> SdlBackend::createStreamingTexture(int width, int height) {
+  if (!renderer_ || width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!texture) {
+    log::error(sdlError("streaming texture could not be made"));
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  auto out = std::make_shared<SdlTexture>(texture, width, height, nextTextureId_++);
+  const std::vector<std::uint32_t> clear(static_cast<std::size_t>(width) * height, 0);
+  SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4);
+  return out;
+}
+
+void SdlBackend::updateTexture(Texture& texture, const PixelRect& rect, const std::uint32_t* argb,
+                               int pitch) {
+  auto& t = static_cast<SdlTexture&>(texture);
+  const SDL_Rect area{rect.x, rect.y, rect.width, rect.height};
+  if (SDL_UpdateTexture(t.get(), &area, argb, pitch * 4) != 0) log::error(sdlError("texture update failed"));
+  t.setOpacity({});
+  const uint64_t id = t.id();
+  std::erase_if(splitParts_, [id](const auto& e) { return std::get<0>(e.first) == id; });
+  std::erase_if(scaledCopies_, [id](const auto& e) { return std::get<0>(e.first) == id; });
 }
 
 void SdlBackend::preloadImages(const std::vector<std::string>& files) {

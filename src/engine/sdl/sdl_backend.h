@@ -81,6 +81,11 @@ class SdlBackend : public Backend {
   PixelSize screenPixels() const override { return screen_; }
   std::shared_ptr<Texture> loadImage(const std::string& path) override;
   void preloadImages(const std::vector<std::string>& files) override;
+  std::optional<Pixels> decodeImage(const std::string& path) override;
+  // A streaming texture in ARGB8888; an update drops what the software renderer keeps of it
+  // (opacity map, split parts, scaled copies), so it is drawn blended as a whole.
+  std::shared_ptr<Texture> createStreamingTexture(int width, int height) override;
+  void updateTexture(Texture& texture, const PixelRect& rect, const std::uint32_t* argb, int pitch) override;
   RenderedText renderText(const TextRequest& request) override;
   void beginFrame(const FrameTarget& target) override;
   void drawQuad(const Quad& quad) override;

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "game/board/level_plan.h"
 #include "game/game.h"
+#include "game/social/push_rules.h"
 
 namespace pikto::board {
 
@@ -120,22 +121,33 @@ void Board::InitLevel(int /*levelNumber*/, int numberOfUsedHints) {
         build);
   }
 
-  // A friend's answer that came as a push on Android reveals the level letter by letter.
+  // A friend's answer that came as a push on Android reveals the level letter by letter; past
+  // the last real level (the placeholder under the game-completed overlay) the push waits.
   const auto push = host.lastReceivedPush();
-  if (push && push->is_object() && push->contains("answer") && (*push)["answer"].is_string() &&
-      (*push)["answer"].get<std::string>() == rightAnswer) {
-    game.analytics.SendFlurryEvent("Helped by push");
+  if (push && level <= data.getTotalLevels() - 1 && social::helpPushMatches(*push, rightAnswer)) {
+    helpedByPush(1);
     host.removeLastReceivedPush();
-    for (int i = 1; i <= myKeyboard->answerLettersNumber; ++i) {
-      timers.after(
-          1 + 0.2 * (i - 1),
-          [this, level] {
-            if (!levelStillOn(level) || !myHints) return;
-            host.playSound(BoardSound::Key);
-            myHints->GetNewHint();
-          },
-          build);
-    }
+  }
+}
+
+void Board::helpedByPush(double firstAt) {
+  if (!myKeyboard || !myHints) return;
+  game.analytics.SendFlurryEvent("Helped by push");
+  revealOneByOne(firstAt);
+}
+
+void Board::revealOneByOne(double firstAt) {
+  const int level = game.gameData.getCurrentLevel();
+  const int letters = myKeyboard ? myKeyboard->answerLettersNumber : 0;
+  for (int i = 1; i <= letters; ++i) {
+    engine.timers().after(
+        firstAt + 0.2 * (i - 1),
+        [this, level] {
+          if (!levelStillOn(level) || !myHints) return;
+          host.playSound(BoardSound::Key);
+          myHints->GetNewHint();
+        },
+        Owner(buildLifetime_));
   }
 }
 
@@ -189,21 +201,10 @@ void Board::onNextHintBtnClick() {
     return;
   }
   host.restartIdleHintTimer();
-  const int level = data.getCurrentLevel();
   host.setAllButtonsBlocked(true);
   data.addMoney(-price);
   host.showBalanceOnCounter(0.8);
-  const int letters = myKeyboard ? myKeyboard->answerLettersNumber : 0;
-  for (int i = 1; i <= letters; ++i) {
-    engine.timers().after(
-        0.2 * (i - 1),
-        [this, level] {
-          if (!levelStillOn(level) || !myHints) return;
-          host.playSound(BoardSound::Key);
-          myHints->GetNewHint();
-        },
-        Owner(buildLifetime_));
-  }
+  revealOneByOne(0);
   game.analytics.SendFlurryEvent("used next level hint");
 }
 

@@ -49,6 +49,11 @@ class Board {
   // Replays the add-letter hints of the level (while input is open) and the remove hint.
   void activateHints(int numberOfUsedHints, const std::string& rightAnswer);
 
+  // A help push meant for this level (a friend's answer): "Helped by push", then every answer
+  // letter revealed, one each 0.2 s from `firstAt` seconds on, with the key sound, each only
+  // while this build's level is still the saved one. Nothing without a keyboard and hints.
+  void helpedByPush(double firstAt);
+
   // The hint bar's click handlers.
   void onInsertBtnClick();
   void onDeleteBtnClick();
@@ -85,6 +90,9 @@ class Board {
 
  private:
   void afterLevelStart(int level);
+  // One reveal (key sound, a random unrevealed letter) per answer letter, 0.2 s apart from
+  // `firstAt`, bound to this build and to its level.
+  void revealOneByOne(double firstAt);
   bool levelStillOn(int level) const;
 
   LevelFlow* levelFlow_;

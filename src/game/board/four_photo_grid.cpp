@@ -189,20 +189,8 @@ void FourPhotoGrid::buildPhoto(int k, const std::string& path) {
   greyOverPics[i]->keepPriority(kLockCovers);
 
   // The badge takes no tap of its own: a tap on it reaches the cover beneath.
-  moneyImages[i] = group->newGroup();
+  moneyImages[i] = newPriceBadge(*group, price(k), kBadgeFont, kBadges, kBadgeText);
   moneyImages[i]->setLoc(c.x, c.y);
-  auto coin = moneyImages[i]->newImage(kInterfaceAtlas, "coin_icon.png");
-  coin->setSize(19, 19);
-  coin->keepPriority(kBadges);
-  TextStyle style;
-  style.font = kBadgeFont;
-  style.size = 21;
-  style.color = kWhite;
-  auto label = moneyImages[i]->newText(std::to_string(price(k)), style);
-  label->keepPriority(kBadgeText);
-  const double gap = 4, width = 19 + gap + label->width();
-  coin->setLoc(-width / 2 + 19.0 / 2, 0);
-  label->setLoc(width / 2 - label->width() / 2, 0);
 }
 
 bool FourPhotoGrid::anyZoomed() const {

@@ -3,8 +3,10 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/layer.h"
+#include "engine/text.h"
 #include "game/board/board.h"
 #include "game/board/four_photo_grid.h"
+#include "game/board/scratch_picture.h"
 #include "game/game.h"
 
 namespace pikto::board {
@@ -19,6 +21,25 @@ std::string photoPath(const std::string& path) {
 
 std::string gameTypeArtRoot(const std::string& gameType) {
   return gameType == "4x1" || gameType == "scratch" ? "types/" + gameType : "";
+}
+
+std::shared_ptr<Group> newPriceBadge(Group& parent, int price, const std::string& font, int coinPriority,
+                                     int textPriority) {
+  constexpr double kCoin = 19, kGap = 4;
+  auto badge = parent.newGroup();
+  auto coin = badge->newImage("interface/interface", "coin_icon.png");
+  coin->setSize(kCoin, kCoin);
+  coin->keepPriority(coinPriority);
+  TextStyle style;
+  style.font = font;
+  style.size = 21;
+  style.color = Color{1, 1, 1, 1};
+  auto label = badge->newText(std::to_string(price), style);
+  label->keepPriority(textPriority);
+  const double width = kCoin + kGap + label->width();
+  coin->setLoc(-width / 2 + kCoin / 2, 0);
+  label->setLoc(width / 2 - label->width() / 2, 0);
+  return badge;
 }
 
 void preloadPictures(Engine& engine, const std::vector<std::string>& ids) {
@@ -59,7 +80,10 @@ void Images::initFor4Pics(double /*contentWidth*/, std::optional<int> tutorial_n
   images.assign(grid_->images.begin(), grid_->images.end());
 }
 
-void Images::initForScratch() {}
+void Images::initForScratch() {
+  newGroup();
+  scratch_ = std::make_unique<ScratchPicture>(board_, group);
+}
 
 void Images::initForPikto(double contentWidth, std::optional<double> startPositionY,
                           std::optional<int> tutorial_number) {
@@ -76,9 +100,11 @@ void Images::initForPikto(double contentWidth, std::optional<double> startPositi
 }
 
 void Images::destroy() {
+  if (scratch_) scratch_->destroy();
   if (grid_) grid_->destroy();
   for (auto& picture : images) picture->removeSelf();
   images.clear();
+  scratch_.reset();
   grid_.reset();
 }
 

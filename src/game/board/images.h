@@ -18,6 +18,7 @@ namespace pikto::board {
 
 class Board;
 class FourPhotoGrid;
+class ScratchPicture;
 
 // The image path of a pictograph.
 std::string picturePath(const std::string& id);
@@ -26,6 +27,10 @@ std::string photoPath(const std::string& path);
 // The folder of a game type's own art (its game backgrounds with the photo cells or the picture
 // area open), tried before the shared art: "types/4x1" and "types/scratch"; "" for "pikto".
 std::string gameTypeArtRoot(const std::string& gameType);
+// A price badge in `parent`, at its origin: the coin icon at 19 x 19 points beside the price in
+// white, size 21, the pair centred; the coin and the text at their own draw orders.
+std::shared_ptr<Group> newPriceBadge(Group& parent, int price, const std::string& font, int coinPriority,
+                                     int textPriority);
 // Has the engine read the pictographs of a level ahead (while the win panel shows, before the
 // next level is built).
 void preloadPictures(Engine& engine, const std::vector<std::string>& ids);
@@ -55,8 +60,10 @@ class Images {
   std::vector<std::shared_ptr<Image>> images;
   std::shared_ptr<Group> group;
 
-  // The four-photo grid of the last init ("4x1"); null otherwise.
+  // The four-photo grid ("4x1") or the scratch picture ("scratch") of the last init; null
+  // otherwise.
   FourPhotoGrid* grid() const { return grid_.get(); }
+  ScratchPicture* scratch() const { return scratch_.get(); }
 
  private:
   void initForPikto(double contentWidth, std::optional<double> startPositionY,
@@ -68,6 +75,7 @@ class Images {
 
   Board& board_;
   std::unique_ptr<FourPhotoGrid> grid_;
+  std::unique_ptr<ScratchPicture> scratch_;
 };
 
 }  // namespace pikto::board

@@ -52,8 +52,8 @@ class SceneFlowHost final : public FlowHost {
   void nextTutorialButtonOnClick() override {
     if (Game& game = scene_.game(); game.tutorial) game.tutorial->nextTutorialButtonOnClick();
   }
-  bool ToTurnPromoBetweenLevels() override { return scene_.game().interstitials->ToTurnPromoBetweenLevels(); }
-  void onPromoClick() override { scene_.game().interstitials->onPromoClick(); }
+  bool ToTurnPromoBetweenLevels() override { return scene_.game().promoRules.ToTurnPromoBetweenLevels(); }
+  void onPromoClick() override { scene_.game().promoRules.onPromoClick(); }
   void PostScores(bool askForLogin) override { scene_.game().facebookHelper.PostScores(askForLogin); }
   void AskForPushes() override { scene_.game().pushNotifications->AskForPushes({}); }
   void SetLocalPushesAndCancelOld() override {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "game/sandbox/stand_in_layer.h"
 #include "game/sandbox/store_sheet.h"
 #include "platform/settings.h"
 
@@ -29,7 +30,9 @@ SandboxStore::~SandboxStore() = default;
 std::map<std::string, std::string> SandboxStore::catalogueFrom(const Settings& settings) {
   std::map<std::string, std::string> catalogue;
   for (const auto& [key, value] : settings.values()) {
-    if (key.starts_with(kCatalogueKey) && !value.empty()) catalogue[key.substr(kCatalogueKey.size())] = value;
+    if (!key.starts_with(kCatalogueKey) || value.empty()) continue;
+    const std::string suffix = key.substr(kCatalogueKey.size());
+    if (!suffix.starts_with('_')) catalogue[suffix] = value;  // "_about" is a note
   }
   return catalogue;
 }
@@ -122,6 +125,17 @@ void SandboxStore::pump() {
     }
   }
   for (auto& deliver : now) deliver();
+}
+
+std::unique_ptr<StoreBilling> makeSandboxStore(Platform host, StandInLayer& layer, const Settings& settings) {
+  return std::make_unique<SandboxStore>(
+      host, SandboxStore::catalogueFrom(settings),
+      [&layer](const StoreSheetContent& content,
+               std::function<void(bool)> answer) -> std::unique_ptr<StoreSheet> {
+        Layer* sheets = layer.layer();
+        if (!sheets) return nullptr;
+        return std::make_unique<StoreSheet>(*layer.engine(), *sheets, content, std::move(answer));
+      });
 }
 
 }  // namespace pikto::sandbox

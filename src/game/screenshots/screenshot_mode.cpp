@@ -77,7 +77,7 @@ void ScreenshotMode::GoThroughAllLevels() {
   }
   // No hint pulse, interstitial or share sheet for the rest of the run; the hint bar's
   // slide-out already stands still in this mode.
-  scene().hooks.callBackForAnimateHintsTimer = [] {};
+  game_.promoRules.switchIdleHandlerOff();
 
   game_.stateStartup.init();
   if (scene().GroupOfWinObjects) scene().GroupOfWinObjects->setVisible(false);

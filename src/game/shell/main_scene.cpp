@@ -33,6 +33,7 @@ MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
   for (Panel* p : {&GroupOfShop, &GroupOfOptions, &GroupOfFacebookFriends, &GroupOfPromo, &GroupOfShare}) {
     p->animation = std::make_unique<CompoundAnimation>(engine_.animations());
   }
+  game_.promoRules.attach(*this);
   hooks.vkInit(game_.config.VK_APP);
   const Device& device = game_.services.device;
   APPLE_URL = appleUrl(game_.config, game_.services.settings.get("store.itunes_base_url"), device.platform(),
@@ -40,7 +41,9 @@ MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
   LINK = storeLink(game_.config, device.platform());
 }
 
-MainScene::~MainScene() = default;
+MainScene::~MainScene() {
+  game_.promoRules.detach(*this);
+}
 
 MainScene::LayerRelease::~LayerRelease() {
   if (!layer) return;
@@ -73,19 +76,14 @@ void MainScene::fillDefaultHooks() {
   auto nothing = [](std::function<void()>& f) {
     if (!f) f = [] {};
   };
-  for (auto* f : {&hooks.onInsertBtnClick, &hooks.onDeleteBtnClick, &hooks.onNextHintBtnClick,
-                  &hooks.StopAnimations, &hooks.DeleteSquares, &hooks.DeleteLetters,
-                  &hooks.GoThroughAllLevels, &hooks.advertisementInit, &hooks.callBackForAnimateHintsTimer}) {
+  for (auto* f :
+       {&hooks.onInsertBtnClick, &hooks.onDeleteBtnClick, &hooks.onNextHintBtnClick, &hooks.StopAnimations,
+        &hooks.DeleteSquares, &hooks.DeleteLetters, &hooks.GoThroughAllLevels, &hooks.advertisementInit}) {
     nothing(*f);
   }
   if (!hooks.InitLevel) hooks.InitLevel = [](int, int) {};
   if (!hooks.timeToWait) hooks.timeToWait = [] { return 0.0; };
   if (!hooks.vkInit) hooks.vkInit = [](const std::string&) {};
-  if (!hooks.onShareClick) {
-    hooks.onShareClick = [this] {
-      if (!isMainScreenBisy()) ShareGoIn();
-    };
-  }
   if (!hooks.CreateWinField)
     hooks.CreateWinField = [](MainScene& s) { return WinParts{s.layer->newGroup(), {}}; };
   if (!hooks.CreateOverScene) {
@@ -236,7 +234,7 @@ void MainScene::makeHintBar() {
   nextHintButton->setVisible(config.NEXT_LEVEL_HINT_ENABLED);
   shareButton = make(ui.SHARE_BUTTON, ui.SHARE_BUTTON_ACT, 279, std::nullopt, [this] {
     session.times_share_closed_without_actions = -1;
-    hooks.onShareClick();
+    game_.promoRules.onShareClick();
   });
   buttonsGroup->setLoc(0, vh() + insertButton->height());
 }
@@ -372,8 +370,8 @@ void MainScene::makeTimers() {
   stupidnessShareTimer = std::make_unique<Timer>(engine_, config.TIME_FOR_SHARING, "stupidnessShareTimer");
   fromLastPromoTimer = std::make_unique<Timer>(engine_, config.SECOND_TIME_FOR_PROMO, "fromLastPromoTimer");
   fromLastPromoTimer->start();
-  timerForAnimateHints =
-      engine_.newLoopTimer(config.TIME_FOR_ANIMATE_HINTS, [this] { hooks.callBackForAnimateHintsTimer(); });
+  timerForAnimateHints = engine_.newLoopTimer(config.TIME_FOR_ANIMATE_HINTS,
+                                              [this] { game_.promoRules.callBackForAnimateHintsTimer(); });
 }
 
 void MainScene::makeDimmer() {

@@ -9,6 +9,7 @@
 // read and change them through game.mainMenu. The scene is made when start-up opens it (the
 // constructor is the module load) and must be dropped before the engine it was given.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -146,7 +147,8 @@ class MainScene {
   // `lastLevelPromoShowed`); they live on the game (Game::session), this is the scene's way to them.
   SessionState& session;
   std::optional<bool> nextButtonClicked;
-  std::optional<bool> REVIEW;  // the promotion preferences' `review`, absent until they arrive
+  // The promotion preferences' `review`, absent until they arrive.
+  std::optional<nlohmann::json> REVIEW;
   std::optional<std::string> APPLE_URL;
   std::string LINK;
   int langIndex = 0;  // the screenshot mode's language walk

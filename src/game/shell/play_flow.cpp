@@ -6,7 +6,7 @@ namespace pikto::shell {
 
 void MainScene::CallBackAfterTutorial() {
   GameData& data = game_.gameData;
-  if (REVIEW == true) game_.interstitials->onPromoClick();
+  if (shop::reviewIsTrue(REVIEW)) game_.promoRules.onPromoClick();
   if (noRealLevelLeft()) {
     data.setCurrentLevel(data.getTotalLevels());
     data.setAddHints(0);

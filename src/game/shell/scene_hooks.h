@@ -91,14 +91,12 @@ struct SceneHooks {
   std::function<void()> GoThroughAllLevels;
 
   // --- Shop, ads, cross-promotion.
-  // `onPromoClick` and the between-levels rule are the game's interstitials seam.
+  // `onPromoClick`, the between-levels, idle and share rules and the share button's handler are
+  // the game's promoRules.
   std::function<ShopParts(MainScene&)> CreateShop;  // default: an empty shop panel
   // `IngamePromo` with its close callback. Default: a dialog with no rows (nothing is shown).
   std::function<PromoDialog(MainScene&, std::function<void()> onCloseCallback)> IngamePromo;
-  std::function<void()> advertisementInit;             // `init` of advertisement; default nothing
-  std::function<void()> callBackForAnimateHintsTimer;  // each idle-hint loop; default nothing
-  // The share button and the idle share rule. Default: ShareGoIn unless the main screen is busy.
-  std::function<void()> onShareClick;
+  std::function<void()> advertisementInit;  // `init` of advertisement; default nothing
 
   // --- Social networks, sharing, notifications. Defaults: nothing; empty groups for the share
   // sheet (parked below the view) and its cloud hint. The friends panel (`onFacebookFriendsClick`

@@ -1,23 +1,20 @@
 #pragma once
-// What the level flow and the scene ask of the interstitial ads: the between-levels rule and the
-// request to show one. Filled on the Game (Game::interstitials) by the ad rotation and its rules.
+// What the between-levels rule asks of the interstitial rotation: show one ad. Filled on the Game
+// (Game::interstitials) by the ad rotation.
 namespace pikto::shop {
 
 class Interstitials {
  public:
   virtual ~Interstitials() = default;
-  // `ToTurnPromoBetweenLevels`: asked 0.3 s after a right answer (the level already advanced);
-  // true makes the flow call onPromoClick.
-  virtual bool ToTurnPromoBetweenLevels() = 0;
-  // `onPromoClick`: asks the ad rotation to show an interstitial.
-  virtual void onPromoClick() = 0;
+  // `showInterstitial` of `Ads`: shows an ad of the first provider in the rotation that has one
+  // ready; false when none had one (the providers then cache one each).
+  virtual bool showInterstitial() = 0;
 };
 
-// No interstitial ads in this build: the rule never asks for one, and a request shows nothing.
+// No interstitial rotation in this build: a request shows nothing.
 class NoInterstitials final : public Interstitials {
  public:
-  bool ToTurnPromoBetweenLevels() override { return false; }
-  void onPromoClick() override {}
+  bool showInterstitial() override { return false; }
 };
 
 }  // namespace pikto::shop

@@ -110,4 +110,18 @@ InviteReport inviteReportOf(const Game& game, const std::string& uid, const std:
   return {game.config.TW_APP, game.localization.getLocalLanguage(), uid, game.gameData.getFacebookID(), os};
 }
 
+std::string pushRegistrationBody(const PushRegistration& r) {
+  return formBody({{"os", r.os},
+                   {"token", r.token},
+                   {"locale", r.locale},
+                   {"playingLang", r.playingLang},
+                   {"time_zone", r.time_zone}});
+}
+
+std::optional<HttpRequest> pushRegistrationRequest(const std::string& base, const std::string& twApp,
+                                                   std::string body, std::string user, std::string password) {
+  return servicesPostWithCredentials(base, "/app/" + twApp, std::move(body), std::move(user),
+                                     std::move(password));
+}
+
 }  // namespace pikto::shop

@@ -86,4 +86,17 @@ std::string inviteReportBody(const InviteReport& report);
 std::optional<HttpRequest> inviteReportRequest(const std::string& base, const InviteReport& report);
 InviteReport inviteReportOf(const Game& game, const std::string& uid, const std::string& os);
 
+// --- The push registration: POST "/app/" + edition id with the push service's basic-auth
+// credentials, after a remote-push registration; only its response code is logged.
+struct PushRegistration {
+  std::string os;           // the OS brand, "android" when the device reports none
+  std::string token;        // the delivered push token, "1" when none came
+  std::string locale;       // the device language
+  std::string playingLang;  // the playing language
+  std::string time_zone;    // the device's offset from UTC now, "+0300"
+};
+std::string pushRegistrationBody(const PushRegistration& registration);
+std::optional<HttpRequest> pushRegistrationRequest(const std::string& base, const std::string& twApp,
+                                                   std::string body, std::string user, std::string password);
+
 }  // namespace pikto::shop

@@ -69,7 +69,7 @@ std::string CrashReport::reportLine(const std::optional<std::string>& msg,
                                     const std::string& callStack) const {
   const Device& device = game_.services.device;
   return ErrorReportLog(
-      {orUnknown(device.osName()), orUnknown(device.appVersion()), "ERROR", msg.value_or("msg"), callStack,
+      {orUnknown(game_.osBrand()), orUnknown(device.appVersion()), "ERROR", msg.value_or("msg"), callStack,
        orUnknown(game_.localization.curLanguage),
        progressLoaded ? std::to_string(game_.gameData.getCurrentLevel()) : std::string("unknown"),
        orUnknown(game_.config.GAME_NAME)});

@@ -1,0 +1,103 @@
+#include "demo_services.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+namespace pikto::demo {
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A fixture file name: a plain name inside the fixtures folder.
+bool plainName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
+}
+
+}  // namespace
+
+std::vector<Route> loadRoutes(const std::string& fixturesDir) {
+  const nlohmann::json doc = nlohmann::json::parse(readFile(fixturesDir + "/routes.json"), nullptr, false);
+  if (!doc.is_object() || !doc.contains("routes") || !doc["routes"].is_array())
+    throw std::runtime_error(fixturesDir + "/routes.json holds no \"routes\" list");
+  std::vector<Route> routes;
+  for (const nlohmann::json& r : doc["routes"]) {
+    Route route;
+    route.method = r.value("method", "");
+    route.path = r.value("path", "");
+    route.status = r.value("status", 200);
+    if ((route.method != "GET" && route.method != "POST") || !route.path.starts_with("/"))
+      throw std::runtime_error("a route needs the method GET or POST and a path starting with \"/\"");
+    if (const std::string file = r.value("file", ""); !file.empty()) {
+      if (!plainName(file))
+        throw std::runtime_error("fixture " + file + " is not a file of the fixtures folder");
+      route.body = readFile(fixturesDir + "/" + file);
+    }
+    routes.push_back(std::move(route));
+  }
+  return routes;
+}
+
+struct DemoServices::Impl {
+  httplib::Server server;
+  std::vector<Route> routes;
+  std::function<void(const std::string&)> logLine;
+  std::mutex logMutex;
+
+  void answer(const httplib::Request& request, httplib::Response& response) {
+    const Route* route = nullptr;
+    for (const Route& r : routes)
+      if (r.method == request.method && r.path == request.path) route = &r;
+    if (route) {
+      response.status = route->status;
+      response.set_content(route->body, "application/json");
+    } else {
+      response.status = 404;
+    }
+    std::string line = request.method + " " + request.target + " " + std::to_string(response.status);
+    if (!request.body.empty()) line += " body: " + request.body;
+    const std::lock_guard<std::mutex> lock(logMutex);
+    logLine(line);
+  }
+};
+
+DemoServices::DemoServices(std::vector<Route> routes, std::function<void(const std::string&)> logLine)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->routes = std::move(routes);
+  impl_->logLine = std::move(logLine);
+  auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+    impl_->answer(request, response);
+  };
+  impl_->server.Get(".*", handler);
+  impl_->server.Post(".*", handler);
+}
+
+DemoServices::~DemoServices() {
+  stop();
+}
+
+int DemoServices::bind(int port) {
+  if (port == 0) return impl_->server.bind_to_any_port("127.0.0.1");
+  return impl_->server.bind_to_port("127.0.0.1", port) ? port : -1;
+}
+
+void DemoServices::listen() {
+  impl_->server.listen_after_bind();
+}
+
+void DemoServices::stop() {
+  impl_->server.stop();
+}
+
+}  // namespace pikto::demo
