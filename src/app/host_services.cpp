@@ -30,7 +30,7 @@ Services HostServices::services(FileStorage& storage, HttpClient& http, Device& 
           settings,
           analytics,
           *store_,
-          {*sms_, *twitter_, *facebookShare_, *vk_},
+          {*sms_, *twitter_, *facebookShare_},
           *images_,
           *urls_,
           *notifications_,
@@ -43,6 +43,7 @@ Services HostServices::services(FileStorage& storage, HttpClient& http, Device& 
 
 void HostServices::pump() {
   store_->pump();
+  push_->pump();
   notifications_->pump();
 }
 
@@ -81,12 +82,10 @@ HostServices chooseHostServices(const Settings& settings, FileStorage& storage, 
   choose(s.sms_, SandboxService::Sms, standIns.sms, std::make_unique<NoSmsComposer>());
   choose(s.twitter_, SandboxService::Twitter, standIns.twitter, std::make_unique<NoTweetComposer>());
   choose(s.push_, SandboxService::Push, standIns.push, std::make_unique<NoRemotePush>());
-  // The share sheet's Facebook and VK services have no stand-in of their own: the sandbox's
-  // Facebook and VK stand in for the SDK and the web view they will run on.
+  // The share sheet's Facebook service has no stand-in of its own: the sandbox's Facebook stands
+  // in for the SDK it will run on. VK posts go through the game's client over the web view.
   s.facebookShare_ = std::make_unique<NoFacebookShare>();
   choices.push_back("facebook share: none");
-  s.vk_ = std::make_unique<NoVkWallPost>();
-  choices.push_back("vk wall post: none");
 
   // Real desktop counterparts.
   s.images_ = std::make_unique<SdlImageCodec>(storage);
@@ -101,7 +100,7 @@ HostServices chooseHostServices(const Settings& settings, FileStorage& storage, 
 }
 
 HostServices chooseHostServices(const Settings& settings, FileStorage& storage, const Device& device) {
-  return chooseHostServices(settings, storage, device, sandbox::standIns(settings));
+  return chooseHostServices(settings, storage, device, sandbox::standIns(settings, storage));
 }
 
 }  // namespace pikto

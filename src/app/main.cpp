@@ -50,13 +50,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The notifications that fell due while the game was closed show before start-up opens the
+  // scene, which may schedule anew (the tutorial does) and so cancel them.
+  hostServices.pump();
   AppHost host(*game, hostServices.windowSession(), hostServices.standInLayer());
   runStartup(*game, host);
   if (!host.ready()) {
     std::fprintf(stderr, "piktoterra: %s\n", host.failure().c_str());
     return 1;
   }
-  hostServices.pump();  // the notifications that fell due while the game was closed
 
   // Developer switch of the start-up benchmark (bench/startup): PIKTO_EXIT_AFTER_FIRST_FRAME=scene
   // ends the run after the first frame drawn with the main scene taking input, =keys after the

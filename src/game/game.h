@@ -22,6 +22,7 @@
 #include "game/social/share_sheet.h"
 #include "game/social/social_network.h"
 #include "game/social/tw_services.h"
+#include "game/social/vk_client.h"
 #include "game/state/analytics_crash_report.h"
 #include "game/state/analytics_entry.h"
 #include "game/state/built_in_content.h"
@@ -160,6 +161,8 @@ class Game {
   // The friends panel `facebookFriends` with its friend lists; made with the scene's hooks, it
   // fills the social seam until the scene is dropped.
   std::unique_ptr<social::FacebookFriends> facebookFriends;
+  // The VK client `vkHelper` over the run's web view; the scene initialises it when it loads.
+  social::VkClient vkHelper{services.webView, services.http, config.VK_AUTH_URL, config.VK_API_URL};
 
   // Notifications (src/game/social): `tw_services`, the remote-push registration, made by
   // start-up once the window is open and kept for the run; the scene's side (the push prompt,

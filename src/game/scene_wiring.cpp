@@ -29,6 +29,12 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   game.facebookFriends = std::make_unique<social::FacebookFriends>(game, engine);
   game.facebookFriends->images = &game.services.images;
   game.socialNetwork.bind(*game.facebookFriends);
+  // Notifications: the push prompt, the local notifications and their hints. The push module
+  // comes with start-up; a scene opened without it (a test, a preview) loads it here.
+  if (!game.twServices) game.twServices = std::make_unique<social::TwServices>(game, game.services.push);
+  game.notifications = std::make_unique<social::NotificationsModule>(game, game.services.notifications,
+                                                                     game.levelFlow->dialogs());
+  game.pushNotifications.bind(*game.notifications);
   return hooks;
 }
 
@@ -42,6 +48,8 @@ void dropScene(Game& game) {
   game.share.reset();
   game.mainMenu.reset();
   game.shop.reset();
+  game.pushNotifications.bind(game.noPushNotifications);
+  game.notifications.reset();
 }
 
 }  // namespace pikto

@@ -45,6 +45,9 @@ class RemotePush {
   virtual void registerCloudMessaging() = 0;
   virtual std::optional<PushData> lastReceived() const = 0;
   virtual void removeLastReceived() = 0;
+
+  // Delivers what has come due; the host calls it once per tick.
+  virtual void pump() = 0;
 };
 
 // The desktop receives no remote notifications: neither face is offered, and a call that
@@ -60,6 +63,7 @@ class NoRemotePush final : public RemotePush {
   void registerCloudMessaging() override;
   std::optional<PushData> lastReceived() const override { return std::nullopt; }
   void removeLastReceived() override {}
+  void pump() override {}
 };
 
 }  // namespace pikto

@@ -10,7 +10,8 @@ namespace pikto {
 class ScriptedRemotePush final : public RemotePush {
  public:
   enum class Face { None, Registration, CloudMessaging };
-  explicit ScriptedRemotePush(Face face) : face_(face) {}
+  explicit ScriptedRemotePush(Face f) : face(f) {}
+  Face face;  // may change before the game looks
 
   // iOS: the pending registration's handler (the latest one asked for) and the number of asks.
   std::function<void(bool, std::optional<std::string>)> pendingRegistration;
@@ -23,7 +24,7 @@ class ScriptedRemotePush final : public RemotePush {
 
   bool madeUpTokens() const override { return madeUp; }
 
-  bool offersRegistration() const override { return face_ == Face::Registration; }
+  bool offersRegistration() const override { return face == Face::Registration; }
   void registerForRemote(std::function<void(bool, std::optional<std::string>)> done) override {
     ++registrationsAsked;
     pendingRegistration = std::move(done);
@@ -39,14 +40,12 @@ class ScriptedRemotePush final : public RemotePush {
   void setPushReceived(std::function<void(const PushData&)> handler) override {
     pushReceived = std::move(handler);
   }
-  bool offersCloudMessaging() const override { return face_ == Face::CloudMessaging; }
+  bool offersCloudMessaging() const override { return face == Face::CloudMessaging; }
   void setCloudMessagingEvents(CloudMessagingEvents events) override { cloudEvents = std::move(events); }
   void registerCloudMessaging() override { ++cloudRegistrations; }
   std::optional<PushData> lastReceived() const override { return last; }
   void removeLastReceived() override { last.reset(); }
-
- private:
-  Face face_;
+  void pump() override {}
 };
 
 }  // namespace pikto

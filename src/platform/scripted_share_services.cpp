@@ -44,19 +44,4 @@ bool ScriptedFacebookShare::answerFeedDialog(FeedDialogResult result) {
   return runOnce(feedDone_, result);
 }
 
-void ScriptedVkWallPost::postToFeed(const std::string& message, const std::string& attachments,
-                                    std::function<void()> loginPageLoaded, std::function<void(bool)> done) {
-  posts.push_back({message, attachments});
-  loginPageLoaded_ = std::move(loginPageLoaded);
-  done_ = std::move(done);
-}
-
-bool ScriptedVkWallPost::loadLoginPage() {
-  return runOnce(loginPageLoaded_);
-}
-
-bool ScriptedVkWallPost::complete(bool posted) {
-  return runOnce(done_, posted);
-}
-
 }  // namespace pikto

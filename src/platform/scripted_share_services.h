@@ -1,6 +1,6 @@
 #pragma once
 // Sharing services for tests: each records what it was asked and answers when the test says.
-// All four are available unless the test switches one off.
+// All three are available unless the test switches one off.
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,34 +55,11 @@ class ScriptedFacebookShare final : public FacebookShare {
   std::function<void(FeedDialogResult)> feedDone_;
 };
 
-class ScriptedVkWallPost final : public VkWallPost {
- public:
-  struct Post {
-    std::string message;
-    std::string attachments;
-  };
-  bool available() const override { return available_; }
-  void setAvailable(bool available) { available_ = available; }
-  void postToFeed(const std::string& message, const std::string& attachments,
-                  std::function<void()> loginPageLoaded, std::function<void(bool)> done) override;
-  // The login page has loaded.
-  bool loadLoginPage();
-  // The post request completes (false when none is pending).
-  bool complete(bool posted);
-  std::vector<Post> posts;
-
- private:
-  bool available_ = true;
-  std::function<void()> loginPageLoaded_;
-  std::function<void(bool)> done_;
-};
-
 struct ScriptedShareServices {
   ScriptedSmsComposer sms;
   ScriptedTweetComposer twitter;
   ScriptedFacebookShare facebook;
-  ScriptedVkWallPost vk;
-  ShareServices services() { return {sms, twitter, facebook, vk}; }
+  ShareServices services() { return {sms, twitter, facebook}; }
 };
 
 }  // namespace pikto

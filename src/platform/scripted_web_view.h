@@ -17,7 +17,9 @@ class ScriptedWebView final : public WebView {
   std::function<bool(const std::string&)> shouldStartLoad;
   std::function<void()> finishedLoad;
 
-  bool available() const override { return true; }
+  bool availableValue = true;  // false: a host without a web view
+
+  bool available() const override { return availableValue; }
   void create(const WebViewFrame& f, bool hidden) override {
     frame = f;
     visible = !hidden;

@@ -33,9 +33,4 @@ void NoFacebookShare::showFeedDialog(const FeedPost&, std::function<void(FeedDia
   notAvailable("the Facebook feed dialog");
 }
 
-void NoVkWallPost::postToFeed(const std::string&, const std::string&, std::function<void()>,
-                              std::function<void(bool)>) {
-  notAvailable("the VK client");
-}
-
 }  // namespace pikto

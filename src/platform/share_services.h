@@ -1,6 +1,7 @@
 #pragma once
 // The platform's sharing services that the share sheet's actions end in: the SMS composer, the
-// tweet compose sheet, the Facebook login with its feed dialog, and the VK client's wall post.
+// tweet compose sheet, the Facebook login with its feed dialog, and the shape of the VK client's
+// wall post.
 // Where a host lacks a service, available() answers false and the action stops short of it;
 // the desktop has none of them (the No... classes below). Every callback runs on the game
 // thread, never inside the call that started it.
@@ -62,12 +63,12 @@ class VkWallPost {
                           std::function<void()> loginPageLoaded, std::function<void(bool posted)> done) = 0;
 };
 
-// The four services of a run; references, they outlive the users.
+// The sharing services of a run; references, they outlive the users. VK posts go through the
+// game's VK client (social::VkClient) over the run's web view.
 struct ShareServices {
   SmsComposer& sms;
   TweetComposer& twitter;
   FacebookShare& facebook;
-  VkWallPost& vk;
 };
 
 // A host without the service: available() is false, and a call logs that the service is not
@@ -90,13 +91,6 @@ class NoFacebookShare final : public FacebookShare {
   bool available() const override { return false; }
   void login(std::function<void()> onSuccess, std::function<void()> onFailure) override;
   void showFeedDialog(const FeedPost& post, std::function<void(FeedDialogResult)> done) override;
-};
-
-class NoVkWallPost final : public VkWallPost {
- public:
-  bool available() const override { return false; }
-  void postToFeed(const std::string& message, const std::string& attachments,
-                  std::function<void()> loginPageLoaded, std::function<void(bool posted)> done) override;
 };
 
 }  // namespace pikto

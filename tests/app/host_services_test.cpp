@@ -71,7 +71,6 @@ const std::vector<std::string> kDesktop = {
     "twitter: none",
     "push: none",
     "facebook share: none",
-    "vk wall post: none",
     "image codec: SDL2_image",
     "url opener: xdg-open",
     "notifications: libnotify",

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "game/social/vk_client.h"
 #include "game/state/config.h"
 #include "game/state/monetization.h"
 #include "platform/curl_http_client.h"
@@ -54,6 +55,58 @@ TEST(DemoServices, AnswersTheMonetizationRequestFromItsFixtureAndLogsEveryReques
   const std::lock_guard<std::mutex> lock(mutex);
   EXPECT_EQ(lines, (std::vector<std::string>{"GET /app/piktoterra/monetization?" + query + " 200",
                                              "POST /no/such/route 404 body: &a=1"}));
+}
+
+TEST(DemoServices, AnswersTheVkWallPostAndLogsItWithoutTheToken) {
+  std::vector<std::string> lines;
+  std::mutex mutex;
+  DemoServices services(loadRoutes(PIKTO_DEMO_FIXTURES), [&](const std::string& line) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    lines.push_back(line);
+  });
+  const int port = services.bind(0);
+  ASSERT_GT(port, 0);
+  std::thread server([&] { services.listen(); });
+  CurlHttpClient http;
+  HttpRequest get;
+  get.url =
+      "http://127.0.0.1:" + std::to_string(port) + "/method/wall.post?message=hi&access_token=abc123&x=1";
+  const HttpResponse answer = http.sendBlocking(get);
+  EXPECT_EQ(answer.code, 200);
+  EXPECT_TRUE(social::VkClient::reportsPost(answer.body));
+  services.stop();
+  server.join();
+  const std::lock_guard<std::mutex> lock(mutex);
+  EXPECT_EQ(lines, std::vector<std::string>{"GET /method/wall.post?message=hi&access_token=***&x=1 200"});
+}
+
+TEST(DemoServices, ThePushRegistrationNeedsTheDemoCredentials) {
+  std::mutex mutex;
+  std::vector<std::string> lines;
+  DemoServices services(loadRoutes(PIKTO_DEMO_FIXTURES), [&](const std::string& line) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    lines.push_back(line);
+  });
+  const int port = services.bind(0);
+  ASSERT_GT(port, 0);
+  std::thread server([&] { services.listen(); });
+  CurlHttpClient http;
+  HttpRequest post;
+  post.method = HttpRequest::Method::Post;
+  post.url = "http://127.0.0.1:" + std::to_string(port) + "/app/piktoterra";
+  post.body = "&os=Linux&token=sandbox-1&locale=en&playingLang=en&time_zone=+0300";
+  EXPECT_EQ(http.sendBlocking(post).code, 401);
+  post.basicAuthUser = "sandy";
+  post.basicAuthPassword = "000000";
+  EXPECT_EQ(http.sendBlocking(post).code, 401);
+  post.basicAuthPassword = "246810";
+  EXPECT_EQ(http.sendBlocking(post).code, 200);
+  services.stop();
+  server.join();
+  const std::lock_guard<std::mutex> lock(mutex);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[2], "POST /app/piktoterra 200 body: " + post.body);
+  for (const std::string& line : lines) EXPECT_EQ(line.find("246810"), std::string::npos);
 }
 
 TEST(DemoServices, RefusesAFixtureOutsideItsFolder) {

@@ -44,6 +44,13 @@ TEST(ShopParams, ServerCoinsMoveBaseAndBonusNotThePrices) {
   EXPECT_EQ(p.MONEY_PACK_VALUE_ADD[2], "400");
   EXPECT_FALSE(p.hasBonus(4));
   EXPECT_EQ(p.MONEY_PACK_COST[2], "$4.99");
+
+  // A pack 2 of 333 coins prices row 3 at a fractional base; the bonus keeps the fraction.
+  Config odd;
+  odd.MONEY_PACK_VALUE[1] = 333;
+  const ShopParams q = CalculateShopParams(odd);
+  EXPECT_EQ(numberText(q.MONEY_PACK_VALUE_BASE[2]), "832.5");
+  EXPECT_EQ(q.MONEY_PACK_VALUE_ADD[2], "967.5");
 }
 
 TEST(ShopParams, NumberTexts) {

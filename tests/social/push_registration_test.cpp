@@ -27,12 +27,13 @@ constexpr const char* kBase = "https://services.example";
 // and the push credentials are configured.
 struct PushRun {
   test::TestGame tg;
-  ScriptedRemotePush push;
+  ScriptedRemotePush& push = tg.scripted.push;
   ScriptedDialogs dialogs;
   ScriptedNotifications notifications;
   std::unique_ptr<NotificationsModule> prompt;
 
-  explicit PushRun(Platform platform = Platform::Ios, Face face = Face::Registration) : push(face) {
+  explicit PushRun(Platform platform = Platform::Ios, Face face = Face::Registration) {
+    push.face = face;
     tg.settings.set("services.base_url", kBase);
     tg.settings.set("push.basic_auth_user", "abcde");
     tg.settings.set("push.basic_auth_password", "123456");
@@ -45,7 +46,7 @@ struct PushRun {
     game.analytics.flurryOn = true;
     game.twServices = std::make_unique<TwServices>(game, push);
     prompt = std::make_unique<NotificationsModule>(game, notifications, dialogs);
-    prompt->onSceneModuleLoad(nullptr, push);
+    prompt->onSceneModuleLoad();
   }
   Game& game() { return *tg.game; }
   std::vector<std::string> events() const { return tg.analytics.names(); }

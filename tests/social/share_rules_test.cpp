@@ -3,6 +3,7 @@
 
 #include "base/digest.h"
 #include "game/social/share_layout.h"
+#include "game/social/share_sheet.h"
 #include "game/social/share_texts.h"
 #include "game/state/config.h"
 #include "game/state/localization.h"
@@ -93,6 +94,12 @@ TEST_F(ShareTexts, LettersListEveryKeyInOrderAfterTheLanguagesHeading) {
   EXPECT_TRUE(MakeStringForAvailableLetters(newYork(), localization()).starts_with("Available letters: "));
 }
 
+TEST_F(ShareTexts, CloudLabelRaisesOnlyTheLettersAToZ) {
+  speak("de");
+  localization().strings["cloud_share"]["de"] = "Frag Straße, été ÿ!";
+  EXPECT_EQ(cloudLabelText(localization()), "FRAG STRAßE, éTé ÿ!");
+}
+
 TEST_F(ShareTexts, PictureAddressCarriesTheLanguageAndThePictures) {
   Config& config = tg.game->config;
   config.SHARE_FB_IMAGES = "https://img.example/pikto/terra/crop/";
@@ -138,6 +145,28 @@ TEST(VkAttachments, EachPhotoThenTheStoreLink) {
   const PictographTable photos = {{"1", "photo-5_10"}, {"2", "photo-5_11"}, {"3", "photo-5_12"}};
   EXPECT_EQ(vkAttachments(p, "pikto", photos, "LINK"), "photo-5_10,photo-5_11,photo-5_12,LINK");
   EXPECT_EQ(vkAttachments(p, "scratch", photos, "LINK"), "LINK");
+}
+
+TEST(VkAttachments, PhotoTablesAreReadAsDataForTheGameType) {
+  const std::string fixtures = PIKTO_SOCIAL_FIXTURES;
+  SharePuzzle p;
+  p.images = {"1", "2", "3"};
+  p.heroku = "7";
+  const PictographTable pikto = loadVkPhotos(vkPhotoTablePath(fixtures, "pikto", "piktoterra"), "61234");
+  EXPECT_EQ(pikto,
+            (PictographTable{{"1", "photo-61234_456239017"},
+                             {"2", "photo-61234_456239018"},
+                             {"3", "photo-61234_456239019"}}));  // the rows that are not numbers are left out
+  EXPECT_EQ(vkAttachments(p, "pikto", pikto, "LINK"),
+            "photo-61234_456239017,photo-61234_456239018,photo-61234_456239019,LINK");
+  const PictographTable sets = loadVkPhotos(vkPhotoTablePath(fixtures, "4x1", "4x1terra"), "61234");
+  EXPECT_EQ(vkAttachments(p, "4x1", sets, "LINK"), "photo-61234_457000007,LINK");
+  p.heroku = "8";
+  EXPECT_EQ(vkAttachments(p, "4x1", sets, "LINK"), "LINK");
+  // No community, no table for the game type, or the shipped table without rows: no photos.
+  EXPECT_TRUE(loadVkPhotos(vkPhotoTablePath(fixtures, "pikto", "piktoterra"), "").empty());
+  EXPECT_TRUE(loadVkPhotos(vkPhotoTablePath(fixtures, "scratch", "piktoterra"), "61234").empty());
+  EXPECT_TRUE(loadVkPhotos(vkPhotoTablePath(PIKTO_DATA_DIR, "pikto", "piktoterra"), "61234").empty());
 }
 
 }  // namespace

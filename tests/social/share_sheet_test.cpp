@@ -1,119 +1,9 @@
 // The share sheet on the main scene, as the app wires it: opened by the share button, closed by
 // its cancel button and by the share actions, through the router and the simulated clock.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
-#include "engine/image.h"
-#include "game/board/answer_model.h"
-#include "game/board/board.h"
-#include "game/board/input_field.h"
-#include "game/board/keyboard.h"
-#include "game/scene_wiring.h"
-#include "platform/scripted_dialogs.h"
-#include "platform/scripted_share_services.h"
-#include "shell/scene_fixture.h"
+#include "social/share_harness.h"
 
 namespace pikto::social {
 namespace {
-
-using shell::MainScene;
-using shell::PRIORITIES;
-
-class ShareSheetTest : public testing::Test {
- protected:
-  // Declared before the game, so they outlive it.
-  ScriptedDialogs dialogs;
-  shell::test::SceneFixture f;
-  ScriptedShareServices& scripted = f.tg.scripted.share;
-
-  // The scene as the app builds it, at a level past the tutorial, with input open. With
-  // `scriptedServices` the run's sharing services are all available; otherwise none is, as on
-  // the desktop.
-  MainScene& play(bool scriptedServices = false) {
-    if (!scriptedServices) {
-      scripted.sms.setAvailable(false);
-      scripted.twitter.setAvailable(false);
-      scripted.facebook.setAvailable(false);
-      scripted.vk.setAvailable(false);
-    }
-    shell::SceneHooks hooks = makeSceneHooks(f.game(), f.te().engine());
-    ShareSheet& share = *f.game().share;
-    share.dialogs = &dialogs;
-    MainScene& s = f.openWith(3, std::move(hooks));
-    for (int i = 0; i < 600 && !(s.board->isLevelLoaded && !s.session.allButtonsBlocked); ++i)
-      f.te().advanceTicks(1);
-    EXPECT_TRUE(s.board->isLevelLoaded);
-    f.te().advance(1);  // the hint bar has risen
-    return s;
-  }
-  ShareSheet& share() { return *f.game().share; }
-  void tap(const DisplayObject& object) {
-    const Point p = object.toWorld({object.width() / 2, object.height() / 2});
-    f.te().tap(p.x, p.y);
-  }
-  void tap(const std::weak_ptr<Button>& button) { tap(*button.lock()); }
-  // The cancel button: the sheet's one button that is not a network button.
-  Button& cancelButton(MainScene& s) {
-    for (const auto& child : s.GroupOfShare.group->children()) {
-      auto* button = dynamic_cast<Button*>(child.get());
-      if (!button) continue;
-      const auto& nets = s.shareNetworkButtons;
-      if (std::none_of(nets.begin(), nets.end(), [&](const auto& b) { return b.get() == button; }))
-        return *button;
-    }
-    throw std::runtime_error("no cancel button");
-  }
-  MainScene& openByShareButton(MainScene& s) {
-    tap(*s.shareButton);
-    f.te().advance(0.4);
-    return s;
-  }
-  board::KeyRef freeKey(MainScene& s) {
-    for (const board::KeyRef& key : s.board->myKeyboard->allLetters)
-      if (key->displayObject && !key->isMoved && !key->isFixed) return key;
-    return nullptr;
-  }
-  bool visibleText(const std::string& text) {
-    const auto texts = f.te().visibleTexts();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-  }
-  // The sheet has left: parked below the view, the dimmer hidden and back at its own order.
-  void expectClosed(MainScene& s) {
-    EXPECT_EQ(s.GroupOfShare.isIn, false);
-    EXPECT_DOUBLE_EQ(s.GroupOfShare.group->y(), s.vh());
-    EXPECT_EQ(s.emptyBg->priority(), PRIORITIES.emptybg);
-    EXPECT_FALSE(s.emptyBg->visible());
-    EXPECT_FALSE(s.isMainScreenBisy());
-  }
-  // Types a wrong answer (the answer's letters turned by one) and takes the letters back.
-  void answerWrong(MainScene& s) {
-    auto letters = board::DeleteExtraSymbols(*f.game().gameData.getLetters());
-    std::rotate(letters.begin(), letters.begin() + 1, letters.end());
-    for (const std::string& letter : letters) {
-      for (const board::KeyRef& key : s.board->myKeyboard->allLetters) {
-        if (key->letter == letter && key->displayObject && !key->isMoved && !key->isMovingNow) {
-          tap(*key->displayObject);
-          break;
-        }
-      }
-      f.te().advance(0.15);
-    }
-    f.te().advance(0.1);
-    for (auto& word : s.board->myInputField->lettersPlaced)
-      for (auto& key : word)
-        if (key && key->displayObject) tap(*key->displayObject);
-    f.te().advance(0.3);
-  }
-  // The game goes on: a key tap takes the key to the answer field.
-  void expectKeysWork(MainScene& s) {
-    board::KeyRef key = freeKey(s);
-    ASSERT_TRUE(key);
-    tap(*key->displayObject);
-    f.te().advance(0.5);
-    EXPECT_TRUE(key->isMoved);
-  }
-};
 
 TEST_F(ShareSheetTest, ShareButtonOpensTheSheetOverTheTopBarAndCancelClosesIt) {
   MainScene& s = play();
@@ -174,12 +64,41 @@ TEST_F(ShareSheetTest, EveryCloseByCancelCountsOne) {
   }
 }
 
+TEST_F(ShareSheetTest, AfterTwoCancelsOnlyAnActionLetsTheIdleRuleOpenTheSheetAgain) {
+  f.tg.device.platformValue = Platform::Ios;
+  MainScene& s = play(true);
+  for (int close = 1; close <= 2; ++close) {
+    s.ShareGoIn();
+    f.te().advance(0.4);
+    tap(cancelButton(s));
+    f.te().advance(0.8);
+  }
+  ASSERT_EQ(s.session.times_share_closed_without_actions, 2);
+  f.te().advance(70);
+  EXPECT_FALSE(s.GroupOfShare.in()) << "two closes without an action: the idle rule rests";
+
+  s.ShareGoIn();
+  f.te().advance(0.4);
+  tap(share().sms_image);  // the action, and its close
+  EXPECT_EQ(s.session.times_share_closed_without_actions, 0);
+  // The idle rule looks at every pulse of the hints (7.5 s); the first after 53 s opens the sheet.
+  f.te().advance(59);
+  EXPECT_FALSE(s.GroupOfShare.in());
+  f.te().advance(2);
+  EXPECT_TRUE(s.GroupOfShare.in());
+}
+
 TEST_F(ShareSheetTest, OnTheDesktopEveryActionCountsAndLeavesTheSheetIn) {
   MainScene& s = play();
   openByShareButton(s);
   s.session.times_share_closed_without_actions = 3;
   for (const auto& button : {share().sms_image, share().fb_image, share().twi_image}) {
     tap(button);
+    // Before the Facebook share the desktop asks to allow notifications; the answer lets it go on.
+    if (dialogs.openCount() == 1) {
+      EXPECT_EQ(dialogs.shown().back().dialog.message, f.game().localization.text("turn_on_pushes"));
+      dialogs.answer(DialogResult::Negative);
+    }
     f.te().advance(0.8);
     EXPECT_EQ(s.session.times_share_closed_without_actions, -1);
     EXPECT_EQ(s.GroupOfShare.isIn, true);
@@ -187,6 +106,8 @@ TEST_F(ShareSheetTest, OnTheDesktopEveryActionCountsAndLeavesTheSheetIn) {
   }
   // The services never ran; only the first steps' events went out.
   EXPECT_TRUE(f.sent("sms button pushed"));
+  EXPECT_TRUE(f.sent("Ask Push Before FB Sharing"));
+  EXPECT_TRUE(f.sent("Ask Push Negative"));
   EXPECT_TRUE(f.sent("Facebook Share: button pushed"));
   EXPECT_FALSE(f.sent("twitter button pushed"));
   EXPECT_FALSE(f.sent("sharing closed"));
@@ -219,6 +140,34 @@ TEST_F(ShareSheetTest, SmsOnIosComposesThePuzzleAndClosesTheSheet) {
   f.te().advance(0.5);
   expectClosed(s);
   expectKeysWork(s);
+}
+
+TEST_F(ShareSheetTest, SmsDuringTheSlideInKeepsTheSheetIn) {
+  f.tg.device.platformValue = Platform::Ios;
+  MainScene& s = play(true);
+  tap(*s.shareButton);
+  f.te().advance(0.1);  // the dimmer still fades in: the close is refused
+  tap(share().sms_image);
+  EXPECT_EQ(scripted.sms.bodies.size(), 1u);
+  EXPECT_EQ(s.session.times_share_closed_without_actions, -1);
+  EXPECT_TRUE(f.sent("sms button pushed"));
+  EXPECT_TRUE(f.sent("sending sms"));
+  EXPECT_FALSE(f.sent("sharing closed"));
+  f.te().advance(1);
+  EXPECT_EQ(s.GroupOfShare.isIn, true);
+}
+
+TEST_F(ShareSheetTest, EveryTweetSentIsAskedOnce) {
+  f.tg.device.platformValue = Platform::Ios;
+  MainScene& s = play(true);
+  for (int tweet = 1; tweet <= 2; ++tweet) {
+    openByShareButton(s);
+    tap(share().twi_image);
+    ASSERT_TRUE(scripted.twitter.send());
+    f.te().advance(0.8);
+    EXPECT_EQ(f.count("asked on twitter"), tweet);
+    expectClosed(s);
+  }
 }
 
 TEST_F(ShareSheetTest, TweetClosesTheSheetOnlyWhenSent) {
@@ -255,6 +204,7 @@ TEST_F(ShareSheetTest, FacebookShareEndsAsItsDialogAnswers) {
   };
   f.tg.device.platformValue = Platform::Ios;
   f.tg.game->gameData.setPushToken("tok");
+  f.tg.settings.set("facebook.canvas_url", "https://apps.facebook.test/pikto");
   MainScene& s = play(true);
   for (const FeedCase& c : cases) {
     SCOPED_TRACE(c.event);
@@ -265,7 +215,7 @@ TEST_F(ShareSheetTest, FacebookShareEndsAsItsDialogAnswers) {
     ASSERT_TRUE(scripted.facebook.answerLogin(c.dialog.has_value()));
     if (c.dialog) {
       const FeedPost& post = scripted.facebook.posts.back();
-      EXPECT_NE(post.link.find("/piktoshare/?"), std::string::npos);
+      EXPECT_TRUE(post.link.starts_with("https://apps.facebook.test/pikto/piktoshare/?"));
       EXPECT_NE(post.link.find("token=tok"), std::string::npos);
       EXPECT_TRUE(post.picture.ends_with(".png"));
       EXPECT_EQ(post.name, f.game().localization.text("fb_link"));
@@ -279,32 +229,84 @@ TEST_F(ShareSheetTest, FacebookShareEndsAsItsDialogAnswers) {
   EXPECT_EQ(f.count("Facebook Share: button pushed"), 4);
 }
 
+TEST_F(ShareSheetTest, WithoutCanvasPagesTheFeedPostHasNoLink) {
+  f.tg.device.platformValue = Platform::Ios;
+  MainScene& s = play(true);
+  std::vector<std::string> lines;
+  const log::Level startUpLevel = log::level();
+  log::setLevel(log::Level::Info);
+  log::setSink([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+  openByShareButton(s);
+  for (int share = 0; share < 2; ++share) {
+    tap(this->share().fb_image);
+    ASSERT_TRUE(dialogs.answer(DialogResult::Negative));  // the push question comes first on iOS
+    ASSERT_TRUE(scripted.facebook.answerLogin(true));
+    EXPECT_EQ(scripted.facebook.posts.back().link, "");
+    EXPECT_TRUE(scripted.facebook.posts.back().picture.ends_with(".png"));
+    ASSERT_TRUE(scripted.facebook.answerFeedDialog(FeedDialogResult::CompletedWithoutSuccess));
+  }
+  log::setSink({});
+  log::setLevel(startUpLevel);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("canvas") != std::string::npos; }),
+            1);
+}
+
 TEST_F(ShareSheetTest, RussianVkShareWaitsUnderTheSpinnerThenNotesAndCloses) {
   f.tg.device.platformValue = Platform::Ios;
   f.tg.device.languageValue = "ru";
   MainScene& s = play(true);
   openByShareButton(s);
   EXPECT_TRUE(visibleText("Вконтакте"));
+  f.tg.http.answer("/method/wall.post", 200, R"({"response":{}})");  // also without a post id
   tap(share().vk_image);
   EXPECT_TRUE(s.mySpinner->active());
-  ASSERT_EQ(scripted.vk.posts.size(), 1u);
-  EXPECT_TRUE(scripted.vk.posts[0].message.starts_with(f.game().localization.text("fb_link") + " "));
-  EXPECT_NE(scripted.vk.posts[0].message.find("слов"), std::string::npos);
-  EXPECT_EQ(scripted.vk.posts[0].attachments, s.LINK);  // no VK photos of these pictures
-  ASSERT_TRUE(scripted.vk.loadLoginPage());
+  ASSERT_EQ(webView.loaded.size(), 1u);
+  EXPECT_TRUE(webView.loaded[0].starts_with(std::string(kVkAuth) + "/oauth/authorize?"));
+  ASSERT_TRUE(webView.navigate(webView.loaded[0]));
+  EXPECT_TRUE(webView.visible);
   f.te().advance(0.6);  // the spinner's fade-out
   EXPECT_FALSE(s.mySpinner->active());
   EXPECT_EQ(s.GroupOfShare.isIn, true);
+  // The player refuses first: the view hides and nothing follows.
+  EXPECT_FALSE(
+      webView.navigate(std::string(kVkApi) + "/blank.html#error=access_denied&error_reason=user_denied"));
+  EXPECT_FALSE(webView.visible);
+  f.te().advance(1);
+  EXPECT_TRUE(wallPosts().empty());
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(s.GroupOfShare.isIn, true);
 
-  ASSERT_TRUE(scripted.vk.complete(false));  // also without a post id
+  tap(share().vk_image);
+  vkLogin();
+  ASSERT_EQ(wallPosts().size(), 1u);
+  EXPECT_EQ(wallPosts()[0].find("attachments")->second, s.LINK);  // no VK photos: no community
+  EXPECT_TRUE(dialogs.shown().empty());
+  f.te().advance(0.05);
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].dialog.title, "Вконтакте");
+  EXPECT_EQ(dialogs.shown()[0].dialog.message, f.game().localization.text("vk_share_fail"));
   EXPECT_EQ(dialogs.shown()[0].dialog.positive, "OK");
   EXPECT_TRUE(f.sent("asked on vkontakte"));
   f.te().advance(1);
   expectClosed(s);
   dialogs.answer(DialogResult::Positive);
   expectKeysWork(s);
+
+  // A post that went through says so.
+  // The next post reuses the token: no page, no login.
+  f.tg.http.clearRules();
+  f.tg.http.answer("/method/wall.post", 200, R"({"response":{"post_id":5}})");
+  openByShareButton(s);
+  tap(share().vk_image);
+  f.te().advance(0.05);
+  EXPECT_EQ(webView.loaded.size(), 2u);
+  ASSERT_EQ(wallPosts().size(), 2u);
+  ASSERT_EQ(dialogs.shown().size(), 2u);
+  EXPECT_EQ(dialogs.shown()[1].dialog.message, f.game().localization.text("vk_share_success"));
+  EXPECT_EQ(f.count("asked on vkontakte"), 2);
+  f.te().advance(1);
+  expectClosed(s);
 }
 
 TEST_F(ShareSheetTest, OfflineTheNetworkSharesOnlyCount) {
@@ -320,7 +322,7 @@ TEST_F(ShareSheetTest, OfflineTheNetworkSharesOnlyCount) {
     EXPECT_EQ(s.session.times_share_closed_without_actions, -1);
   }
   EXPECT_EQ(f.analytics().events.size(), before);
-  EXPECT_TRUE(scripted.vk.posts.empty());
+  EXPECT_TRUE(webView.loaded.empty());
   EXPECT_EQ(scripted.facebook.logins, 0);
   EXPECT_TRUE(scripted.twitter.texts.empty());
   EXPECT_FALSE(s.mySpinner->active());
@@ -337,7 +339,7 @@ TEST_F(ShareSheetTest, RebuiltSheetFollowsTheLanguageAndThePlatform) {
   };
   EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, true}));
   auto rebuild = [&] {
-    share().DestroyShareField();
+    s.hooks.DestroyShareField(s);
     EXPECT_EQ(s.GroupOfShare.group->numChildren(), 0u);
     s.GroupOfShare.group = s.hooks.CreateShareField(s).group;
   };

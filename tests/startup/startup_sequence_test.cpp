@@ -33,7 +33,6 @@ class RecordingHost final : public StartupHost {
     window = size;
     calls.push_back("openWindow");
   }
-  void initAndroidPushes() override { calls.push_back("initAndroidPushes"); }
   void advertisementInit() override { calls.push_back("advertisementInit"); }
   void reportInstall() override { calls.push_back("reportInstall"); }
   void openScene(const std::string& name) override { calls.push_back("openScene " + name); }
@@ -104,23 +103,27 @@ TEST_F(StartupSequence, IosHost) {
   EXPECT_EQ(host.window, (PixelSize{640, 960}));
   EXPECT_EQ(g->startup.platformIds.FLURRY_APP, "IOSKEY0000000000000A");
   EXPECT_EQ(host.adsBase, "https://services.test/app/piktoterra/");
-  // iOS asks for no push permission at start-up.
-  EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "initAndroidPushes"), 0);
+  // The push module is loaded; iOS asks for no push permission at start-up.
+  EXPECT_TRUE(g->twServices);
+  EXPECT_EQ(g.scripted.push.cloudRegistrations, 0);
+  EXPECT_EQ(g.scripted.push.registrationsAsked, 0);
 }
 
 TEST_F(StartupSequence, AndroidHost) {
   g.device.platformValue = Platform::Android;
   g.device.resolutionValue = std::pair{1080, 1920};
+  g.scripted.push.face = ScriptedRemotePush::Face::CloudMessaging;
   g.restart();
   const StartupReport report = runStartup(*g.game, host);
   EXPECT_EQ(report.trace,
             traceFor("iphone5", "1080x1920", "android", "android", "en", "; initAndroidPushes"));
   EXPECT_EQ(g->startup.platformIds.FLURRY_APP, "ANDROIDKEY000000000B");
   EXPECT_EQ(g.analytics.sessionKeys, std::vector<std::string>{"ANDROIDKEY000000000B"});
-  // The push registration starts after the window opens and before the main scene.
-  const std::vector<std::string> tail(host.calls.end() - 5, host.calls.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"openWindow", "initAndroidPushes", "advertisementInit",
-                                            "reportInstall", "openScene scenes.mainMenu"}));
+  // The push registration (step 22) starts after the window opens and before the main scene.
+  EXPECT_EQ(g.scripted.push.cloudRegistrations, 1);
+  const std::vector<std::string> tail(host.calls.end() - 4, host.calls.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"openWindow", "advertisementInit", "reportInstall",
+                                            "openScene scenes.mainMenu"}));
 }
 
 TEST_F(StartupSequence, FacebookScreenshotModePicksALanguageInMemoryOnly) {

@@ -53,6 +53,7 @@ struct RecordingPushNotifications final : social::PushNotifications {
   int reschedules = 0;
   int clears = 0;
   bool hasService = false;  // clearBadgeAndCancelLocalNotifications' answer
+  void onSceneModuleLoad() override {}
   void AskForPushes(std::function<void()> callback) override {
     ++pushQuestions;
     if (callback) callback();

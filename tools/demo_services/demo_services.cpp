@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,26 @@ bool plainName(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }
 
+// The request's basic-authentication header carries exactly "user:password".
+bool credentialsMatch(const httplib::Request& request, const std::string& userAndPassword) {
+  const std::size_t colon = userAndPassword.find(':');
+  if (colon == std::string::npos) return false;
+  const auto expected = httplib::make_basic_authentication_header(userAndPassword.substr(0, colon),
+                                                                  userAndPassword.substr(colon + 1));
+  return request.get_header_value(expected.first) == expected.second;
+}
+
+// The target with the value of every access token masked: the log never shows one.
+std::string withoutTokens(std::string target) {
+  static const std::string key = "access_token=";
+  for (std::size_t at = target.find(key); at != std::string::npos; at = target.find(key, at)) {
+    at += key.size();
+    const std::size_t end = std::min(target.find_first_of("&#", at), target.size());
+    target.replace(at, end - at, "***");
+  }
+  return target;
+}
+
 }  // namespace
 
 std::vector<Route> loadRoutes(const std::string& fixturesDir) {
@@ -37,6 +58,7 @@ std::vector<Route> loadRoutes(const std::string& fixturesDir) {
     route.method = r.value("method", "");
     route.path = r.value("path", "");
     route.status = r.value("status", 200);
+    route.basicAuth = r.value("basic_auth", "");
     if ((route.method != "GET" && route.method != "POST") || !route.path.starts_with("/"))
       throw std::runtime_error("a route needs the method GET or POST and a path starting with \"/\"");
     if (const std::string file = r.value("file", ""); !file.empty()) {
@@ -59,13 +81,16 @@ struct DemoServices::Impl {
     const Route* route = nullptr;
     for (const Route& r : routes)
       if (r.method == request.method && r.path == request.path) route = &r;
-    if (route) {
+    if (route && !route->basicAuth.empty() && !credentialsMatch(request, route->basicAuth)) {
+      response.status = 401;
+    } else if (route) {
       response.status = route->status;
       response.set_content(route->body, "application/json");
     } else {
       response.status = 404;
     }
-    std::string line = request.method + " " + request.target + " " + std::to_string(response.status);
+    std::string line =
+        request.method + " " + withoutTokens(request.target) + " " + std::to_string(response.status);
     if (!request.body.empty()) line += " body: " + request.body;
     const std::lock_guard<std::mutex> lock(logMutex);
     logLine(line);

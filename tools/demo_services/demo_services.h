@@ -15,6 +15,9 @@ struct Route {
   std::string path;    // matched exactly; the query is not looked at
   int status = 200;
   std::string body;
+  // "user:password" when the route asks for basic authentication: a request without exactly
+  // these credentials is answered 401.
+  std::string basicAuth;
 };
 
 // The routes of a fixtures folder; throws std::runtime_error naming what is wrong.

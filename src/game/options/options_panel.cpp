@@ -1,7 +1,6 @@
 #include "game/options/options_panel.h"
 
 #include "base/log.h"
-#include "base/utf8.h"
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/image.h"
@@ -223,7 +222,8 @@ void Options::rebuildCloudLabel() {
   style.font = game_.config.DEFAULT_FONT;
   style.size = 22;
   style.width = 200;
-  label = scene_->GroupOfCloudForSharing->newText(utf8::upper(game_.localization.text("cloud_share")), style);
+  style.align = HAlign::Center;
+  label = scene_->GroupOfCloudForSharing->newText(social::cloudLabelText(game_.localization), style);
   label->setLoc(vw() / 2, 200);
   label->setPriority(scene_->GroupOfCloudForSharing->priority() + 2);
 }
@@ -326,7 +326,7 @@ void Options::reloadNow() {
 }
 
 void Options::rebuildShareField() {
-  if (scene_->GroupOfShare.group) scene_->GroupOfShare.group->removeSelf();
+  scene_->hooks.DestroyShareField(*scene_);
   shell::ShareParts share = scene_->hooks.CreateShareField(*scene_);
   scene_->GroupOfShare.group = share.group;
   scene_->GroupOfShare.isIn.reset();

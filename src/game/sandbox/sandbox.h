@@ -14,6 +14,7 @@
 
 namespace pikto {
 class AdNetworks;
+class FileStorage;
 class FacebookSdk;
 class RemotePush;
 class Settings;
@@ -67,7 +68,8 @@ struct StandIns {
   Maker<RemotePush> push;
 };
 
-// This build's stand-ins; a maker may read the run's settings (which outlive the choice).
-StandIns standIns(const Settings& settings);
+// This build's stand-ins; a maker may read the run's settings and keep files in its storage
+// (both outlive the choice).
+StandIns standIns(const Settings& settings, FileStorage& storage);
 
 }  // namespace pikto::sandbox

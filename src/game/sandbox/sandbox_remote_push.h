@@ -51,7 +51,7 @@ class SandboxRemotePush final : public RemotePush {
   std::optional<PushData> lastReceived() const override;
   void removeLastReceived() override;
 
-  void pump();
+  void pump() override;
 
  private:
   double now() const { return clock_(); }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/sandbox/sandbox_store.h"
+#include "game/sandbox/sheet_kit.h"
 
 namespace pikto {
 class Engine;
@@ -25,21 +26,19 @@ class StoreSheet {
   // `answer` runs once, with true for Buy and false for Cancel; the sheet hides at that moment.
   StoreSheet(Engine& engine, Layer& layer, const StoreSheetContent& content,
              std::function<void(bool)> answer);
-  ~StoreSheet();
   StoreSheet(const StoreSheet&) = delete;
   StoreSheet& operator=(const StoreSheet&) = delete;
 
-  bool shown() const;
+  bool shown() const { return sheet_.shown(); }
 
   std::shared_ptr<Group> group;
-  std::shared_ptr<FilledRect> veil, card;
   std::shared_ptr<Text> title, product, price, note;
   std::shared_ptr<FilledRect> buyButton, cancelButton;
 
  private:
-  std::shared_ptr<FilledRect> button(const char* label, double x, double y, bool primary, bool bought);
   void choose(bool bought);
 
+  SheetCard sheet_;
   std::function<void(bool)> answer_;
 };
 

@@ -34,11 +34,12 @@ MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
     p->animation = std::make_unique<CompoundAnimation>(engine_.animations());
   }
   game_.promoRules.attach(*this);
-  hooks.vkInit(game_.config.VK_APP);
+  game_.vkHelper.init(game_.config.VK_APP, {0, 0, vw(), vh()}, engine_.timers());
   const Device& device = game_.services.device;
   APPLE_URL = appleUrl(game_.config, game_.services.settings.get("store.itunes_base_url"), device.platform(),
                        device.osVersion());
   LINK = storeLink(game_.config, device.platform());
+  game_.pushNotifications->onSceneModuleLoad();
 }
 
 MainScene::~MainScene() {
@@ -83,7 +84,6 @@ void MainScene::fillDefaultHooks() {
   }
   if (!hooks.InitLevel) hooks.InitLevel = [](int, int) {};
   if (!hooks.timeToWait) hooks.timeToWait = [] { return 0.0; };
-  if (!hooks.vkInit) hooks.vkInit = [](const std::string&) {};
   if (!hooks.CreateWinField)
     hooks.CreateWinField = [](MainScene& s) { return WinParts{s.layer->newGroup(), {}}; };
   if (!hooks.CreateOverScene) {
@@ -109,6 +109,11 @@ void MainScene::fillDefaultHooks() {
       parts.group->setLoc(0, s.vh());
       parts.group->setPriority(PRIORITIES.share);
       return parts;
+    };
+  }
+  if (!hooks.DestroyShareField) {
+    hooks.DestroyShareField = [](MainScene& s) {
+      if (s.GroupOfShare.group) s.GroupOfShare.group->removeSelf();
     };
   }
   if (!hooks.CreateCloudForSharing)

@@ -1,6 +1,9 @@
 #include "game/shell/scene_board_host.h"
 
+#include "game/game.h"
 #include "game/shell/main_scene.h"
+#include "platform/device.h"
+#include "platform/remote_push.h"
 
 namespace pikto::shell {
 
@@ -94,6 +97,25 @@ void SceneBoardHost::ShopGoIn() {
 
 void SceneBoardHost::clearNextButtonClicked() {
   scene_.nextButtonClicked.reset();
+}
+
+namespace {
+
+RemotePush* cloudMessaging(Game& game) {
+  RemotePush& push = game.services.push;
+  const bool android = game.services.device.platform() == Platform::Android;
+  return android && push.offersCloudMessaging() ? &push : nullptr;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> SceneBoardHost::lastReceivedPush() {
+  RemotePush* push = cloudMessaging(scene_.game());
+  return push ? push->lastReceived() : std::nullopt;
+}
+
+void SceneBoardHost::removeLastReceivedPush() {
+  if (RemotePush* push = cloudMessaging(scene_.game())) push->removeLastReceived();
 }
 
 }  // namespace pikto::shell

@@ -30,9 +30,9 @@ class SceneBoardHost final : public board::BoardHost, public board::LevelFlow {
   void parkShop() override;
   void ButtonsReturn() override;
   void ShopGoIn() override;
-  // The desktop keeps no remote push: there is never one to help with the level.
-  std::optional<nlohmann::json> lastReceivedPush() override { return std::nullopt; }
-  void removeLastReceivedPush() override {}
+  // Android's push service keeps the last received push; no other host does.
+  std::optional<nlohmann::json> lastReceivedPush() override;
+  void removeLastReceivedPush() override;
 
   void RightAnswer(board::InputField&) override {}
   void WrongAnswer(board::InputField&) override {}

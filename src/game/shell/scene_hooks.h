@@ -103,8 +103,9 @@ struct SceneHooks {
   // and the lists and panel of `facebookFriends`) and `SetLocalPushesAndCancelOld` are the game's
   // social and notification seams; `SendFacebookID` is the Facebook helper's.
   std::function<ShareParts(MainScene&)> CreateShareField;
+  // Takes every child of the sheet off the layer; the next CreateShareField makes a new one.
+  std::function<void(MainScene&)> DestroyShareField;
   std::function<std::shared_ptr<Group>(MainScene&)> CreateCloudForSharing;
-  std::function<void(const std::string& vkAppId)> vkInit;  // `init` of the VK client
 };
 
 }  // namespace pikto::shell

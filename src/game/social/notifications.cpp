@@ -14,8 +14,8 @@
 
 namespace pikto::social {
 
-NotificationsModule::NotificationsModule(Game& game, Notifications& service, Dialogs& dialogs)
-    : game_(game), service_(service), dialogs_(dialogs) {}
+NotificationsModule::NotificationsModule(Game& game, Notifications& service, Dialogs& promptDialogs)
+    : dialogs(&promptDialogs), game_(game), service_(service) {}
 
 bool NotificationsModule::hasService() const {
   return service_.available();
@@ -26,12 +26,11 @@ NotificationsModule::~NotificationsModule() {
   if (push_ && push_->offersRegistration()) push_->setPushReceived({});
 }
 
-void NotificationsModule::onSceneModuleLoad(AppSession* sessions, RemotePush& push) {
+void NotificationsModule::onSceneModuleLoad() {
   local_pushes_hints = 0;
-  if (sessions) {
-    sessions_ = sessions;
-    sessions_->setHandlers([this] { onSessionStart(); }, [this] { onSessionEnd(); });
-  }
+  sessions_ = &game_.services.appSession;
+  sessions_->setHandlers([this] { onSessionStart(); }, [this] { onSessionEnd(); });
+  RemotePush& push = game_.services.push;
   push_ = &push;
   if (push.offersRegistration()) {
     push.setPushReceived(
@@ -41,7 +40,7 @@ void NotificationsModule::onSceneModuleLoad(AppSession* sessions, RemotePush& pu
 
 void NotificationsModule::AskForPushes(std::function<void()> callback) {
   Game& game = game_;
-  const bool asks = game.services.device.platform() != Platform::Android && dialogs_.available() &&
+  const bool asks = game.services.device.platform() != Platform::Android && dialogs->available() &&
                     game.analytics.CheckInternet() && !game.gameData.getPushToken();
   if (!asks) {
     if (callback) callback();
@@ -53,7 +52,7 @@ void NotificationsModule::AskForPushes(std::function<void()> callback) {
   dialog.positive = game.localization.text("ok");
   dialog.negative = game.localization.text("cancel");
   dialog.cancellable = false;
-  dialogs_.show(std::move(dialog),
+  dialogs->show(std::move(dialog),
                 [this, alive = Owner(life_), callback = std::move(callback)](DialogResult result) {
                   if (!alive.alive()) return;
                   if (result == DialogResult::Positive) {

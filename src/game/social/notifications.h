@@ -24,14 +24,17 @@ class NotificationsModule final : public PushNotifications {
  public:
   // `service`: the platform's notification service (Notifications::available tells whether the
   // host has one); `dialogs`: the alert dialogs of the prompt.
-  NotificationsModule(Game& game, Notifications& service, Dialogs& dialogs);
+  NotificationsModule(Game& game, Notifications& service, Dialogs& promptDialogs);
+
+  // The prompt's alert dialogs (the level flow's on the desktop).
+  Dialogs* dialogs;
   ~NotificationsModule() override;
   NotificationsModule(const NotificationsModule&) = delete;
   NotificationsModule& operator=(const NotificationsModule&) = delete;
 
-  // The main scene's module load: `local_pushes_hints` at 0, the session handlers where the host
-  // has sessions, the push-received handler where the platform has the iOS registration.
-  void onSceneModuleLoad(AppSession* sessions, RemotePush& push);
+  // The main scene's module load: `local_pushes_hints` at 0, the session handlers on the run's
+  // sessions, the push-received handler where the platform has the iOS registration.
+  void onSceneModuleLoad() override;
 
   // Asks the player to allow notifications where that makes sense (not Android; dialogs, a
   // connection and no stored token) and registers on "ok"; `callback` (may be empty) runs
@@ -58,7 +61,6 @@ class NotificationsModule final : public PushNotifications {
 
   Game& game_;
   Notifications& service_;
-  Dialogs& dialogs_;
   AppSession* sessions_ = nullptr;
   RemotePush* push_ = nullptr;
   Lifetime life_;

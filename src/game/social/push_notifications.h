@@ -9,6 +9,8 @@ namespace pikto::social {
 class PushNotifications {
  public:
   virtual ~PushNotifications() = default;
+  // The main scene's module load: the session handlers and the push-received handler.
+  virtual void onSceneModuleLoad() = 0;
   // `AskForPushes`: may ask the player to allow notifications; calls `callback` (may be empty)
   // exactly once, when that is settled.
   virtual void AskForPushes(std::function<void()> callback) = 0;
@@ -23,6 +25,7 @@ class PushNotifications {
 // asked (its callback runs at once), nothing is scheduled, and there is no notification service.
 class NoPushNotifications final : public PushNotifications {
  public:
+  void onSceneModuleLoad() override {}
   void AskForPushes(std::function<void()> callback) override {
     if (callback) callback();
   }

@@ -23,15 +23,16 @@ constexpr const char* kBrandFont = "assets/proxima_nova_bold.otf";
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kPressedGrey{0.7, 0.7, 0.7, 1};
 
-// Only a to z change; every other character stays as it is.
-std::string asciiUpper(std::string text) {
+}  // namespace
+
+std::string cloudLabelText(const Localization& localization) {
+  // Only a to z change; every other character stays as it is.
+  std::string text = localization.text("cloud_share");
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return text;
 }
-
-}  // namespace
 
 ShareSheet::ShareSheet(Game& game)
     : game_(game), canvasUrl_(game.services.settings.get("facebook.canvas_url")) {}
@@ -44,6 +45,7 @@ const ShareServices& ShareSheet::services() const {
 
 void ShareSheet::install(shell::SceneHooks& hooks) {
   hooks.CreateShareField = [this](shell::MainScene& scene) { return CreateShareField(scene); };
+  hooks.DestroyShareField = [this](shell::MainScene&) { DestroyShareField(); };
   hooks.CreateCloudForSharing = [this](shell::MainScene& scene) { return CreateCloudForSharing(scene); };
 }
 
@@ -140,7 +142,7 @@ std::shared_ptr<Group> ShareSheet::CreateCloudForSharing(shell::MainScene& scene
   style.size = 22;
   style.width = 200;
   style.align = HAlign::Center;
-  cloudLabel = group->newText(asciiUpper(game_.localization.text("cloud_share")), style);
+  cloudLabel = group->newText(cloudLabelText(game_.localization), style);
   cloudLabel->setLoc(scene.vw() / 2, 200);
   return group;
 }
@@ -185,7 +187,7 @@ void ShareSheet::onVKClick() {
   shell::MainScene* started = startAction();
   if (!started) return;
   shell::MainScene& scene = *started;
-  if (!services().vk.available()) {
+  if (!game_.vkHelper.available()) {
     log::info("VK share: no VK client on this host");
     return;
   }
@@ -194,26 +196,33 @@ void ShareSheet::onVKClick() {
   scene.mySpinner->show();
   const SharePuzzle puzzle = currentPuzzle();
   const Localization& localization = game_.localization;
-  const std::string attachments = vkAttachments(puzzle, game_.config.GAME_TYPE, vkPhotos_, scene.LINK);
+  const Config& config = game_.config;
+  if (!vkPhotos_) {
+    vkPhotos_ = loadVkPhotos(vkPhotoTablePath(game_.content.dataDir(), config.GAME_TYPE, config.TW_APP),
+                             config.VK_COMMUNITY_ID);
+  }
+  const std::string attachments = vkAttachments(puzzle, config.GAME_TYPE, *vkPhotos_, scene.LINK);
   const std::string message =
       localization.text("fb_link") + " " + MakeStringForWordsAndLettersNumber(puzzle, localization) +
       puzzle.underscoredString + ";   " + MakeStringForAvailableLetters(puzzle, localization);
-  services().vk.postToFeed(
-      message, attachments, [this] { withScene([](shell::MainScene& s) { s.mySpinner->hide(); }); },
-      [this](bool) {
-        withScene([this](shell::MainScene& s) {
+  game_.vkHelper.postToFeed(
+      message, attachments,
+      whileAlive([this] { withScene([](shell::MainScene& s) { s.mySpinner->hide(); }); }),
+      whileAlive<bool>([this](bool posted) {
+        withScene([this, posted](shell::MainScene& s) {
           s.mySpinner->hide();
           if (dialogs && dialogs->available()) {
             AlertDialog note;
             note.title = "Вконтакте";
-            note.message = game_.localization.text("vk_share_success");
+            // A post that did not go through is said so, not reported as shared.
+            note.message = game_.localization.text(posted ? "vk_share_success" : "vk_share_fail");
             note.positive = "OK";
             dialogs->show(std::move(note), [](DialogResult) {});
           }
           s.ShareGoOut();
           game_.analytics.SendFlurryEvent("asked on vkontakte");
         });
-      });
+      }));
 }
 
 void ShareSheet::onTwitterClick() {
@@ -232,12 +241,12 @@ void ShareSheet::onTwitterClick() {
   }
   text += " " + scene.LINK;
   services().twitter.compose(text);
-  services().twitter.setSentListener([this] {
+  services().twitter.setSentListener(whileAlive([this] {
     withScene([this](shell::MainScene& s) {
       s.ShareGoOut();
       game_.analytics.SendFlurryEvent("asked on twitter");
     });
-  });
+  }));
 }
 
 void ShareSheet::onSMSClick() {
@@ -262,7 +271,7 @@ void ShareSheet::onFacebookButtonClick() {
   if (!startAction()) return;
   if (!game_.analytics.CheckInternet()) return;
   game_.pushNotifications->AskForPushes(
-      [this] { withScene([this](shell::MainScene&) { onFacebookClick(); }); });
+      whileAlive([this] { withScene([this](shell::MainScene&) { onFacebookClick(); }); }));
 }
 
 void ShareSheet::onFacebookClick() {
@@ -285,31 +294,37 @@ void ShareSheet::onFacebookClick() {
     post.description = MakeStringForAvailableLetters(puzzle, localization);
   } else {
     post.picture = MakeImageURL("facebook", puzzle, config, localization.curLanguage).value_or("");
-    post.link =
-        canvasUrl_ + "/piktoshare/?" +
-        MakePiktoShareLink(puzzle, localization.curLanguage, game_.gameData.getPushToken(), config.TW_APP);
+    if (!canvasUrl_.empty()) {
+      post.link =
+          canvasUrl_ + "/piktoshare/?" +
+          MakePiktoShareLink(puzzle, localization.curLanguage, game_.gameData.getPushToken(), config.TW_APP);
+    } else if (!noCanvasLogged_) {
+      // Never a relative "/piktoshare/?...": without the canvas pages the post goes without a link.
+      noCanvasLogged_ = true;
+      log::info("Facebook share: no canvas pages address in the settings, the post has no link");
+    }
   }
-  services().facebook.login(
-      [this, post] {
-        services().facebook.showFeedDialog(post, [this](FeedDialogResult result) {
-          withScene([this, result](shell::MainScene& s) {
-            switch (result) {
-              case FeedDialogResult::CompletedWithSuccess:
-                s.ShareGoOut();
-                sendWithToken("Facebook Share: full success");
-                break;
-              case FeedDialogResult::CompletedWithoutSuccess:
-                sendWithToken("Facebook Share: posted unsuccessfully");
-                break;
-              case FeedDialogResult::NotCompleted:
-                sendWithToken("Facebook Share: dialog did not complete");
-                s.ShareGoOut();
-                break;
-            }
-          });
-        });
-      },
-      [this] { sendWithToken("Facebook Share: login did not complete"); });
+  services().facebook.login(whileAlive([this, post] {
+                              services().facebook.showFeedDialog(
+                                  post, whileAlive<FeedDialogResult>([this](FeedDialogResult result) {
+                                    withScene([this, result](shell::MainScene& s) {
+                                      switch (result) {
+                                        case FeedDialogResult::CompletedWithSuccess:
+                                          s.ShareGoOut();
+                                          sendWithToken("Facebook Share: full success");
+                                          break;
+                                        case FeedDialogResult::CompletedWithoutSuccess:
+                                          sendWithToken("Facebook Share: posted unsuccessfully");
+                                          break;
+                                        case FeedDialogResult::NotCompleted:
+                                          sendWithToken("Facebook Share: dialog did not complete");
+                                          s.ShareGoOut();
+                                          break;
+                                      }
+                                    });
+                                  }));
+                            }),
+                            whileAlive([this] { sendWithToken("Facebook Share: login did not complete"); }));
 }
 
 }  // namespace pikto::social

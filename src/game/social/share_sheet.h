@@ -14,6 +14,7 @@
 
 #include "engine/button.h"
 #include "engine/group.h"
+#include "engine/owner.h"
 #include "engine/text.h"
 #include "game/shell/scene_hooks.h"
 #include "game/social/share_texts.h"
@@ -22,9 +23,14 @@
 namespace pikto {
 class Dialogs;
 class Game;
+class Localization;
 }  // namespace pikto
 
 namespace pikto::social {
+
+// The cloud's text: `cloud_share` with its ASCII letters a to z in upper case, every other
+// character unchanged; the same when the cloud is built and when a language change relabels it.
+std::string cloudLabelText(const Localization& localization);
 
 class ShareSheet {
  public:
@@ -65,6 +71,14 @@ class ShareSheet {
   const ShareServices& services() const;
   std::string pushToken() const;
   void sendWithToken(const std::string& event);
+  // A service's callback that does nothing once this module is gone (the scene was dropped while
+  // a service still had to answer).
+  template <class... Args, class Fn>
+  auto whileAlive(Fn fn) {
+    return [alive = lifetime_.ref(), fn = std::move(fn)](Args... args) {
+      if (!alive.expired()) fn(args...);
+    };
+  }
   // Runs fn when the scene the sheet was built for still stands.
   void withScene(const std::function<void(shell::MainScene&)>& fn);
   std::shared_ptr<Button> networkButton(Group& sheet, const std::string& frame, const std::string& label,
@@ -72,11 +86,13 @@ class ShareSheet {
 
   Game& game_;
   std::string canvasUrl_;  // Facebook's canvas pages, "facebook.canvas_url"
+  bool noCanvasLogged_ = false;
   std::optional<PictographTable> conversion_;
-  PictographTable vkPhotos_;  // `uploaded`: no photos of this edition's pictures are on VK
+  std::optional<PictographTable> vkPhotos_;  // the game type's VK photo table, read at the first VK share
   shell::MainScene* scene_ = nullptr;
   std::weak_ptr<const void> sceneAlive_;
   std::weak_ptr<Group> sheet_;
+  Lifetime lifetime_;
 };
 
 }  // namespace pikto::social

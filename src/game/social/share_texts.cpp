@@ -1,6 +1,8 @@
 #include "game/social/share_texts.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "base/digest.h"
@@ -79,30 +81,68 @@ std::string MakePiktoShareLink(const SharePuzzle& puzzle, const std::string& lan
   });
 }
 
-PictographTable loadPictographTable(const std::string& path) {
-  PictographTable table;
+namespace {
+
+// Every row of a tab-separated table as its first two fields; "#" lines are comments. False
+// when the file cannot be read (logged).
+bool readRows(const std::string& path, const std::string& what,
+              const std::function<void(const std::string&, const std::string&)>& row) {
   std::ifstream in(path);
   if (!in) {
-    log::warning("pictograph table: cannot read " + path);
-    return table;
+    log::warning(what + ": cannot read " + path);
+    return false;
   }
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream fields(line);
-    std::string id, hex;
-    if (!std::getline(fields, id, '\t') || !std::getline(fields, hex, '\t')) continue;
+    std::string key, value;
+    if (!std::getline(fields, key, '\t') || !std::getline(fields, value, '\t')) continue;
+    row(key, value);
+  }
+  return true;
+}
+
+bool decimal(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+PictographTable loadPictographTable(const std::string& path) {
+  PictographTable table;
+  readRows(path, "pictograph table", [&](const std::string& id, const std::string& hex) {
     try {
       std::size_t used = 0;
       const unsigned long codePoint = std::stoul(hex, &used, 16);
-      if (used != hex.size() || codePoint > 0x10FFFF) continue;
+      if (used != hex.size() || codePoint > 0x10FFFF) return;
       std::string character;
       utf8::append(character, static_cast<char32_t>(codePoint));
       table[id] = character;
     } catch (const std::exception&) {
-      continue;  // not a code point: the row is left out
+      // not a code point: the row is left out
     }
+  });
+  return table;
+}
+
+std::string vkPhotoTablePath(const std::string& dataDir, const std::string& gameType,
+                             const std::string& twApp) {
+  if (gameType == "pikto") return dataDir + "/vk_photos/uploaded.tsv";
+  if (gameType == "4x1") return dataDir + "/vk_photos/uploaded" + twApp + ".tsv";
+  return {};
+}
+
+PictographTable loadVkPhotos(const std::string& path, const std::string& communityId) {
+  PictographTable table;
+  if (path.empty()) return table;
+  if (!decimal(communityId)) {
+    log::info("VK photos: no VK community configured, the posts attach no pictures");
+    return table;
   }
+  readRows(path, "VK photos", [&](const std::string& key, const std::string& photo) {
+    if (decimal(key) && decimal(photo)) table[key] = "photo-" + communityId + "_" + photo;
+  });
   return table;
 }
 

@@ -43,6 +43,14 @@ using PictographTable = std::map<std::string, std::string, std::less<>>;
 // The pictograph characters from the picture table (data/pictures.tsv); an unreadable file gives
 // an empty table (logged).
 PictographTable loadPictographTable(const std::string& path);
+// The VK photo table of the game type: "pikto" data/vk_photos/uploaded.tsv (by picture id), "4x1"
+// "uploaded" + the edition + ".tsv" there (by picture-set folder); none ("") for "scratch".
+std::string vkPhotoTablePath(const std::string& dataDir, const std::string& gameType,
+                             const std::string& twApp);
+// The rows of a VK photo table (key TAB photo id) as attachment ids "photo-" + community + "_" +
+// photo id. No community id, an unreadable file or a row that is not two decimal numbers gives
+// no entry (logged for the first two).
+PictographTable loadVkPhotos(const std::string& path, const std::string& communityId);
 // One character per picture, nothing between them; a picture without a row adds nothing.
 std::string pictographText(const std::vector<std::string>& images, const PictographTable& conversion);
 

@@ -98,6 +98,9 @@ Config Config::fromSettings(const Settings& settings) {
   c.FACEBOOK_APP = settings.get("facebook.app_id");
   c.FACEBOOK_LINK = settings.get("facebook.link");
   c.VK_APP = settings.get("vk.app_id");
+  c.VK_AUTH_URL = settings.get("vk.auth_url");
+  c.VK_API_URL = settings.get("vk.api_url");
+  c.VK_COMMUNITY_ID = settings.get("vk.community_id");
   c.ios = readPlatformIds(settings, "ios");
   c.android = readPlatformIds(settings, "android");
 

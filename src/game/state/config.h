@@ -124,6 +124,9 @@ struct Config {
   // Social-network ids.
   std::string FACEBOOK_APP;
   std::string VK_APP;
+  std::string VK_AUTH_URL;      // VK's authorisation service
+  std::string VK_API_URL;       // VK's API host; its "/blank.html" ends the login
+  std::string VK_COMMUNITY_ID;  // the community that holds the pictures' VK photos; empty: none
 
   // Per-platform ids and keys, read by forPlatform().
   PlatformServiceIds ios;

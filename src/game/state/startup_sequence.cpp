@@ -115,8 +115,10 @@ StartupReport runStartup(Game& game, StartupHost& host) {
   host.openWindow(kWindowTitle, globals.windowSize);
   step(21, std::string("window \"") + kWindowTitle + "\" " + sizeText(globals.windowSize));
 
+  // The push module's load; Android registers at every start.
+  game.twServices = std::make_unique<social::TwServices>(game, game.services.push);
   if (android) {
-    host.initAndroidPushes();
+    game.twServices->initAndroidPushes();
     step(22, "tw_services; initAndroidPushes");
   } else {
     step(22, "tw_services");

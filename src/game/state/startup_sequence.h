@@ -34,8 +34,6 @@ class StartupHost {
   virtual void updateWeights() {}
   // Step 21: opens the host window; the display framework fits its logical view to the size.
   virtual void openWindow(const std::string& title, PixelSize size) = 0;
-  // Step 22: `tw_services` `initAndroidPushes`, on Android only; returns at once.
-  virtual void initAndroidPushes() {}
   // Step 23: `advertisement` `init`, then `reportInstall`; both return at once.
   virtual void advertisementInit() {}
   virtual void reportInstall() {}
