@@ -124,6 +124,10 @@ class Backend {
 
   virtual void beginFrame(const FrameTarget& target) = 0;
   virtual void drawQuad(const Quad& quad) = 0;
+  // The frame's quads in drawing order; a back end may leave out what later quads hide.
+  virtual void drawQuads(const std::vector<Quad>& quads) {
+    for (const Quad& q : quads) drawQuad(q);
+  }
   // Writes what has been drawn since beginFrame to a PNG file; false on failure.
   virtual bool capturePng(const std::string& path) = 0;
   // Ends the frame: shows it on screen, or drops the offscreen target.

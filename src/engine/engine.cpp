@@ -75,7 +75,7 @@ std::vector<Quad> Engine::collectQuads(Scene& scene, Layer* only, const FrameTar
 
 void Engine::drawQuads(const FrameTarget& target, const std::vector<Quad>& quads) {
   backend_.beginFrame(target);
-  for (const Quad& q : quads) backend_.drawQuad(q);
+  backend_.drawQuads(quads);
 }
 
 namespace {

@@ -17,6 +17,8 @@
 #include "game/shop/coin_shop.h"
 #include "game/shop/interstitials.h"
 #include "game/shop/promo_share_rules.h"
+#include "game/social/facebook_friends.h"
+#include "game/social/facebook_helper.h"
 #include "game/social/notifications.h"
 #include "game/social/push_notifications.h"
 #include "game/social/share_sheet.h"
@@ -127,6 +129,10 @@ class Game {
   Seam<social::SocialNetwork> socialNetwork{noSocialNetwork};
   Seam<social::PushNotifications> pushNotifications{noPushNotifications};
 
+  // Subsystem 5, Facebook (src/game/social): `facebookHelper`, the login, the score post and the
+  // Facebook id's registration, made with the game in every run (the wiring binds the run's SDK
+  // where the host has one).
+  social::FacebookHelper facebookHelper{*this};
   // The between-levels, idle and share rules (src/game/shop/promo_share_rules.h): asked by the
   // level flow, the scene's play start, the idle-hint timer and the share button; they work on
   // the scene that attaches itself.
@@ -162,6 +168,9 @@ class Game {
   // Subsystem 5, sharing (src/game/social): the share sheet, its cloud hint and the share
   // actions; made with the scene's hooks and dropped with the scene.
   std::unique_ptr<social::ShareSheet> share;
+  // The friends panel `facebookFriends` with its friend lists; made with the scene's hooks, it
+  // fills the social seam until the scene is dropped.
+  std::unique_ptr<social::FacebookFriends> facebookFriends;
   // The VK client `vkHelper` over the run's web view; the scene initialises it when it loads.
   social::VkClient vkHelper{services.webView, services.http, config.VK_AUTH_URL, config.VK_API_URL};
 

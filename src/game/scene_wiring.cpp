@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/game.h"
+#include "platform/facebook_sdk.h"
 
 namespace pikto {
 
@@ -25,6 +26,13 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   // The interstitials pause this engine's clock; rewritten promotion icons are read afresh.
   if (game.ads) game.ads->bindClock(&engine.clock());
   game.advertisement.bindResources(&engine.resources());
+  // Facebook: the helper on the run's SDK, where the host has one, asking first in the game's
+  // dialogs; the friends panel fills the social seam.
+  if (game.services.facebook.available()) game.facebookHelper.bindSdk(game.services.facebook);
+  game.facebookHelper.dialogs = &game.levelFlow->dialogs();
+  game.facebookFriends = std::make_unique<social::FacebookFriends>(game, engine);
+  game.facebookFriends->images = &game.services.images;
+  game.socialNetwork.bind(*game.facebookFriends);
   // Notifications: the push prompt, the local notifications and their hints. The push module
   // comes with start-up; a scene opened without it (a test, a preview) loads it here.
   if (!game.twServices) game.twServices = std::make_unique<social::TwServices>(game, game.services.push);
@@ -37,6 +45,9 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
 void dropScene(Game& game) {
   if (game.ads) game.ads->bindClock(nullptr);
   game.advertisement.bindResources(nullptr);
+  game.socialNetwork.bind(game.noSocialNetwork);
+  game.facebookFriends.reset();
+  game.facebookHelper.dialogs = nullptr;
   game.screenShots.reset();
   game.optionsPanel.reset();
   game.tutorial.reset();

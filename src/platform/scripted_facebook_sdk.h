@@ -32,6 +32,7 @@ class ScriptedFacebookSdk final : public FacebookSdk {
     std::string contentId;
   };
 
+  bool availableValue = true;  // false: the host has no Facebook SDK
   int eventCountValue = 0;
   bool sessionValidValue = false;
   bool restorable = false;
@@ -45,7 +46,7 @@ class ScriptedFacebookSdk final : public FacebookSdk {
   std::vector<FeedDialog> feedDialogs;
   std::vector<Purchase> purchases;
 
-  bool available() const override { return true; }
+  bool available() const override { return availableValue; }
   int eventCount() const override { return eventCountValue; }
   bool sessionValid() const override { return sessionValidValue; }
   bool restoreSession() override { return sessionValidValue = sessionValidValue || restorable; }

@@ -348,6 +348,108 @@ TEST(SdlBackend, AnOpaqueFullScreenPictureFirstDrawsTheSameAsAfterTheClear) {
   expectSameAsWholeDraws(dir.file("back.png"), {{{30, 10, 260, 200}, {0, 0, 260, 200}, white, {}}});
 }
 
+// The same frames drawn three times with each quad whole and three times leaving out what later
+// quads cover opaquely (the third frame draws from the scaled copies made by then): every pixel
+// of the last frames is the same.
+// The same frames drawn four times with each quad whole and four times leaving out what later
+// quads cover opaquely (a picture drawn scaled comes from its copy from the third frame on, and
+// covers from the fourth): every pixel of every frame is the same.
+void expectOcclusionDrawsTheSame(const std::vector<std::string>& files, const std::vector<SplitDraw>& draws,
+                                 const std::vector<std::size_t>& fileOf) {
+  test::TempDir dir;
+  const PixelSize size{200, 150};
+  constexpr int kFrames = 4;
+  std::vector<std::vector<test::Picture>> shots(2);
+  for (const bool occlusion : {false, true}) {
+    SdlBackend backend({.size = size, .window = false, .software = true});
+    ASSERT_TRUE(backend.ok());
+    backend.setOcclusion(occlusion);
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const std::string& file : files) textures.push_back(backend.loadImage(file));
+    std::vector<Quad> quads;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+      const SplitDraw& d = draws[i];
+      const Texture* texture = textures[fileOf[i]].get();
+      Quad q;
+      q.texture = texture;
+      q.corner[0] = {d.dst.x, d.dst.y};
+      q.corner[1] = {d.dst.x + d.dst.w, d.dst.y};
+      q.corner[2] = {d.dst.x + d.dst.w, d.dst.y + d.dst.h};
+      q.corner[3] = {d.dst.x, d.dst.y + d.dst.h};
+      const double tw = texture->width(), th = texture->height();
+      q.uv[0] = {d.src.x / tw, d.src.y / th};
+      q.uv[1] = {(d.src.x + d.src.w) / tw, d.src.y / th};
+      q.uv[2] = {(d.src.x + d.src.w) / tw, (d.src.y + d.src.h) / th};
+      q.uv[3] = {d.src.x / tw, (d.src.y + d.src.h) / th};
+      q.color = d.color;
+      q.clipped = d.clip.has_value();
+      if (d.clip) q.clip = *d.clip;
+      quads.push_back(q);
+    }
+    for (int frame = 0; frame < kFrames; ++frame) {
+      backend.beginFrame({size, false, {0.1, 0.2, 0.3, 1}});
+      backend.drawQuads(quads);
+      const std::string file = dir.file("frame" + std::to_string(frame) + (occlusion ? "l.png" : "w.png"));
+      ASSERT_TRUE(backend.capturePng(file));
+      backend.endFrame();
+      shots[occlusion].push_back(readPng(file));
+    }
+  }
+  for (int frame = 0; frame < kFrames; ++frame) {
+    SCOPED_TRACE(frame);
+    const test::Picture& whole = shots[0][frame];
+    const test::Picture& leftOut = shots[1][frame];
+    ASSERT_EQ(whole.width, size.width);
+    ASSERT_EQ(leftOut.width, size.width);
+    int differing = 0;
+    for (int y = 0; y < size.height; ++y)
+      for (int x = 0; x < size.width; ++x)
+        if (!(whole.at(x, y) == leftOut.at(x, y)) && differing++ < 5)
+          ADD_FAILURE() << "pixel " << x << "," << y;
+    EXPECT_EQ(differing, 0);
+  }
+}
+
+TEST(SdlBackend, LeavingOutCoveredPixelsDrawsTheSameFrames) {
+  test::TempDir dir;
+  test::Picture card = splitPicture(120, 90);  // opaque body, clear rim, a half-transparent band
+  ASSERT_TRUE(card.writePng(dir.file("card.png")));
+  test::Picture solid(96, 96, {180, 90, 40, 255});
+  ASSERT_TRUE(solid.writePng(dir.file("solid.png")));
+  test::Picture pixel(2, 2, {0, 0, 0, 255});
+  ASSERT_TRUE(pixel.writePng(dir.file("pixel.png")));
+  const std::vector<std::string> files = {dir.file("card.png"), dir.file("solid.png"), dir.file("pixel.png")};
+  const Color white{1, 1, 1, 1};
+  const SDL_Rect cardAll{0, 0, 120, 90}, solidAll{0, 0, 96, 96}, pixelAll{0, 0, 2, 2};
+  struct Scene {
+    const char* name;
+    std::vector<SplitDraw> draws;
+    std::vector<std::size_t> files;
+  };
+  const std::vector<Scene> scenes = {
+      {"a dimmer under a card and a panel",
+       {{{10, 10, 120, 90}, cardAll, white, {}},
+        {{0, 0, 200, 150}, pixelAll, {1, 1, 1, 0.7}, {}},  // the dimmer, stretched
+        {{20.5f, 12.25f, 150, 120}, solidAll, white, {}},  // scaled, at a fractional place
+        {{60, 40, 120, 90}, cardAll, white, {}},
+        {{30, 30, 48, 40}, cardAll, {1, 1, 1, 0.5}, {}}},
+       {0, 2, 1, 0, 0}},
+      {"two covers side by side, one clipped",
+       {{{5, 5, 190, 140}, cardAll, {0.5, 1, 0.5, 1}, {}},
+        {{-7.5f, -3, 96, 96}, solidAll, white, {}},
+        {{88, -3, 96, 96}, solidAll, white, Box{100, 0, 170, 60}},
+        {{40, 80, 120, 90}, cardAll, {1, 1, 1, 0.8}, {}}},
+       {0, 1, 1, 0}},
+      {"a faded picture covers nothing",
+       {{{0, 0, 200, 150}, solidAll, white, {}}, {{10, 10, 180, 130}, solidAll, {1, 1, 1, 0.99}, {}}},
+       {1, 1}},
+  };
+  for (const Scene& s : scenes) {
+    SCOPED_TRACE(s.name);
+    expectOcclusionDrawsTheSame(files, s.draws, s.files);
+  }
+}
+
 TEST(SdlBackend, APreloadedImageIsTheImageReadLater) {
   test::TempDir dir;
   ASSERT_TRUE(splitPicture(48, 40).writePng(dir.file("p.png")));

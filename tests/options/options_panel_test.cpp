@@ -1,6 +1,7 @@
 // The options panel on a whole headless game screen with the shipped content.
 #include <gtest/gtest.h>
 
+#include "platform/scripted_facebook_sdk.h"
 #include "tutorial/scene_harness.h"
 
 namespace pikto::options {
@@ -175,10 +176,12 @@ TEST_F(OptionsPanel, TheSoundToggleIsTheScenesAndTheLogoutWaitsForItsService) {
   EXPECT_EQ(scene().soundButtonToggle, o().soundButtonToggle);
   openPanel();
   tap(*o().logoutButton);  // no Facebook service: nothing
-  int logouts = 0;
-  o().deps.logout = [&] { ++logouts; };
+  EXPECT_EQ(count("Facebook logout"), 0);
+  ScriptedFacebookSdk facebook;
+  game().facebookHelper.bindSdk(facebook);
   tap(*o().logoutButton);
-  EXPECT_EQ(logouts, 1);
+  EXPECT_EQ(facebook.logouts, 1);
+  EXPECT_EQ(count("Facebook logout"), 1);
 }
 
 }  // namespace

@@ -253,18 +253,11 @@ TEST_F(Panels, CrossPromotionDialogNeedsAConnectionAndARow) {
 }
 
 TEST_F(Panels, FriendsPanelComesWithTheThirdReplyOfItsBatch) {
-  int clears = 0;
-  Box bounds;
-  SceneHooks hooks;
-  hooks.initFacebookFriends = [&](MainScene& s) {
-    FriendsPanelParts parts{s.layer->newGroup(), {}, [&](const Box& b) { bounds = b; }};
-    parts.scrollView = parts.group->newGroup();
-    return parts;
-  };
-  hooks.GetOldFriendsNumber = [] { return 2; };
-  hooks.GetNewFriendsNumber = [] { return 7; };
-  hooks.ClearFacebookFriends = [&] { ++clears; };
-  MainScene& s = open(2, hooks);
+  pikto::test::RecordingSocialNetwork friends;
+  friends.oldFriends = 2;
+  friends.newFriends = 7;
+  game().socialNetwork.bind(friends);
+  MainScene& s = open(2);
 
   // A batch that ended without a panel does not count toward the next one.
   s.startFacebookFriendsBatch();
@@ -285,7 +278,8 @@ TEST_F(Panels, FriendsPanelComesWithTheThirdReplyOfItsBatch) {
   }
   EXPECT_EQ(s.GroupOfFacebookFriends.group->priority(), 700);
   EXPECT_DOUBLE_EQ(s.facebookFriendsList->y(), 120);
-  EXPECT_EQ(bounds, (Box{0, 0, 320, 568 - 175}));
+  EXPECT_EQ(friends.listBounds, (Box{0, 0, 320, 568 - 175}));
+  EXPECT_EQ(friends.listSteps, 2);
   EXPECT_TRUE(s.isMainScreenBisy());
   te().advance(0.8);
   EXPECT_DOUBLE_EQ(s.GroupOfFacebookFriends.group->y(), 0);
@@ -293,7 +287,7 @@ TEST_F(Panels, FriendsPanelComesWithTheThirdReplyOfItsBatch) {
   s.FacebookFriendsGoOut();
   te().advance(0.75);
   EXPECT_FALSE(s.GroupOfFacebookFriends.group);
-  EXPECT_EQ(clears, 1);
+  EXPECT_EQ(friends.clears, 1);
   EXPECT_FALSE(s.isMainScreenBisy());
 
   // Over the game-completed overlay the panel is drawn at 1001.

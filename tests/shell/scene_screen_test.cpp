@@ -163,18 +163,15 @@ TEST_F(SceneScreen, TopBarOnAShorterView) {
 }
 
 TEST_F(SceneScreen, FacebookIdEventsAtOpen) {
-  int registrations = 0;
-  SceneHooks hooks;
-  hooks.SendFacebookID = [&] { ++registrations; };
-  open(2, hooks);
+  const char* registration = "Sending facebook ID: trying to send id";
+  open(2);
   EXPECT_TRUE(sent("Sending Facebook ID: start from initialize scene - don't have id"));
-  EXPECT_EQ(registrations, 0);
+  EXPECT_EQ(count(registration), 0);
   EXPECT_EQ(game().analytics.IDENTIFIER, "unknown");
 
   game().gameData.setFacebookID("1234");
-  hooks.SendFacebookID = [&] { ++registrations; };
-  reopen(hooks);
-  EXPECT_EQ(registrations, 1);
+  reopen();
+  EXPECT_EQ(count(registration), 1);
   for (const auto& e : analytics().events) {
     if (e.name == "Sending Facebook ID: start from initialize scene") {
       EXPECT_EQ(e.params.at("fb_id"), "1234");

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "game/state/analytics_entry.h"
+#include "platform/scripted_facebook_sdk.h"
 #include "startup_game.h"
 
 namespace pikto {
@@ -23,16 +24,14 @@ TEST(SendFlurryEvent, BeforeTheSessionGoesOutAsTrashWithItsParameters) {
   g.restart();
   g->localization.init();
   g->analytics.SendFlurryEvent("in-app done", {{"purchaseSize", 2}});
-  bool purchaseLogged = false;
-  g->analytics.logFacebookPurchase = [&](std::optional<double>, const std::string&) {
-    purchaseLogged = true;
-  };
+  ScriptedFacebookSdk facebook;
+  g->facebookHelper.bindSdk(facebook);
   g.device.platformValue = Platform::Ios;
   g->analytics.SendFlurryEvent("in-app done", {{"purchaseSize", 2}});
   ASSERT_EQ(g.analytics.names(), (std::vector<std::string>{"trash", "trash"}));
   EXPECT_EQ(g.analytics.events[0].params.at("purchaseSize"), "2");
   EXPECT_EQ(g.analytics.events[0].params.at("localization"), "en");
-  EXPECT_FALSE(purchaseLogged);
+  EXPECT_TRUE(facebook.purchases.empty());
 }
 
 TEST(SendFlurryEvent, StandardParametersAfterStartUp) {
@@ -96,21 +95,15 @@ TEST(SendFlurryEvent, PurchaseEventOnIosAlsoLogsTheSocialPurchase) {
     StartupGame g;
     g.device.platformValue = c.platform;
     g.start();
-    bool logged = false;
-    std::optional<double> amount;
-    std::string contentId;
-    g->analytics.logFacebookPurchase = [&](std::optional<double> a, const std::string& id) {
-      logged = true;
-      amount = a;
-      contentId = id;
-    };
+    ScriptedFacebookSdk facebook;
+    g->facebookHelper.bindSdk(facebook);
     EventParams params;
     if (c.purchaseSize) params["purchaseSize"] = *c.purchaseSize;
     g->analytics.SendFlurryEvent("in-app done", params);
-    EXPECT_EQ(logged, c.logged);
+    ASSERT_EQ(facebook.purchases.size(), c.logged ? 1u : 0u);
     if (c.logged) {
-      EXPECT_EQ(amount, c.amount);
-      EXPECT_EQ(contentId, c.contentId);
+      EXPECT_EQ(facebook.purchases[0].amount, c.amount);
+      EXPECT_EQ(facebook.purchases[0].contentId, c.contentId);
     }
   }
 }

@@ -2,10 +2,12 @@
 // Seam fillers for tests that count what the game asks across a seam; each answers as the
 // game's own "none" does unless the test says otherwise.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/engine.h"
 #include "game/shop/cross_promotion.h"
+#include "engine/geometry.h"
 #include "game/shop/interstitials.h"
 #include "game/social/push_notifications.h"
 #include "game/social/social_network.h"
@@ -36,15 +38,29 @@ struct RecordingCrossPromotion final : shop::CrossPromotion {
   void init() override { ++fetches; }
 };
 
+// The friends side: counts the button's taps; the lists have the given sizes and a panel is an
+// empty group whose list bounds are kept.
 struct RecordingSocialNetwork final : social::SocialNetwork {
-  std::vector<bool> scorePosts;  // askForLogin of each
   int friendsClicks = 0;
   std::function<void()> onFriendsClick;
-  void PostScores(bool askForLogin) override { scorePosts.push_back(askForLogin); }
+  int oldFriends = 0, newFriends = 0;
+  int listSteps = 0;  // GetPicturesUrlForOldFriends and MakeSortedFriendsList
+  int clears = 0;
+  std::optional<Box> listBounds;
   void onFacebookFriendsClick() override {
     ++friendsClicks;
     if (onFriendsClick) onFriendsClick();
   }
+  void GetPicturesUrlForOldFriends() override { ++listSteps; }
+  void MakeSortedFriendsList() override { ++listSteps; }
+  int GetOldFriendsNumber() const override { return oldFriends; }
+  int GetNewFriendsNumber() const override { return newFriends; }
+  shell::FriendsPanelParts init(shell::MainScene& scene) override {
+    shell::FriendsPanelParts parts = social::NoSocialNetwork().init(scene);
+    parts.setListBounds = [this](const Box& b) { listBounds = b; };
+    return parts;
+  }
+  void Clear() override { ++clears; }
 };
 
 struct RecordingPushNotifications final : social::PushNotifications {

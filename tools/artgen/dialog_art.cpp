@@ -98,8 +98,12 @@ std::vector<FrameArt> dialogAtlas(Studio& st) {
   using namespace palette;
   std::vector<FrameArt> out;
   const Rgba frameWood = kWoodMid;
+  // The friends list's stripe, always over the panel's plain paper: painted on that paper, so
+  // that all of it but its rounded corners is opaque and drawn as a copy, not a blend.
   out.push_back(drawnFrame("dark_bg.png", 554, 109, [](cairo_t* cr, double w, double h) {
     roundRectPath(cr, 0, 2, w, h - 4, 14);
+    setColour(cr, kPaper);
+    cairo_fill_preserve(cr);
     setColour(cr, hex(0x8A5A2E, 0.16));
     cairo_fill(cr);
   }));

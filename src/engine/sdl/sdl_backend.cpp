@@ -393,16 +393,124 @@ void SdlBackend::drawQuad(const Quad& q) {
   }
 }
 
+namespace {
+
+// The pixels a clip rectangle lets through.
+PixelBox clipPixels(const Box& clip) {
+  return {static_cast<int>(std::floor(clip.xMin)), static_cast<int>(std::floor(clip.yMin)),
+          static_cast<int>(std::ceil(clip.xMax)), static_cast<int>(std::ceil(clip.yMax))};
+}
+
+}  // namespace
+
 void SdlBackend::applyClip(const Quad& q) {
-  if (!q.clipped) return;
-  SDL_Rect r{static_cast<int>(std::floor(q.clip.xMin)), static_cast<int>(std::floor(q.clip.yMin)), 0, 0};
-  r.w = static_cast<int>(std::ceil(q.clip.xMax)) - r.x;
-  r.h = static_cast<int>(std::ceil(q.clip.yMax)) - r.y;
+  if (!q.clipped && !pieceClip_) return;
+  PixelBox box = q.clipped ? clipPixels(q.clip) : *pieceClip_;
+  if (q.clipped && pieceClip_) box = box.intersect(*pieceClip_);
+  const SDL_Rect r{box.x0, box.y0, std::max(0, box.x1 - box.x0), std::max(0, box.y1 - box.y0)};
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlBackend::clearClip(const Quad& q) {
-  if (q.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+  if (q.clipped || pieceClip_) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+PixelBox SdlBackend::boundsOf(const Quad& q) const {
+  double x0 = q.corner[0].x, x1 = x0, y0 = q.corner[0].y, y1 = y0;
+  for (const Point& p : q.corner) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  PixelBox box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+               static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1))};
+  box = box.intersect({0, 0, target_.size.width, target_.size.height});
+  return q.clipped ? box.intersect(clipPixels(q.clip)) : box;
+}
+
+std::optional<SdlBackend::ExactPlacement> SdlBackend::exactPlacement(const Quad& q) const {
+  if (!q.texture) return std::nullopt;
+  // Upright, unmirrored pictures, placed as drawAsRectangle places them on the software renderer:
+  // at the truncated corner, drawn at their own size or from a scaled copy made earlier.
+  const double e1x = q.corner[1].x - q.corner[0].x, e1y = q.corner[1].y - q.corner[0].y;
+  const double e3x = q.corner[3].x - q.corner[0].x, e3y = q.corner[3].y - q.corner[0].y;
+  if (e1x <= 0 || e3y <= 0 || std::abs(e1y) > 1e-9 || std::abs(e3x) > 1e-9) return std::nullopt;
+  if (!(q.uv[0].x < q.uv[1].x) || std::abs(q.uv[0].y - q.uv[1].y) > 1e-12 || !(q.uv[0].y < q.uv[3].y) ||
+      std::abs(q.uv[0].x - q.uv[3].x) > 1e-12)
+    return std::nullopt;
+  const auto* texture = static_cast<const SdlTexture*>(q.texture);
+  const int tw = texture->width(), th = texture->height();
+  const SDL_Rect src{static_cast<int>(std::lround(q.uv[0].x * tw)),
+                     static_cast<int>(std::lround(q.uv[0].y * th)),
+                     static_cast<int>(std::lround((q.uv[2].x - q.uv[0].x) * tw)),
+                     static_cast<int>(std::lround((q.uv[2].y - q.uv[0].y) * th))};
+  if (src.w <= 0 || src.h <= 0) return std::nullopt;
+  const double cx = (q.corner[0].x + q.corner[2].x) / 2, cy = (q.corner[0].y + q.corner[2].y) / 2;
+  const SDL_FRect dst{static_cast<float>(cx - e1x / 2), static_cast<float>(cy - e3y / 2),
+                      static_cast<float>(e1x), static_cast<float>(e3y)};
+  const int iw = static_cast<int>(dst.w), ih = static_cast<int>(dst.h);
+  const int left = static_cast<int>(dst.x), top = static_cast<int>(dst.y);
+  if (iw == src.w && ih == src.h) return ExactPlacement{texture, src, left - src.x, top - src.y};
+  const auto copy = scaledCopies_.find({texture->id(), src.x, src.y, src.w, src.h, iw, ih});
+  if (copy == scaledCopies_.end() || !copy->second.copy) return std::nullopt;
+  return ExactPlacement{copy->second.copy.get(), {0, 0, iw, ih}, left, top};
+}
+
+std::optional<PixelBox> SdlBackend::coverOf(const Quad& q, const std::optional<ExactPlacement>& placed) {
+  if (byte(q.color.a) != 255 || !placed) return std::nullopt;
+  OpaqueArea& area =
+      opaqueAreas_[{placed->texture->id(), placed->part.x, placed->part.y, placed->part.w, placed->part.h}];
+  if (area.lastUse == 0) {
+    for (const CoverageRect& r : placed->texture->opacity().split(placed->part)) {
+      if (r.opaque && (!area.rect || r.rect.w * r.rect.h > area.rect->w * area.rect->h)) area.rect = r.rect;
+    }
+  }
+  area.lastUse = frameCount_ + 1;
+  if (!area.rect) return std::nullopt;
+  const SDL_Rect& r = *area.rect;
+  PixelBox cover{placed->originX + r.x, placed->originY + r.y, placed->originX + r.x + r.w,
+                 placed->originY + r.y + r.h};
+  if (q.clipped) cover = cover.intersect(clipPixels(q.clip));
+  cover = cover.intersect({0, 0, target_.size.width, target_.size.height});
+  if (cover.area() < kSmallestCover) return std::nullopt;
+  return cover;
+}
+
+void SdlBackend::drawQuads(const std::vector<Quad>& quads) {
+  if (!renderer_) return;
+  if (!softwareRenderer_ || !occlusion_) {
+    for (const Quad& q : quads) drawQuad(q);
+    return;
+  }
+  std::vector<PixelBox> bounds;
+  std::vector<std::optional<PixelBox>> covers;
+  // Only a copy at its own size is cut exactly by a clip rectangle: a scaled draw with one may
+  // leave out rows and columns at the clip's edges, so such quads are drawn whole.
+  std::vector<bool> cuttable;
+  bounds.reserve(quads.size());
+  covers.reserve(quads.size());
+  cuttable.reserve(quads.size());
+  for (const Quad& q : quads) {
+    bounds.push_back(boundsOf(q));
+    const auto placed = bounds.back().empty() ? std::nullopt : exactPlacement(q);
+    covers.push_back(coverOf(q, placed));
+    cuttable.push_back(placed.has_value());
+  }
+  const std::vector<QuadPlan> plans = planOcclusion(bounds, covers);
+  for (std::size_t i = 0; i < quads.size(); ++i) {
+    const QuadPlan& plan = plans[i];
+    if (plan.draw == QuadPlan::Draw::Hidden) continue;
+    if (plan.draw == QuadPlan::Draw::Whole || !cuttable[i]) {
+      drawQuad(quads[i]);
+      continue;
+    }
+    for (const PixelBox& piece : plan.pieces) {
+      pieceClip_ = piece;
+      drawQuad(quads[i]);
+    }
+    pieceClip_.reset();
+  }
 }
 
 std::unique_ptr<SdlTexture> SdlBackend::renderPart(const SdlTexture& from, const SDL_Rect& src, int w, int h,
@@ -441,6 +549,7 @@ void SdlBackend::sweepCopies() {
   // Sizes and parts not drawn for two seconds are dropped.
   std::erase_if(scaledCopies_, [this](const auto& e) { return e.second.lastUse < frameCount_ - 120; });
   std::erase_if(splitParts_, [this](const auto& e) { return e.second.lastUse < frameCount_ - 120; });
+  std::erase_if(opaqueAreas_, [this](const auto& e) { return e.second.lastUse < frameCount_ - 120; });
 }
 
 void SdlBackend::drawSplit(const SdlTexture& texture, const SDL_Rect& part, const SDL_FRect& dst, SDL_Color c,
@@ -465,10 +574,10 @@ void SdlBackend::drawSplit(const SdlTexture& texture, const SDL_Rect& part, cons
   const int left = static_cast<int>(dst.x), top = static_cast<int>(dst.y);
   const bool copyOpaque = c.a == 255;
   if (clearPending_) {
-    const bool covers = copyOpaque && !q.clipped && split.rects.size() == 1 && split.rects[0].opaque &&
-                        split.rects[0].rect.w == part.w && split.rects[0].rect.h == part.h && left <= 0 &&
-                        top <= 0 && left + part.w >= target_.size.width &&
-                        top + part.h >= target_.size.height;
+    const bool covers = copyOpaque && !q.clipped && !pieceClip_ && split.rects.size() == 1 &&
+                        split.rects[0].opaque && split.rects[0].rect.w == part.w &&
+                        split.rects[0].rect.h == part.h && left <= 0 && top <= 0 &&
+                        left + part.w >= target_.size.width && top + part.h >= target_.size.height;
     if (covers) {
       clearPending_ = false;
     } else {

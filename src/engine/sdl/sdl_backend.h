@@ -9,12 +9,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/backend.h"
 #include "engine/sdl/image_preloader.h"
+#include "engine/sdl/occlusion.h"
 #include "engine/sdl/opacity_map.h"
 
 namespace pikto {
@@ -87,6 +89,10 @@ class SdlBackend : public Backend {
   RenderedText renderText(const TextRequest& request) override;
   void beginFrame(const FrameTarget& target) override;
   void drawQuad(const Quad& quad) override;
+  // The software renderer draws each quad only where no later quad covers it opaquely
+  // (occlusion.h); `occlusion` false draws every quad whole (tests compare the two).
+  void drawQuads(const std::vector<Quad>& quads) override;
+  void setOcclusion(bool on) { occlusion_ = on; }
   bool capturePng(const std::string& path) override;
   void endFrame() override;
 
@@ -109,6 +115,19 @@ class SdlBackend : public Backend {
 
  private:
   bool drawAsRectangle(const Quad& quad);
+  // The pixels a quad may touch, in target pixels.
+  PixelBox boundsOf(const Quad& quad) const;
+  // Where a picture quad lands exactly: the texture drawn (itself or a scaled copy made earlier),
+  // the part of it and the target pixel of the part's (0, 0); none for a quad drawn otherwise.
+  struct ExactPlacement {
+    const SdlTexture* texture;
+    SDL_Rect part;
+    int originX, originY;
+  };
+  std::optional<ExactPlacement> exactPlacement(const Quad& quad) const;
+  // The largest rectangle an exactly placed quad paints opaquely (none when small), in target
+  // pixels.
+  std::optional<PixelBox> coverOf(const Quad& quad, const std::optional<ExactPlacement>& placed);
   void drawAsGeometry(const Quad& quad);
   // Software renderer: a picture part drawn at its own size, upright, as the rectangles of its
   // opacity split: opaque ones copied, the rest blended, clear ones left out.
@@ -150,6 +169,8 @@ class SdlBackend : public Backend {
   std::map<int64_t, int> fingerIds_;
   bool mouseDown_ = false;
   bool softwareRenderer_ = false;
+  bool occlusion_ = true;
+  std::optional<PixelBox> pieceClip_;  // while a quad is drawn in pieces: the piece
   uint64_t nextTextureId_ = 1;
   int64_t frameCount_ = 0;
   struct ScaledCopy {
@@ -168,6 +189,13 @@ class SdlBackend : public Backend {
     int64_t lastUse = 0;
   };
   std::map<std::tuple<uint64_t, int, int, int, int>, SplitPart> splitParts_;
+  // The largest opaque rectangle of each picture part looked at for covers (none: no opaque
+  // block), kept while the part is drawn.
+  struct OpaqueArea {
+    std::optional<SDL_Rect> rect;
+    int64_t lastUse = 0;
+  };
+  std::map<std::tuple<uint64_t, int, int, int, int>, OpaqueArea> opaqueAreas_;
   Uint32 targetFormat_ = SDL_PIXELFORMAT_UNKNOWN;
   bool clearPending_ = false;
   ImagePreloader preloader_;

@@ -55,7 +55,7 @@ class SceneFlowHost final : public FlowHost {
   }
   bool ToTurnPromoBetweenLevels() override { return scene_.game().promoRules.ToTurnPromoBetweenLevels(); }
   void onPromoClick() override { scene_.game().promoRules.onPromoClick(); }
-  void PostScores(bool askForLogin) override { scene_.game().socialNetwork->PostScores(askForLogin); }
+  void PostScores(bool askForLogin) override { scene_.game().facebookHelper.PostScores(askForLogin); }
   void AskForPushes() override { scene_.game().pushNotifications->AskForPushes({}); }
   void SetLocalPushesAndCancelOld() override {
     scene_.game().pushNotifications->SetLocalPushesAndCancelOld();

@@ -269,7 +269,9 @@ void Options::DeleteProgress() {
 }
 
 void Options::onLogoutClick() {
-  if (deps.logout) deps.logout();
+  // Only where the platform has the Facebook service.
+  social::FacebookHelper& helper = game_.facebookHelper;
+  if (helper.sdk()) helper.logout();
 }
 
 // ---- reload

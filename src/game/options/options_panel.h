@@ -47,8 +47,6 @@ struct OptionsDeps {
   // The share cloud's text label (`cloudLabel` of the sharing module), rebuilt on a language
   // switch in `GroupOfCloudForSharing`.
   std::shared_ptr<Text>* cloudLabel = nullptr;
-  // `logout` of `facebookHelper`, present only where the platform's Facebook service exists.
-  std::function<void()> logout;
 };
 
 class Options {

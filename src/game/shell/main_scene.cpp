@@ -79,14 +79,11 @@ void MainScene::fillDefaultHooks() {
   };
   for (auto* f :
        {&hooks.onInsertBtnClick, &hooks.onDeleteBtnClick, &hooks.onNextHintBtnClick, &hooks.StopAnimations,
-        &hooks.DeleteSquares, &hooks.DeleteLetters, &hooks.GoThroughAllLevels, &hooks.SendFacebookID,
-        &hooks.GetPicturesUrlForOldFriends, &hooks.MakeSortedFriendsList, &hooks.ClearFacebookFriends}) {
+        &hooks.DeleteSquares, &hooks.DeleteLetters, &hooks.GoThroughAllLevels}) {
     nothing(*f);
   }
   if (!hooks.InitLevel) hooks.InitLevel = [](int, int) {};
   if (!hooks.timeToWait) hooks.timeToWait = [] { return 0.0; };
-  if (!hooks.GetOldFriendsNumber) hooks.GetOldFriendsNumber = [] { return 0; };
-  if (!hooks.GetNewFriendsNumber) hooks.GetNewFriendsNumber = [] { return 0; };
   if (!hooks.CreateWinField)
     hooks.CreateWinField = [](MainScene& s) { return WinParts{s.layer->newGroup(), {}}; };
   if (!hooks.CreateOverScene) {
@@ -116,13 +113,6 @@ void MainScene::fillDefaultHooks() {
   }
   if (!hooks.CreateCloudForSharing)
     hooks.CreateCloudForSharing = [](MainScene& s) { return s.layer->newGroup(); };
-  if (!hooks.initFacebookFriends) {
-    hooks.initFacebookFriends = [](MainScene& s) {
-      FriendsPanelParts parts{s.layer->newGroup(), {}, {}};
-      parts.scrollView = parts.group->newGroup();
-      return parts;
-    };
-  }
 }
 
 bool MainScene::screenShotMode() const {
@@ -182,7 +172,7 @@ void MainScene::sendFacebookIdAtOpen() {
   const std::string id = game_.gameData.getFacebookID();
   if (id != "unknown") {
     game_.analytics.SendFlurryEvent("Sending Facebook ID: start from initialize scene", {{"fb_id", id}});
-    hooks.SendFacebookID();
+    game_.facebookHelper.SendFacebookID();
   } else {
     game_.analytics.SendFlurryEvent("Sending Facebook ID: start from initialize scene - don't have id",
                                     {{"fb_id", "unknown"}});

@@ -140,7 +140,7 @@ void MainScene::FacebookFriendsGoOut() {
         facebookFriendsList.reset();
         GroupOfFacebookFriends.group.reset();
         GroupOfFacebookFriends.isIn.reset();
-        hooks.ClearFacebookFriends();
+        game_.socialNetwork->Clear();
       },
       life_);
 }
@@ -240,12 +240,13 @@ void MainScene::CreateFacebookFriends() {
   if (++facebookFriendsReplies_ < 3) return;
   facebookFriendsReplies_ = 0;
   mySpinner->hide();
-  hooks.GetPicturesUrlForOldFriends();
-  hooks.MakeSortedFriendsList();
-  game_.analytics.SendFlurryEvent(
-      "Facebook Friends: Show",
-      {{"oldFriendsCount", hooks.GetOldFriendsNumber()}, {"newFriendsCount", hooks.GetNewFriendsNumber()}});
-  FriendsPanelParts parts = hooks.initFacebookFriends(*this);
+  social::SocialNetwork& friends = *game_.socialNetwork;
+  friends.GetPicturesUrlForOldFriends();
+  friends.MakeSortedFriendsList();
+  game_.analytics.SendFlurryEvent("Facebook Friends: Show",
+                                  {{"oldFriendsCount", friends.GetOldFriendsNumber()},
+                                   {"newFriendsCount", friends.GetNewFriendsNumber()}});
+  FriendsPanelParts parts = friends.init(*this);
   if (!parts.group) return;
   if (GroupOfFacebookFriends.group && GroupOfFacebookFriends.group != parts.group) {
     GroupOfFacebookFriends.group->removeSelf();

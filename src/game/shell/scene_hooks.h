@@ -48,7 +48,8 @@ struct WinParts {
 };
 
 // A new friends panel (`init` of `facebookFriends`) on the scene's layer, its list `scrollView`
-// and the setter of the list's clip rectangle and touch area (in the list's own coordinates).
+// and the setter of the list's clip rectangle and touch area (in the list's own coordinates);
+// the social seam makes it.
 struct FriendsPanelParts {
   std::shared_ptr<Group> group;
   std::shared_ptr<Group> scrollView;
@@ -89,21 +90,13 @@ struct SceneHooks {
   std::function<ShopParts(MainScene&)> CreateShop;  // default: an empty shop panel
 
   // --- Social networks, sharing, notifications. Defaults: nothing; empty groups for the share
-  // sheet (parked below the view) and its cloud hint; an empty friends panel. The friends button
-  // (`onFacebookFriendsClick`) and `SetLocalPushesAndCancelOld` are the game's social and
-  // notification seams.
-  std::function<void()> SendFacebookID;
+  // sheet (parked below the view) and its cloud hint. The friends panel (`onFacebookFriendsClick`
+  // and the lists and panel of `facebookFriends`) and `SetLocalPushesAndCancelOld` are the game's
+  // social and notification seams; `SendFacebookID` is the Facebook helper's.
   std::function<ShareParts(MainScene&)> CreateShareField;
   // Takes every child of the sheet off the layer; the next CreateShareField makes a new one.
   std::function<void(MainScene&)> DestroyShareField;
   std::function<std::shared_ptr<Group>(MainScene&)> CreateCloudForSharing;
-  // The friends panel module `facebookFriends`.
-  std::function<void()> GetPicturesUrlForOldFriends;
-  std::function<void()> MakeSortedFriendsList;
-  std::function<int()> GetOldFriendsNumber;  // default 0
-  std::function<int()> GetNewFriendsNumber;  // default 0
-  std::function<FriendsPanelParts(MainScene&)> initFacebookFriends;
-  std::function<void()> ClearFacebookFriends;
 };
 
 }  // namespace pikto::shell

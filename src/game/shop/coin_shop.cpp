@@ -14,14 +14,12 @@
 #include "game/shell/scroll_view.h"
 #include "game/shop/makers_services.h"
 #include "game/shop/shop_window.h"
+#include "game/social/facebook_friends.h"
 #include "platform/device.h"
 
 namespace pikto::shop {
 
 namespace {
-
-// The friends panel's reward step: invitations that earn the coins.
-constexpr std::size_t kFriendsCountToInvite = 3;
 
 // The window: its top line in the group's coordinates and its height; the content area.
 constexpr double kTopLine = 70;
@@ -111,7 +109,9 @@ shell::ShopParts CoinShop::CreateShop(shell::MainScene& scene) {
     sale = std::make_unique<TimedSale>(game_, engine_, *this);
     sale->start();
   }
-  if (data.getInvitedFriendsList().size() >= kFriendsCountToInvite) removeFriendsSale();
+  if (data.getInvitedFriendsList().size() >= static_cast<std::size_t>(social::FRIENDS_COUNT_TO_INVITE)) {
+    removeFriendsSale();
+  }
 
   return {GroupOfShop, [this] { updateLabels(); }};
 }

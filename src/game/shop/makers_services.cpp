@@ -65,10 +65,16 @@ std::optional<HttpRequest> paymentReportRequest(const std::string& base, const P
   return servicesPost(base, "/payments/report", paymentReportBody(report));
 }
 
+namespace {
+const char* reportOs(const Game& game) {
+  return game.services.device.platform() == Platform::Ios ? "ios" : "android";
+}
+}  // namespace
+
 PaymentReport paymentReportOf(const Game& game, const std::string& purchaseString) {
   PaymentReport report;
   report.fb_id = game.gameData.getFacebookID();
-  report.os = game.services.device.platform() == Platform::Ios ? "ios" : "android";
+  report.os = reportOs(game);
   report.locale = game.localization.curLanguage;
   report.app_id = game.config.TW_APP;
   report.purchaseString = purchaseString;
@@ -95,6 +101,31 @@ std::optional<HttpRequest> promoPreferencesRequest(const std::string& base, cons
                                                    const std::string& contentVersion, const std::string& os) {
   return servicesGet(base, "/app/" + edition + "/preferences?" +
                                urlencode::table({{"locale", locale}, {"v", contentVersion}, {"os", os}}));
+}
+
+std::string socialUserReportBody(const SocialUserReport& r) {
+  return formBody({{"app_id", r.app_id}, {"locale", r.locale}, {"uid", r.uid}, {"os", r.os}});
+}
+
+std::optional<HttpRequest> socialUserReportRequest(const std::string& base, const SocialUserReport& report) {
+  return servicesPost(base, "/social/user", socialUserReportBody(report));
+}
+
+SocialUserReport socialUserReportOf(const Game& game, const std::string& uid) {
+  return {game.config.TW_APP, game.localization.getLocalLanguage(), uid, reportOs(game)};
+}
+
+std::string inviteReportBody(const InviteReport& r) {
+  return formBody(
+      {{"app_id", r.app_id}, {"locale", r.locale}, {"uid", r.uid}, {"from", r.from}, {"os", r.os}});
+}
+
+std::optional<HttpRequest> inviteReportRequest(const std::string& base, const InviteReport& report) {
+  return servicesPost(base, "/social/invite/", inviteReportBody(report));
+}
+
+InviteReport inviteReportOf(const Game& game, const std::string& uid, const std::string& os) {
+  return {game.config.TW_APP, game.localization.getLocalLanguage(), uid, game.gameData.getFacebookID(), os};
 }
 
 std::string pushRegistrationBody(const PushRegistration& r) {

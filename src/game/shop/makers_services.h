@@ -77,6 +77,31 @@ std::optional<HttpRequest> promoPreferencesRequest(const std::string& base, cons
                                                    const std::string& locale,
                                                    const std::string& contentVersion, const std::string& os);
 
+// --- The Facebook id registration: POST "/social/user"; the response code 200 marks the id as
+// sent, the body is not read.
+struct SocialUserReport {
+  std::string app_id;  // the edition id
+  std::string locale;  // the device language
+  std::string uid;     // the player's Facebook id
+  std::string os;      // "ios" on iOS, "android" on every other host
+};
+std::string socialUserReportBody(const SocialUserReport& report);
+std::optional<HttpRequest> socialUserReportRequest(const std::string& base, const SocialUserReport& report);
+SocialUserReport socialUserReportOf(const Game& game, const std::string& uid);
+
+// --- The invitation report: POST "/social/invite/" for each newly invited friend; the response
+// code 200 chooses the analytics event, the body is not read.
+struct InviteReport {
+  std::string app_id;  // the edition id
+  std::string locale;  // the device language
+  std::string uid;     // the invited friend's Facebook id
+  std::string from;    // the player's stored Facebook id, "unknown" when there is none
+  std::string os;      // the invited row's device tag: "ios", "android" or "no"
+};
+std::string inviteReportBody(const InviteReport& report);
+std::optional<HttpRequest> inviteReportRequest(const std::string& base, const InviteReport& report);
+InviteReport inviteReportOf(const Game& game, const std::string& uid, const std::string& os);
+
 // --- The push registration: POST "/app/" + edition id with the push service's basic-auth
 // credentials, after a remote-push registration; only its response code is logged.
 struct PushRegistration {

@@ -1,25 +1,41 @@
 #pragma once
-// What the level flow, the scene and the shop ask of the social-network side: the score post
-// and the friends panel's button. Filled on the Game (Game::social) by the Facebook helper and
-// the friends panel.
+// What the scene, the top bar and the shop ask of the friends panel module `facebookFriends`:
+// the friends button, and the lists and the panel that CreateFacebookFriends assembles once the
+// three replies of an opening are in. Filled on the Game (Game::socialNetwork) by the friends
+// panel (facebook_friends.h). The score post and the Facebook id go through the Facebook helper
+// (Game::facebookHelper), which every run has.
+#include "game/shell/scene_hooks.h"
+
 namespace pikto::social {
 
 class SocialNetwork {
  public:
   virtual ~SocialNetwork() = default;
-  // `PostScores`: offers the current level as the player's score; with `askForLogin` a missing
-  // login or permission is asked for first.
-  virtual void PostScores(bool askForLogin) = 0;
   // `onFacebookFriendsClick`: the friends button of the top bar, and the shop's invite row.
   virtual void onFacebookFriendsClick() = 0;
+  // The lists of the opening's replies (the friend lists' steps of the same names).
+  virtual void GetPicturesUrlForOldFriends() = 0;
+  virtual void MakeSortedFriendsList() = 0;
+  virtual int GetOldFriendsNumber() const = 0;
+  virtual int GetNewFriendsNumber() const = 0;
+  // `init` of facebookFriends: a new panel on the scene's layer with its list at (0, 50) (the
+  // scene moves it) and the setter of the list's clip rectangle and touch area.
+  virtual shell::FriendsPanelParts init(shell::MainScene& scene) = 0;
+  // `Clear`: the scene has dropped the panel.
+  virtual void Clear() = 0;
 };
 
-// No Facebook helper and no friends panel in this build: no score is posted and the friends
-// button does nothing.
+// No friends panel in this build: the friends button does nothing, the lists are empty and a
+// panel is an empty group.
 class NoSocialNetwork final : public SocialNetwork {
  public:
-  void PostScores(bool) override {}
   void onFacebookFriendsClick() override {}
+  void GetPicturesUrlForOldFriends() override {}
+  void MakeSortedFriendsList() override {}
+  int GetOldFriendsNumber() const override { return 0; }
+  int GetNewFriendsNumber() const override { return 0; }
+  shell::FriendsPanelParts init(shell::MainScene& scene) override;
+  void Clear() override {}
 };
 
 }  // namespace pikto::social

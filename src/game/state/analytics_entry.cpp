@@ -45,12 +45,12 @@ void AnalyticsEntry::SendFlurryEvent(const std::string& name, const EventParams&
   service.logEvent(name, params);
   log::info("analytics event " + name + MakeStringForServer(loggableParams(params)));
 
-  if (name == "in-app done" && game_.services.device.platform() == Platform::Ios && logFacebookPurchase) {
+  if (name == "in-app done" && game_.services.device.platform() == Platform::Ios) {
     const auto size = additionalParamsTable.find("purchaseSize");
     if (size == additionalParamsTable.end()) {
-      logFacebookPurchase(0.0, "0");
+      game_.facebookHelper.logPurchase(0.0, "0");
     } else {
-      logFacebookPurchase(readNumber(size->second), jsonText(size->second));
+      game_.facebookHelper.logPurchase(readNumber(size->second), jsonText(size->second));
     }
   }
 }

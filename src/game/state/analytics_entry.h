@@ -41,6 +41,8 @@ class AnalyticsEntry {
 
   // Sends one event: the standard parameters (when toSendFullSetOfParams), then the caller's,
   // which replace standard ones of the same key. While the switch is off it goes out as "trash".
+  // On iOS "in-app done" is also the Facebook SDK's purchase event (amount: `purchaseSize` when
+  // it reads as a number).
   void SendFlurryEvent(const std::string& name, const EventParams& additionalParamsTable = {},
                        bool toSendFullSetOfParams = true);
 
@@ -61,9 +63,6 @@ class AnalyticsEntry {
   // The advertising identifier; set when the main scene opens, absent (and left out of the
   // events) before.
   std::optional<std::string> IDENTIFIER;
-  // The social SDK's purchase event (iOS "in-app done"): amount (none when the price text is no
-  // number) and content id. A seam until the social-network subsystem provides it.
-  std::function<void(std::optional<double> amount, const std::string& contentId)> logFacebookPurchase;
 
  private:
   Game& game_;
