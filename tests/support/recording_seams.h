@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "game/shop/cross_promotion.h"
 #include "engine/geometry.h"
+#include "game/shop/cross_promotion.h"
 #include "game/shop/interstitials.h"
 #include "game/social/push_notifications.h"
 #include "game/social/social_network.h"
