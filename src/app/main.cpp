@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   CurlHttpClient http("piktoterra", CurlHttpClient::timeoutSetting(settings));
   DesktopDevice device(settings);
   std::unique_ptr<Analytics> analytics = mockGlobal(nullptr);
-  HostServices hostServices = chooseHostServices(settings, storage, device);
+  HostServices hostServices = chooseHostServices(settings, storage, http, device);
   for (const std::string& choice : hostServices.choices()) log::info("services: " + choice);
 
   auto settingsError = [](const ConfigError& e) {
