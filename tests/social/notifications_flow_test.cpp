@@ -405,6 +405,23 @@ TEST(HelpPushLive, NothingDuringTheTutorialOrOverThePlaceholder) {
   }
 }
 
+// On iOS a received push only sends its event, even one that carries the level's answer.
+TEST(HelpPushLive, OnIosAReceivedPushOnlySendsItsEvent) {
+  SceneRun run;
+  run.f.tg.device.platformValue = Platform::Ios;
+  run.push.face = ScriptedRemotePush::Face::Registration;
+  run.play(kHongKong);
+  ASSERT_TRUE(run.push.pushReceived);
+  run.f.te().sound().clear();
+  run.f.tg.analytics.events.clear();
+  run.push.pushReceived({{"answer", "HONG KONG"}});
+  run.f.te().advance(2);
+  EXPECT_EQ(run.f.tg.analytics.names(), std::vector<std::string>{"Opened From Remote Push"});
+  EXPECT_EQ(run.hinted(), 0);
+  EXPECT_EQ(run.fixedKeys(), 0);
+  EXPECT_EQ(run.keySounds(), 0);
+}
+
 // The last received push at level start: a match is used and removed, another answer stays, and
 // the placeholder under the overlay leaves it.
 TEST(HelpPushAtLevelStart, UsedWhenItMatchesAndKeptOtherwise) {
