@@ -10,6 +10,7 @@
 #include "app/app_host.h"
 #include "app/frame_loop.h"
 #include "app/host_services.h"
+#include "app/recorder.h"
 #include "app/settings_provision.h"
 #include "base/log.h"
 #include "game/game.h"
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
   CurlHttpClient http("piktoterra", CurlHttpClient::timeoutSetting(settings));
   DesktopDevice device(settings);
   std::unique_ptr<Analytics> analytics = mockGlobal(nullptr);
-  HostServices hostServices = chooseHostServices(settings, storage, device);
+  Recorder recorder(settings.get(kRecordSetting), storage, device, *analytics);
+  HostServices hostServices = chooseHostServices(settings, recorder.storage(), recorder.device());
   for (const std::string& choice : hostServices.choices()) log::info("services: " + choice);
 
   auto settingsError = [](const ConfigError& e) {
@@ -48,13 +50,15 @@ int main(int argc, char** argv) {
   };
   std::unique_ptr<Game> game;
   try {
-    game = std::make_unique<Game>(hostServices.services(storage, http, device, settings, *analytics));
+    game = std::make_unique<Game>(
+        hostServices.services(recorder.storage(), http, recorder.device(), settings, recorder.analytics()));
   } catch (const ConfigError& e) {
     return settingsError(e);
   }
 
   // The notifications that fell due while the game was closed show before start-up opens the
   // scene, which may schedule anew (the tutorial does) and so cancel them.
+  recorder.watch(*game);
   hostServices.pump();
   AppHost host(*game, hostServices.windowSession(), hostServices.standInLayer());
   try {
@@ -78,7 +82,9 @@ int main(int argc, char** argv) {
     return exitAfter == "keys" && game->mainMenu && !game->session.allButtonsBlocked;
   };
 
+  recorder.begin(host.engine(), hostServices.windowSession());
   FrameLoop loop(host, game->crashReport);
+  loop.addTickService([&] { recorder.beforeTick(); });
   loop.addTickService([&] { http.pump(); });
   loop.addTickService([&] { hostServices.pump(); });  // the store's answers, due notifications
   loop.run([&] {
@@ -87,5 +93,6 @@ int main(int argc, char** argv) {
     return true;
   });
   host.closeScene();
+  recorder.finish(settings, hostServices.choices());
   return 0;
 }
