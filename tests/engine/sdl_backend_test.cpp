@@ -125,6 +125,52 @@ TEST(SdlBackend, DecodedPixelsAndAStreamingTextureDrawnAsUpdated) {
   EXPECT_EQ(after.at(5, 5), (Rgba{255, 0, 0, 255}));
 }
 
+// Drawn at its own size over a blue backdrop, a streaming texture shows what each update made of
+// it, frame after frame: where it was opaque before, it no longer hides the backdrop once cleared.
+TEST(SdlBackend, AStreamingTextureAtItsOwnSizeShowsEachUpdate) {
+  SdlBackend backend({.size = {320, 480}, .window = false, .software = true});  // a point is a pixel
+  ASSERT_TRUE(backend.ok());
+  SilentSoundPlayer sound;
+  test::TempDir dir;
+  Engine engine(backend, sound, {.resourceRoot = dir.path()});
+  Layer& layer = engine.scene().newLayer();
+  auto backdrop = layer.newRect(64, 64, {0, 0, 1, 1});
+  backdrop->setPos(0, 0);
+  auto texture = backend.createStreamingTexture(64, 64);
+  ASSERT_TRUE(texture);
+  auto shown = layer.make<Image>(texture, Size{64, 64});
+  shown->setPos(0, 0);
+  const Rgba blue{0, 0, 255, 255}, red{255, 0, 0, 255};
+  const std::vector<std::uint32_t> allRed(64 * 64, 0xFFFF0000u), clear(9, 0u), halfRed(9, 0x80FF0000u);
+  struct Step {
+    const char* what;
+    PixelRect area;
+    const std::uint32_t* pixels;
+    Rgba inArea, besideIt, farOff;  // the frame at (22, 22), (17, 17) and (50, 50)
+  };
+  const Step steps[] = {
+      {"all red", {0, 0, 64, 64}, allRed.data(), red, red, red},
+      {"a corner of a block cleared", {21, 21, 3, 3}, clear.data(), blue, red, red},
+      {"half red there", {21, 21, 3, 3}, halfRed.data(), {128, 0, 127, 255}, red, red},
+      {"all red again", {0, 0, 64, 64}, allRed.data(), red, red, red},
+  };
+  auto near = [](Rgba a, Rgba b) {  // the blend rounds either way
+    return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1 && a.a == b.a;
+  };
+  const std::string shot = dir.file("frame.png");
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    backend.updateTexture(*texture, step.area, step.pixels, step.area.width);
+    for (int frame = 0; frame < 3; ++frame) {
+      ASSERT_TRUE(engine.writeFramePng(shot));
+      const test::Picture f = readPng(shot);
+      EXPECT_TRUE(near(f.at(22, 22), step.inArea)) << "frame " << frame;
+      EXPECT_EQ(f.at(17, 17), step.besideIt) << "frame " << frame;
+      EXPECT_EQ(f.at(50, 50), step.farOff) << "frame " << frame;
+    }
+  }
+}
+
 TEST(SdlBackend, SmokeFrameWithImageLatinAndThaiTextAndRectangle) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
   test::TempDir dir;
@@ -179,6 +225,61 @@ TEST(SdlBackend, SmokeFrameWithImageLatinAndThaiTextAndRectangle) {
   const test::Picture small = readPng(layerPath);
   EXPECT_EQ(small.width, 320);
   EXPECT_EQ(small.height, 568);
+}
+
+// Picture characters that the text's font lacks come from the colour emoji font, scaled to the
+// text's line, in one line and in wrapped lines; without that font they would draw no colour.
+TEST(SdlBackend, PictureCharactersDrawInColourFromTheEmojiFont) {
+  const std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  struct Drawn {
+    Size line, wrapped, plain;
+    int colouredInLine, colouredInWrapped, colouredInPlainGlyphs;
+  };
+  auto draw = [&](const std::string& emojiFont) {
+    SdlBackend backend({.size = {320, 480}, .window = false, .software = true, .emojiFont = emojiFont});
+    SilentSoundPlayer sound;
+    Engine engine(backend, sound, {.defaultFont = font});
+    Layer& layer = engine.scene().newLayer();
+    layer.newRect(320, 480, {1, 1, 1, 1})->setPos(0, 0);
+    const Color ink{0, 0, 0, 1};
+    auto line = layer.newText("Hi \U0001F34E\U0001F333!", {.size = 28, .color = ink});
+    line->setPos(10, 10);
+    auto wrapped = layer.newText("Guess this place: \U0001F34E\U0001F333 2 words, 7 letters.",
+                                 {.size = 20, .color = ink, .width = 150});
+    wrapped->setPos(10, 100);
+    auto plain = layer.newText("Hi", {.size = 28, .color = ink});
+    plain->setPos(10, 300);
+    // The game's font lacks these; the first fallback font has plain glyphs of them.
+    auto planes =
+        layer.newText("\u2708\u270C", {.font = "assets/proxima_nova.otf", .size = 28, .color = ink});
+    planes->setPos(10, 400);
+    test::TempDir dir;
+    EXPECT_TRUE(engine.writeFramePng(dir.file("emoji.png")));
+    const test::Picture frame = readPng(dir.file("emoji.png"));
+    auto coloured = [&](int x0, int y0, int x1, int y1) {
+      int n = 0;
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+          const Rgba p = frame.at(x, y);
+          if (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60) ++n;
+        }
+      return n;
+    };
+    return Drawn{line->textSize(),        wrapped->textSize(),       plain->textSize(),
+                 coloured(0, 0, 320, 90), coloured(0, 90, 320, 290), coloured(0, 390, 320, 480)};
+  };
+  const Drawn with = draw("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+  EXPECT_GT(with.colouredInLine, 100);
+  EXPECT_GT(with.colouredInWrapped, 60);
+  EXPECT_EQ(with.line.height, with.plain.height);  // the pictures keep to the line
+  EXPECT_GT(with.line.width, with.plain.width + 2 * 20);
+  EXPECT_GT(with.wrapped.height, with.line.height);  // wrapped, the pictures in their line
+  EXPECT_LE(with.wrapped.width, 150);
+  EXPECT_GT(with.colouredInPlainGlyphs, 60);
+  const Drawn without = draw("");
+  EXPECT_EQ(without.colouredInLine, 0);
+  EXPECT_EQ(without.colouredInWrapped, 0);
+  EXPECT_EQ(without.colouredInPlainGlyphs, 0);
 }
 
 TEST(SdlBackend, ClipRectanglesCutDrawing) {
