@@ -46,6 +46,7 @@ class ReplayHost final : public StartupHost {
     engine.reset();
   }
 
+  void enableDiagnostics() override {}
   void openWindow(const std::string& title, PixelSize size) override {
     const std::string typeRoot = board::gameTypeArtRoot(game_.config.GAME_TYPE);
     backend = std::make_unique<SdlBackend>(SdlBackendOptions{
