@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     std::printf("demo progress: level %d of %d (%s)\n", level, game.gameData.getTotalLevels(),
                 game.localization.curLanguage.c_str());
   } catch (const ConfigError& e) {
-    std::fprintf(stderr, "demo_progress: %s (settings file: %s)\n", e.what(), Settings::defaultPath().c_str());
+    std::fprintf(stderr, "demo_progress: %s (settings file: %s)\n", e.what(),
+                 Settings::defaultPath().c_str());
     return 1;
   }
   return 0;
