@@ -9,14 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "app/host_services.h"
+#include "app/desktop_run.h"
 #include "app/settings_provision.h"
 #include "game/game.h"
 #include "game/state/config.h"
-#include "platform/analytics.h"
-#include "platform/curl_http_client.h"
-#include "platform/device.h"
-#include "platform/file_storage.h"
 
 int main(int argc, char** argv) {
   using namespace pikto;
@@ -30,13 +26,9 @@ int main(int argc, char** argv) {
   }
   try {
     std::string note;
-    Settings settings = loadOrProvisionSettings(note);
-    DesktopFileStorage storage(settings);
-    CurlHttpClient http("piktoterra", CurlHttpClient::timeoutSetting(settings));
-    DesktopDevice device(settings);
-    std::unique_ptr<Analytics> analytics = mockGlobal(nullptr);
-    HostServices hostServices = chooseHostServices(settings, storage, device);
-    Game game(hostServices.services(storage, http, device, settings, *analytics));
+    // The run as the program makes it, up to its start-up.
+    DesktopRun run(loadOrProvisionSettings(note));
+    Game& game = *run.game;
     game.localization.init();
     // A fresh home plays the built-in levels.
     const std::string& language = game.localization.curLanguage;
