@@ -5,7 +5,7 @@
 
 #include "base/digest.h"
 #include "base/urlencode.h"
-#include "platform/device.h"
+#include "base/platform_kind.h"
 
 namespace pikto::shop {
 
