@@ -1,0 +1,29 @@
+#pragma once
+// Fails the running test on every error the resource loader logs while this lives: a frame an
+// atlas lacks ("atlas … has no frame …"), a missing or unreadable image, atlas image or atlas
+// descriptor. The scene and play harnesses hold one (as their first member), so a renamed frame
+// or file breaks a test, not a player's screen. Lines pass on to the sink before it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/log.h"
+
+namespace pikto::test {
+
+class FailOnMissingArt {
+ public:
+  FailOnMissingArt();
+  ~FailOnMissingArt();
+  FailOnMissingArt(const FailOnMissingArt&) = delete;
+  FailOnMissingArt& operator=(const FailOnMissingArt&) = delete;
+
+  // True for the loader's lines about missing art.
+  static bool isMissingArt(std::string_view line);
+
+ private:
+  log::Sink previous_;
+  std::vector<std::string> missing_;
+};
+
+}  // namespace pikto::test
