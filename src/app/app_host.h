@@ -34,6 +34,9 @@ class AppHost final : public StartupHost {
   AppHost(Game& game, WindowAppSession& session, sandbox::StandInLayer& standIns);
   ~AppHost() override;
 
+  // The desktop engine keeps no object histogram and no leak tracking (the sanitizer build of
+  // the tests tracks leaks): there is nothing to switch on.
+  void enableDiagnostics() override {}
   void openWindow(const std::string& title, PixelSize size) override;
   void openScene(const std::string& name) override;
 

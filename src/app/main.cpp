@@ -1,67 +1,48 @@
 // The game's entry point: creates the real services, runs the start-up (which opens the window
-// and the main scene) and then runs the frame loop (60 ticks per second) until the window closes.
+// and the main scene; both in DesktopRun) and then runs the frame loop (60 ticks per second)
+// until the window closes.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "app/app_host.h"
+#include "app/desktop_run.h"
 #include "app/frame_loop.h"
-#include "app/host_services.h"
 #include "app/settings_provision.h"
 #include "base/log.h"
 #include "game/game.h"
 #include "game/state/analytics_crash_report.h"
 #include "game/state/config.h"
-#include "game/state/startup_sequence.h"
-#include "platform/analytics.h"
-#include "platform/curl_http_client.h"
-#include "platform/device.h"
-#include "platform/file_storage.h"
 
 int main(int argc, char** argv) {
   using namespace pikto;
+  auto settingsError = [](const ConfigError& e) {
+    std::fprintf(stderr, "piktoterra: %s (settings file: %s)\n", e.what(), Settings::defaultPath().c_str());
+    return 1;
+  };
   std::string note;
   Settings settings;
   try {
     settings = loadOrProvisionSettings(note);
   } catch (const ConfigError& e) {
-    std::fprintf(stderr, "piktoterra: %s (settings file: %s)\n", e.what(), Settings::defaultPath().c_str());
-    return 1;
+    return settingsError(e);
   }
   log::info(note);
   applyCommandLine(settings, argc, argv);
 
-  DesktopFileStorage storage(settings);
-  storage.removeStaleTemporaryFiles();
-  CurlHttpClient http("piktoterra", CurlHttpClient::timeoutSetting(settings));
-  DesktopDevice device(settings);
-  std::unique_ptr<Analytics> analytics = mockGlobal(nullptr);
-  HostServices hostServices = chooseHostServices(settings, storage, device);
-  for (const std::string& choice : hostServices.choices()) log::info("services: " + choice);
-
-  auto settingsError = [](const ConfigError& e) {
-    std::fprintf(stderr, "piktoterra: %s (settings file: %s)\n", e.what(), Settings::defaultPath().c_str());
-    return 1;
-  };
-  std::unique_ptr<Game> game;
+  std::unique_ptr<DesktopRun> run;
   try {
-    game = std::make_unique<Game>(hostServices.services(storage, http, device, settings, *analytics));
+    run = std::make_unique<DesktopRun>(std::move(settings));
+    run->start();
   } catch (const ConfigError& e) {
     return settingsError(e);
   }
-
-  // The notifications that fell due while the game was closed show before start-up opens the
-  // scene, which may schedule anew (the tutorial does) and so cancel them.
-  hostServices.pump();
-  AppHost host(*game, hostServices.windowSession(), hostServices.standInLayer());
-  try {
-    runStartup(*game, host);  // it checks the ad providers' settings
-  } catch (const ConfigError& e) {
-    return settingsError(e);
-  }
+  AppHost& host = *run->host;
+  Game& game = *run->game;
   if (!host.ready()) {
     std::fprintf(stderr, "piktoterra: %s\n", host.failure().c_str());
     return 1;
@@ -75,12 +56,12 @@ int main(int argc, char** argv) {
   const std::string_view exitAfter = exitSwitch ? exitSwitch : "";
   auto firstInteractiveFrame = [&] {
     if (exitAfter == "scene") return true;
-    return exitAfter == "keys" && game->mainMenu && !game->session.allButtonsBlocked;
+    return exitAfter == "keys" && game.mainMenu && !game.session.allButtonsBlocked;
   };
 
-  FrameLoop loop(host, game->crashReport);
-  loop.addTickService([&] { http.pump(); });
-  loop.addTickService([&] { hostServices.pump(); });  // the store's answers, due notifications
+  FrameLoop loop(host, game.crashReport);
+  loop.addTickService([&] { run->http.pump(); });
+  loop.addTickService([&] { run->hostServices.pump(); });  // the store's answers, due notifications
   loop.run([&] {
     if (!firstInteractiveFrame()) return false;
     std::puts("first interactive frame");

@@ -26,9 +26,9 @@ shell::SceneHooks makeSceneHooks(Game& game, Engine& engine) {
   // The interstitials pause this engine's clock; rewritten promotion icons are read afresh.
   if (game.ads) game.ads->bindClock(&engine.clock());
   game.advertisement.bindResources(&engine.resources());
-  // Facebook: the helper on the run's SDK, where the host has one, asking first in the game's
-  // dialogs; the friends panel fills the social seam.
-  if (game.services.facebook.available()) game.facebookHelper.bindSdk(game.services.facebook);
+  // Facebook: the helper on the run's SDK (where the host has none, the one that says so),
+  // asking first in the game's dialogs; the friends panel fills the social seam.
+  game.facebookHelper.bindSdk(game.services.facebook);
   game.facebookHelper.dialogs = &game.levelFlow->dialogs();
   game.facebookFriends = std::make_unique<social::FacebookFriends>(game, engine);
   game.facebookFriends->images = &game.services.images;

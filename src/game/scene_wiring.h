@@ -1,7 +1,8 @@
 #pragma once
 // Gathers what the main scene calls of every subsystem (board, level flow, tutorial, options,
 // screenshot mode, shop, social) into one set of hooks. Each subsystem adds its part in
-// scene_wiring.cpp; what is not given keeps the scene's default.
+// scene_wiring.cpp, every one: the scene refuses a set with a hook left empty (the board's are the
+// scene's own).
 #include "game/shell/scene_hooks.h"
 
 namespace pikto {

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "support/form_pairs.h"
+
 namespace pikto {
 namespace {
 
@@ -41,36 +43,6 @@ TEST(Urlencode, StringTable) {
   for (const Case& c : cases) EXPECT_EQ(urlencode::string(c.in), c.out) << c.in.text();
 }
 
-// Decodes a query produced by table(): pairs split at "&" and "=", "+" and %XX undone.
-std::map<std::string, std::string> decodeQuery(const std::string& query) {
-  auto unescape = [](const std::string& s) {
-    std::string out;
-    for (std::size_t k = 0; k < s.size(); ++k) {
-      if (s[k] == '+') {
-        out += ' ';
-      } else if (s[k] == '%' && k + 2 < s.size()) {
-        out += static_cast<char>(std::stoi(s.substr(k + 1, 2), nullptr, 16));
-        k += 2;
-      } else {
-        out += s[k];
-      }
-    }
-    return out;
-  };
-  std::map<std::string, std::string> result;
-  std::size_t start = 0;
-  while (start < query.size()) {
-    std::size_t end = query.find('&', start);
-    if (end == std::string::npos) end = query.size();
-    const std::string pair = query.substr(start, end - start);
-    const std::size_t eq = pair.find('=');
-    EXPECT_NE(eq, std::string::npos) << pair;
-    result[unescape(pair.substr(0, eq))] = unescape(pair.substr(eq + 1));
-    start = end + 1;
-  }
-  return result;
-}
-
 TEST(Urlencode, TableDecodesBackToItsFields) {
   EXPECT_EQ(urlencode::table({}), "");
   EXPECT_EQ(urlencode::table({{"log", "a b\nc"}}), "log=a+b%0D%0Ac");
@@ -81,11 +53,11 @@ TEST(Urlencode, TableDecodesBackToItsFields) {
   };
   const std::string query = urlencode::table(fields);
   EXPECT_EQ(query.find('?'), std::string::npos);
-  const std::map<std::string, std::string> expected = {
+  const std::multimap<std::string, std::string> expected = {
       {"locale", "pt"},          {"v", "1.6"},      {"os", "ios"}, {"level", "15"}, {"a&b=c", "x=y&z"},
       {"text", "Ça va?\r\nOui"}, {"", "empty key"},
   };
-  EXPECT_EQ(decodeQuery(query), expected);
+  EXPECT_EQ(test::formPairs(query), expected);
 }
 
 }  // namespace

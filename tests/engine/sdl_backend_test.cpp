@@ -181,6 +181,61 @@ TEST(SdlBackend, SmokeFrameWithImageLatinAndThaiTextAndRectangle) {
   EXPECT_EQ(small.height, 568);
 }
 
+// Picture characters that the text's font lacks come from the colour emoji font, scaled to the
+// text's line, in one line and in wrapped lines; without that font they would draw no colour.
+TEST(SdlBackend, PictureCharactersDrawInColourFromTheEmojiFont) {
+  const std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  struct Drawn {
+    Size line, wrapped, plain;
+    int colouredInLine, colouredInWrapped, colouredInPlainGlyphs;
+  };
+  auto draw = [&](const std::string& emojiFont) {
+    SdlBackend backend({.size = {320, 480}, .window = false, .software = true, .emojiFont = emojiFont});
+    SilentSoundPlayer sound;
+    Engine engine(backend, sound, {.defaultFont = font});
+    Layer& layer = engine.scene().newLayer();
+    layer.newRect(320, 480, {1, 1, 1, 1})->setPos(0, 0);
+    const Color ink{0, 0, 0, 1};
+    auto line = layer.newText("Hi \U0001F34E\U0001F333!", {.size = 28, .color = ink});
+    line->setPos(10, 10);
+    auto wrapped = layer.newText("Guess this place: \U0001F34E\U0001F333 2 words, 7 letters.",
+                                 {.size = 20, .color = ink, .width = 150});
+    wrapped->setPos(10, 100);
+    auto plain = layer.newText("Hi", {.size = 28, .color = ink});
+    plain->setPos(10, 300);
+    // The game's font lacks these; the first fallback font has plain glyphs of them.
+    auto planes =
+        layer.newText("\u2708\u270C", {.font = "assets/proxima_nova.otf", .size = 28, .color = ink});
+    planes->setPos(10, 400);
+    test::TempDir dir;
+    EXPECT_TRUE(engine.writeFramePng(dir.file("emoji.png")));
+    const test::Picture frame = readPng(dir.file("emoji.png"));
+    auto coloured = [&](int x0, int y0, int x1, int y1) {
+      int n = 0;
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+          const Rgba p = frame.at(x, y);
+          if (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60) ++n;
+        }
+      return n;
+    };
+    return Drawn{line->textSize(),        wrapped->textSize(),       plain->textSize(),
+                 coloured(0, 0, 320, 90), coloured(0, 90, 320, 290), coloured(0, 390, 320, 480)};
+  };
+  const Drawn with = draw("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+  EXPECT_GT(with.colouredInLine, 100);
+  EXPECT_GT(with.colouredInWrapped, 60);
+  EXPECT_EQ(with.line.height, with.plain.height);  // the pictures keep to the line
+  EXPECT_GT(with.line.width, with.plain.width + 2 * 20);
+  EXPECT_GT(with.wrapped.height, with.line.height);  // wrapped, the pictures in their line
+  EXPECT_LE(with.wrapped.width, 150);
+  EXPECT_GT(with.colouredInPlainGlyphs, 60);
+  const Drawn without = draw("");
+  EXPECT_EQ(without.colouredInLine, 0);
+  EXPECT_EQ(without.colouredInWrapped, 0);
+  EXPECT_EQ(without.colouredInPlainGlyphs, 0);
+}
+
 TEST(SdlBackend, ClipRectanglesCutDrawing) {
   SdlBackend backend({.size = {320, 480}, .window = false, .software = true});
   SilentSoundPlayer sound;

@@ -59,7 +59,7 @@ void PlayHarness::start(int startLevel, const std::function<void(Game&)>& before
   share->dialogs = &flow->dialogs();
   share->install(hooks);
   if (beforeScene) beforeScene(*game);
-  scene = std::make_unique<shell::MainScene>(*game, engine(), std::move(hooks));
+  scene = std::make_unique<shell::MainScene>(*game, engine(), shell::standInHooks(std::move(hooks)));
   board = scene->board.get();
   scene->onCreate();
 }

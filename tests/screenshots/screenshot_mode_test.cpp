@@ -18,8 +18,6 @@ using test::SceneHarness;
 class ScreenshotWalk : public testing::Test, public SceneHarness {
  protected:
   test::TempDir dir;
-  int fixedSteps = 0;
-  int ends = 0;
   struct Capture {
     int level;
     std::string language;
@@ -42,12 +40,7 @@ class ScreenshotWalk : public testing::Test, public SceneHarness {
     for (int i = 0; i < depth; ++i) base /= "d" + std::to_string(i);
     std::filesystem::create_directories(base);
 
-    beforeScene = [this, base] {
-      ScreenshotDeps& deps = mode().deps;
-      deps.useFixedSteps = [this] { ++fixedSteps; };
-      deps.endProgram = [this] { ++ends; };
-      deps.baseDir = base.string();
-    };
+    beforeScene = [this, base] { mode().deps.baseDir = base.string(); };
     open(savedLevel, "en", true);
     // What each picture shows, seen as the board is cleared after it.
     auto clear = scene().hooks.DeleteLetters;
@@ -76,8 +69,6 @@ TEST_F(ScreenshotWalk, TranslatorsWritesEveryLevelOfALanguageSolved) {
   Game& g = game();
   const int levels = g.gameData.getTotalLevels() - 1;  // the placeholder row is not shot
   ASSERT_EQ(static_cast<int>(mode().written().size()), levels);
-  EXPECT_EQ(ends, 1);
-  EXPECT_EQ(fixedSteps, 1);
   EXPECT_EQ(eng().clock().speed(), 100);
   EXPECT_FALSE(tutorial()) << "no tutorial in the screenshot mode";
   EXPECT_TRUE(mode().fixedSteps());
@@ -110,7 +101,6 @@ TEST_F(ScreenshotWalk, FacebookWritesUnsolvedPuzzlesForEachLanguage) {
   EXPECT_EQ(sv, 145u);
   EXPECT_EQ(mode().written().front().rfind("../../../../screenshots/piktoterra/facebook/de/", 0), 0u);
   EXPECT_EQ(mode().written().back().rfind("../../../../screenshots/piktoterra/facebook/sv/", 0), 0u);
-  EXPECT_EQ(ends, 1);
 }
 
 TEST_F(ScreenshotWalk, AppstoreWritesTheChosenAnswersAndTheFifthWithTheWinPanel) {

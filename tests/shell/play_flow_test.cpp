@@ -139,7 +139,7 @@ TEST_F(PlayFlow, ReviewAsksForAnInterstitialAsPlayStarts) {
     tg.device.connectedValue = c.online;
     game().localization.init();
     game().stateStartup.init();
-    game().mainMenu = std::make_unique<MainScene>(game(), te().engine(), SceneHooks{});
+    game().mainMenu = std::make_unique<MainScene>(game(), te().engine(), standInHooks());
     game().advertisement.REVIEW = c.review;
     game().gameData.setCurrentLevel(c.level);
     game().mainMenu->onCreate();
@@ -157,6 +157,7 @@ TEST_F(PlayFlow, LevelOneStartsTheTutorialWithTheScreenWaitingToTheLeft) {
   hooks.initTutorial = [&](MainScene& s) {
     ++tutorials;
     s.session.GAME_MODE = "tutorial";
+    return true;
   };
   MainScene& s = open(1, hooks);
   EXPECT_EQ(tutorials, 1);

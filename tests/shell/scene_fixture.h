@@ -71,7 +71,8 @@ struct SceneFixture {
   MainScene& scene() { return *tg.game->mainMenu; }
   ScriptedAnalytics& analytics() { return tg.analytics; }
 
-  // The game-state start-up, then the scene opens at `level` (none: as saved).
+  // The game-state start-up, then the scene opens at `level` (none: as saved), with stand-ins for
+  // the hooks not given.
   MainScene& open(std::optional<int> level = std::nullopt, SceneHooks hooks = {}) {
     if (!hooks.InitLevel) board.install(hooks, game());
     return openWith(level, std::move(hooks));
@@ -82,7 +83,7 @@ struct SceneFixture {
     g.localization.init();
     g.stateStartup.init();
     if (level) g.gameData.setCurrentLevel(*level);
-    g.mainMenu = std::make_unique<MainScene>(g, te().engine(), std::move(hooks));
+    g.mainMenu = std::make_unique<MainScene>(g, te().engine(), standInHooks(std::move(hooks)));
     g.mainMenu->onCreate();
     return *g.mainMenu;
   }

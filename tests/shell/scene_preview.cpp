@@ -1,6 +1,6 @@
 // A developer preview of the main scene: runs the start-up in its order on the desktop services,
 // opens the window at the size of a device class and the main scene in it, and plays until the
-// window is closed.
+// window is closed. The scene has its own board and stand-ins for the other subsystems.
 //   shell_preview [iphone5|iphone4|ipad] [LEVEL]
 // LEVEL sets the saved level of the playing language before the scene opens.
 #include <SDL.h>
@@ -36,6 +36,7 @@ class PreviewHost final : public StartupHost {
     engine.reset();
   }
 
+  void enableDiagnostics() override {}
   void openWindow(const std::string& title, PixelSize size) override {
     backend = std::make_unique<SdlBackend>(SdlBackendOptions{.title = title, .size = size});
     engine = std::make_unique<Engine>(*backend, sound, EngineOptions{.viewFor = size});
@@ -43,7 +44,7 @@ class PreviewHost final : public StartupHost {
   void openScene(const std::string&) override {
     if (!engine) return;
     if (level_ > 0) game_.gameData.setCurrentLevel(level_);
-    game_.mainMenu = std::make_unique<shell::MainScene>(game_, *engine);
+    game_.mainMenu = std::make_unique<shell::MainScene>(game_, *engine, shell::standInHooks());
     game_.mainMenu->onCreate();
   }
 

@@ -18,6 +18,7 @@
 #include "platform/scripted_share_services.h"
 #include "platform/scripted_web_view.h"
 #include "shell/scene_fixture.h"
+#include "support/form_pairs.h"
 
 namespace pikto::social {
 
@@ -81,29 +82,7 @@ class ShareSheetTest : public testing::Test {
   }
   // The pairs of a form-encoded query, decoded.
   static std::multimap<std::string, std::string> decoded(const std::string& query) {
-    auto unescape = [](const std::string& text) {
-      std::string out;
-      for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-          out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size()) {
-          out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-          i += 2;
-        } else {
-          out += text[i];
-        }
-      }
-      return out;
-    };
-    std::multimap<std::string, std::string> pairs;
-    for (std::size_t at = 0; at <= query.size();) {
-      const std::size_t end = std::min(query.find('&', at), query.size());
-      const std::string pair = query.substr(at, end - at);
-      const std::size_t eq = pair.find('=');
-      pairs.emplace(unescape(pair.substr(0, eq)), unescape(pair.substr(eq + 1)));
-      at = end + 1;
-    }
-    return pairs;
+    return test::formPairs(query);
   }
   void tap(const DisplayObject& object) {
     const Point p = object.toWorld({object.width() / 2, object.height() / 2});

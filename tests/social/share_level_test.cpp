@@ -76,6 +76,24 @@ TEST_F(ShareLevelTest, EnglishSmsTweetAndFeedPostOfTheLevel) {
                                                      {"token", "tok"}}));
 }
 
+TEST_F(ShareLevelTest, AfterTheRemoveLettersHintTheLettersStillListTheExtras) {
+  configure();
+  MainScene& s = play(true);
+  f.game().gameData.addMoney(500);
+  s.board->onDeleteBtnClick();
+  f.te().advance(0.5);
+  std::string out;
+  for (const board::KeyRef& key : s.board->myKeyboard->allLetters)
+    if (key->isOut) out += key->letter;
+  ASSERT_EQ(out, "LOI");  // the extra keys are off the board
+  openByShareButton(s);
+  tap(share().sms_image);
+  ASSERT_EQ(scripted.sms.bodies.size(), 1u);
+  EXPECT_NE(scripted.sms.bodies[0].find(";  Available letters: N K R L O E I O Y W  https://"),
+            std::string::npos)
+      << scripted.sms.bodies[0];
+}
+
 TEST_F(ShareLevelTest, RussianVkMessageAndItsPhotos) {
   configure();
   f.tg.device.languageValue = "ru";

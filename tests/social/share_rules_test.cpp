@@ -8,6 +8,7 @@
 #include "game/state/config.h"
 #include "game/state/localization.h"
 #include "state/test_game.h"
+#include "support/form_pairs.h"
 
 namespace pikto::social {
 namespace {
@@ -78,12 +79,27 @@ TEST_F(ShareTexts, CountsTakeRussianPluralsByTheCountAlone) {
     p.answerLettersNumber = c.letters;
     EXPECT_EQ(MakeStringForWordsAndLettersNumber(p, localization()), c.text);
   }
-  speak("en");
-  SharePuzzle one;
-  one.wordsLengths = {5};
-  one.answerLettersNumber = 5;
-  EXPECT_EQ(MakeStringForWordsAndLettersNumber(one, localization()),
-            "1 " + localization().text("share_word") + ", 5 " + localization().text("share_letters") + ". ");
+}
+
+TEST_F(ShareTexts, CountsElsewhereTakeTheLanguagesOneAndManyForms) {
+  struct Case {
+    const char* language;
+    int words, letters;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"en", 1, 1, "1 word, 1 letter. "},       {"en", 1, 5, "1 word, 5 letters. "},
+      {"en", 2, 7, "2 words, 7 letters. "},     {"de", 1, 1, "1 Wort, 1 Buchstabe. "},
+      {"de", 3, 2, "3 Wörter, 2 Buchstaben. "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.text);
+    speak(c.language);
+    SharePuzzle p;
+    p.wordsLengths.assign(c.words, 1);
+    p.answerLettersNumber = c.letters;
+    EXPECT_EQ(MakeStringForWordsAndLettersNumber(p, localization()), c.text);
+  }
 }
 
 TEST_F(ShareTexts, LettersListEveryKeyInOrderAfterTheLanguagesHeading) {
@@ -108,28 +124,75 @@ TEST_F(ShareTexts, PictureAddressCarriesTheLanguageAndThePictures) {
             "https://img.example/pikto/terra/crop/en/836-495.png");
   EXPECT_EQ(MakeImageURL("twitter", newYork(), config, "de"),
             "https://img.example/pikto/terra/full/de/836-495.png");
+  // One target, the same pictures, two languages: two addresses.
+  EXPECT_EQ(MakeImageURL("facebook", newYork(), config, "ru"),
+            "https://img.example/pikto/terra/crop/ru/836-495.png");
+  EXPECT_EQ(MakeImageURL("twitter", newYork(), config, "en"),
+            "https://img.example/pikto/terra/full/en/836-495.png");
   config.GAME_TYPE = "scratch";
   EXPECT_EQ(MakeImageURL("facebook", newYork(), config, "en"), std::nullopt);
 }
 
-TEST(ShareLink, QueryCarriesThePuzzleTheDigestAndTheToken) {
-  SharePuzzle p;
-  p.images = {"12", "40"};
-  p.answer = "NEW YORK";
-  p.keyLetters = {"Ö", "N"};
-  p.wordsLengths = {3, 4};
-  const std::string query = MakePiktoShareLink(p, "de", std::nullopt, "piktoterra");
-  std::vector<std::string> pairs;
-  for (std::size_t at = 0; at <= query.size();) {
-    const std::size_t end = std::min(query.find('&', at), query.size());
-    pairs.push_back(query.substr(at, end - at));
-    at = end + 1;
+struct LinkCase {
+  const char* name;
+  SharePuzzle puzzle;
+  const char* language;
+  std::optional<std::string> token;
+  std::vector<std::string> encoded;               // pairs as they travel
+  std::multimap<std::string, std::string> pairs;  // the same, decoded
+};
+
+TEST(ShareLink, QueryCarriesThePuzzleTheDigestOfTheStoredAnswerAndTheToken) {
+  const LinkCase cases[] = {
+      {"NEW YORK",
+       {{"836", "495"}, "NEW YORK", {"K", "N", "E", "W", "O", "Y", "R", "Z"}, 7, {3, 4}, "", {}},
+       "en",
+       std::nullopt,
+       {"puzzle=836%2C495", "setup=3%2C4", "letters=K%2CN%2CE%2CW%2CO%2CY%2CR%2CZ",
+        "answer=beb54b8d2d26af2bc1f3791c0b41156c", "token=0"},
+       {{"answer", "beb54b8d2d26af2bc1f3791c0b41156c"},
+        {"game_name", "piktoterra"},
+        {"letters", "K,N,E,W,O,Y,R,Z"},
+        {"locale", "en"},
+        {"puzzle", "836,495"},
+        {"setup", "3,4"},
+        {"token", "0"}}},
+      // One word: a setup without a comma; the digest takes the "|" between the clusters.
+      {"Thai",
+       {{"1", "168", "320"}, "ไ|ท|ย", {"ท", "ไ", "ก", "ย"}, 3, {3}, "", {}},
+       "th",
+       "abc:1",
+       {"setup=3", "letters=%E0%B8%97%2C%E0%B9%84%2C%E0%B8%81%2C%E0%B8%A2",
+        "answer=61424e7719a05a3230e04c2e38ca2939", "token=abc%3A1"},
+       {{"answer", "61424e7719a05a3230e04c2e38ca2939"},
+        {"game_name", "piktoterra"},
+        {"letters", "ท,ไ,ก,ย"},
+        {"locale", "th"},
+        {"puzzle", "1,168,320"},
+        {"setup", "3"},
+        {"token", "abc:1"}}},
+      // The hyphen stays in the digested text.
+      {"НЬЮ-ЙОРК",
+       {{"836", "495"}, "НЬЮ-ЙОРК", {"Н", "Ь", "Ю", "Й"}, 7, {3, 4}, "", {}},
+       "ru",
+       "tok",
+       {"letters=%D0%9D%2C%D0%AC%2C%D0%AE%2C%D0%99", "answer=94493b4f0be6952690956cfe06618cf0"},
+       {{"answer", "94493b4f0be6952690956cfe06618cf0"},
+        {"game_name", "piktoterra"},
+        {"letters", "Н,Ь,Ю,Й"},
+        {"locale", "ru"},
+        {"puzzle", "836,495"},
+        {"setup", "3,4"},
+        {"token", "tok"}}},
+  };
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string query = MakePiktoShareLink(c.puzzle, c.language, c.token, "piktoterra");
+    const std::vector<std::string> sent = test::splitPairs(query);
+    for (const std::string& pair : c.encoded)
+      EXPECT_NE(std::find(sent.begin(), sent.end(), pair), sent.end()) << pair << " in " << query;
+    EXPECT_EQ(test::formPairs(query), c.pairs);
   }
-  std::sort(pairs.begin(), pairs.end());
-  EXPECT_EQ(pairs, (std::vector<std::string>{"answer=" + md5Hex("NEW YORK"), "game_name=piktoterra",
-                                             "letters=%C3%96%2CN", "locale=de", "puzzle=12%2C40",
-                                             "setup=3%2C4", "token=0"}));
-  EXPECT_NE(MakePiktoShareLink(p, "de", "abc", "piktoterra").find("token=abc"), std::string::npos);
 }
 
 TEST(Pictographs, OneCharacterPerPictureFromThePictureTable) {

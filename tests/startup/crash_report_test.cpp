@@ -123,7 +123,9 @@ TEST_F(CrashReportTest, PhoneHostsRaiseTheNativeExceptionAfterReporting) {
     phone.device.platformValue = c.platform;
     phone.restart();
     struct Host final : StartupHost {
+      void enableDiagnostics() override {}
       void openWindow(const std::string&, PixelSize) override {}
+      void openScene(const std::string&) override {}
     } host;
     runStartup(*phone.game, host);
     const std::size_t before = server.requestsTo(c.path).size();

@@ -47,6 +47,8 @@ TEST(DesktopStartup, FreshInstallationWritesTheLanguageFileAndOpensPiktoria) {
     std::string title;
     bool languageStoredBeforeWindow = false;
     fs::path languageFile;
+    void enableDiagnostics() override {}
+    void openScene(const std::string&) override {}
     void openWindow(const std::string& t, PixelSize) override {
       title = t;
       languageStoredBeforeWindow = fs::exists(languageFile);

@@ -89,7 +89,7 @@ struct SceneHarness {
     screenshots::installScreenshots(g, hooks);
     if (beforeScene) beforeScene();
 
-    g.mainMenu = std::make_unique<shell::MainScene>(g, eng(), std::move(hooks));
+    g.mainMenu = std::make_unique<shell::MainScene>(g, eng(), shell::standInHooks(std::move(hooks)));
     auto build = g.mainMenu->hooks.InitLevel;
     g.mainMenu->hooks.InitLevel = [this, build](int levelNumber, int hints) {
       builds.emplace_back(levelNumber, hints);

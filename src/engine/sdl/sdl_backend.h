@@ -2,7 +2,8 @@
 // The SDL2 back end: a window with a renderer (or, for tools and benchmarks, an offscreen software
 // target with no window), textures read by SDL2_image, texts laid out and shaped by SDL2_ttf with
 // HarfBuzz (Thai included), and input turned into touches in view points. A font that lacks
-// characters of a text gives way to the first fallback font that has them all.
+// characters of a text gives way to the first fallback font that has them all; when none has
+// them all, each character the font lacks is drawn in a font that has it (emoji in colour).
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -36,6 +38,9 @@ struct SdlBackendOptions {
   std::vector<std::string> fallbackFonts = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                             "/usr/share/fonts/truetype/tlwg/Loma.ttf",
                                             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+  // The colour emoji font, first choice for a character from U+2000 up that a text's font lacks.
+  // Its glyphs come in one size whatever size is asked; they are scaled to the text's line.
+  std::string emojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
   // Image files read on worker threads while the window opens (paths as loadImage is given them).
   std::vector<std::string> preload = {};
 };
@@ -147,6 +152,24 @@ class SdlBackend : public Backend {
   void sweepCopies();
   TTF_Font* font(const std::string& path, int size);
   TTF_Font* fontFor(const std::string& path, int size, const std::string& text);
+  // A piece of a text drawn in one font; `emoji` marks the colour emoji font.
+  struct FontRun {
+    TTF_Font* font;
+    bool emoji;
+    std::string text;
+  };
+  // The text cut into pieces by font: each character in `base` where it has it, else (from
+  // U+2000 up) in the emoji font, else in the first fallback font that has it. Empty when no
+  // other font has a character that `base` lacks.
+  std::vector<FontRun> fontRuns(TTF_Font* base, int size, std::string_view text);
+  // Whether the text has a picture character (from U+2000 up) that `base` lacks and the emoji
+  // font has.
+  bool lacksPictures(TTF_Font* base, const std::vector<char32_t>& cps);
+  double runsWidth(TTF_Font* base, const std::vector<FontRun>& runs);
+  // The pieces side by side on the baseline of `base`, the emoji scaled to its line height.
+  SDL_Surface* renderRuns(TTF_Font* base, const std::vector<FontRun>& runs, SDL_Color ink);
+  // A text of several fonts (fontRuns), wrapped as the request asks. Null when one font does.
+  SDL_Surface* renderMixed(TTF_Font* base, const TextRequest& request, SDL_Color ink);
   // A point in window coordinates as a point of the engine's view (the renderer may have more
   // pixels than the window has coordinates, on a high-DPI display).
   Point toView(Engine& engine, double windowX, double windowY) const;

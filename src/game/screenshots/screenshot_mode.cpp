@@ -65,7 +65,6 @@ void ScreenshotMode::GoThroughAllLevels() {
   scene().UpdateMoneyLabel();
 
   fixedSteps_ = true;
-  if (deps.useFixedSteps) deps.useFixedSteps();
   scene().engine().clock().setSpeed(kSpeedFactor);
 
   const std::string code = walk_[static_cast<std::size_t>(index - 1)];
@@ -184,11 +183,15 @@ void ScreenshotMode::nextLanguageOrEnd() {
     return;
   }
   finished_ = true;
-  if (deps.endProgram) deps.endProgram();
 }
 
+void noScreenshotWalk() {}
+
 void installScreenshots(Game& game, shell::SceneHooks& hooks) {
-  if (!screenShotModeOn(game.startup.SCREEN_SHOTS)) return;
+  if (!screenShotModeOn(game.startup.SCREEN_SHOTS)) {
+    hooks.GoThroughAllLevels = noScreenshotWalk;
+    return;
+  }
   ScreenshotDeps deps;
   deps.winPanel = [&game]() -> flow::WinPanel* {
     const bool built = game.mainMenu && game.mainMenu->GroupOfWinObjects;

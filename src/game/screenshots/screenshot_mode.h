@@ -9,7 +9,7 @@
 // Wiring: before the Game is built, applyScreenShotsSwitch puts the command
 // line's or the environment's value where start-up reads it; installScreenshots gives the scene
 // its GoThroughAllLevels; the app's frame loop reads game.screenShots->fixedSteps() and
-// finished(). It works on the scene of the run (game.mainMenu).
+// finished() each frame. It works on the scene of the run (game.mainMenu).
 // The scene's play start sets `langIndex` to 1 and calls the hook.
 #include <functional>
 #include <optional>
@@ -44,10 +44,6 @@ std::optional<std::string> applyScreenShotsSwitch(Settings& settings, std::span<
 struct ScreenshotDeps {
   // The win panel: its message and, on the fifth store screenshot, its bar.
   std::function<flow::WinPanel*()> winPanel;
-  // Told when the walk switches to fixed steps and when it has written its last picture (the
-  // app also reads fixedSteps() and finished()).
-  std::function<void()> useFixedSteps;
-  std::function<void()> endProgram;
   // Folder the output paths start from; empty: the working directory.
   std::string baseDir;
 };
@@ -96,7 +92,10 @@ class ScreenshotMode {
 };
 
 // Makes the run's walk (game.screenShots) when a screenshot mode is on, and gives the scene its
-// GoThroughAllLevels; the win panel comes from the run's level flow.
+// GoThroughAllLevels; the win panel comes from the run's level flow. Outside the mode the scene's
+// hook is noScreenshotWalk.
 void installScreenshots(Game& game, shell::SceneHooks& hooks);
+// `GoThroughAllLevels` of a run without a screenshot mode (the scene never calls it there).
+void noScreenshotWalk();
 
 }  // namespace pikto::screenshots

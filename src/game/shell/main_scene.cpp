@@ -1,5 +1,7 @@
 #include "game/shell/main_scene.h"
 
+#include <stdexcept>
+
 #include "base/log.h"
 #include "game/board/board.h"
 #include "game/game.h"
@@ -29,7 +31,7 @@ MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
       engine_(engine) {
   session.allButtonsBlocked = true;
   if (!hooks.InitLevel) makeBoard();
-  fillDefaultHooks();
+  requireEveryHook();
   for (Panel* p : {&GroupOfShop, &GroupOfOptions, &GroupOfFacebookFriends, &GroupOfPromo, &GroupOfShare}) {
     p->animation = std::make_unique<CompoundAnimation>(engine_.animations());
   }
@@ -73,7 +75,16 @@ void MainScene::makeBoard() {
   hooks.timeToWait = [&b] { return b.myKeyboard ? b.myKeyboard->timeToWait : 0.0; };
 }
 
-void MainScene::fillDefaultHooks() {
+namespace {
+
+// forEachHook visits every field: a field added to SceneHooks without it changes the size.
+constexpr int kHookCount = 17;
+static_assert(sizeof(SceneHooks) == kHookCount * sizeof(std::function<void()>),
+              "forEachHook (scene_hooks.h) must visit every field of SceneHooks");
+
+}  // namespace
+
+SceneHooks standInHooks(SceneHooks hooks) {
   auto nothing = [](std::function<void()>& f) {
     if (!f) f = [] {};
   };
@@ -82,7 +93,6 @@ void MainScene::fillDefaultHooks() {
         &hooks.DeleteSquares, &hooks.DeleteLetters, &hooks.GoThroughAllLevels}) {
     nothing(*f);
   }
-  if (!hooks.InitLevel) hooks.InitLevel = [](int, int) {};
   if (!hooks.timeToWait) hooks.timeToWait = [] { return 0.0; };
   if (!hooks.CreateWinField)
     hooks.CreateWinField = [](MainScene& s) { return WinParts{s.layer->newGroup(), {}}; };
@@ -94,6 +104,7 @@ void MainScene::fillDefaultHooks() {
       return group;
     };
   }
+  if (!hooks.initTutorial) hooks.initTutorial = [](MainScene&) { return false; };
   if (!hooks.CreateOptions)
     hooks.CreateOptions = [](MainScene& s) { return OptionsParts{s.layer->newGroup(), {}}; };
   if (!hooks.CreateShop)
@@ -113,6 +124,18 @@ void MainScene::fillDefaultHooks() {
   }
   if (!hooks.CreateCloudForSharing)
     hooks.CreateCloudForSharing = [](MainScene& s) { return s.layer->newGroup(); };
+  return hooks;
+}
+
+void MainScene::requireEveryHook() {
+  std::string missing;
+  forEachHook(hooks, [&missing](const char* name, const auto& hook) {
+    if (!hook) missing += std::string(missing.empty() ? "" : ", ") + name;
+  });
+  if (!missing.empty()) {
+    throw std::invalid_argument("main scene: no hook given for " + missing +
+                                " (makeSceneHooks gives every one; standInHooks stands in)");
+  }
 }
 
 bool MainScene::screenShotMode() const {
@@ -132,8 +155,7 @@ void MainScene::onCreate() {
   layerRelease_.layer = layer;
   layer->setTouchEnabled(true);
   InitializeScene();
-  if (game_.gameData.getCurrentLevel() == 1 && !screenShotMode() && hooks.initTutorial) {
-    hooks.initTutorial(*this);
+  if (game_.gameData.getCurrentLevel() == 1 && !screenShotMode() && hooks.initTutorial(*this)) {
     game_.pushNotifications->SetLocalPushesAndCancelOld();
     MainSceneGroup->setX(MainSceneGroup->x() - vw());
   } else {

@@ -65,8 +65,9 @@ class MainScene {
 
  public:
   // Module load: the store links, the VK client's init, the scene-wide values at their first
-  // values (the input gate blocked). Builds nothing.
-  MainScene(Game& game, Engine& engine, SceneHooks hooks = {});
+  // values (the input gate blocked). Builds nothing on screen; without InitLevel among the hooks
+  // it makes its own puzzle board. Throws std::invalid_argument when another hook is empty.
+  MainScene(Game& game, Engine& engine, SceneHooks hooks);
   ~MainScene();
   MainScene(const MainScene&) = delete;
   MainScene& operator=(const MainScene&) = delete;
@@ -194,7 +195,8 @@ class MainScene {
   SceneSounds sounds;
 
  private:
-  void fillDefaultHooks();
+  // Throws std::invalid_argument naming the fields left empty.
+  void requireEveryHook();
   void sendFacebookIdAtOpen();
   void makeBackground();
   void makeHintBar();

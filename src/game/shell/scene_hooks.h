@@ -1,9 +1,11 @@
 #pragma once
 // What the main scene calls of the other subsystems: the puzzle board, the level flow, the
 // tutorial, the options panel, the shop and ads, and the social side. Each subsystem fills its
-// own fields before the scene opens (MainScene's constructor takes them); a field left empty gets
-// the default written beside it, which does nothing or the least the scene needs to stand (an
-// empty group where a panel must exist), so the screen works before the subsystem lands.
+// own fields before the scene opens (makeSceneHooks in game/scene_wiring.h); MainScene's
+// constructor takes them and refuses a set with a field left empty. The board's fields are the
+// exception: without InitLevel the scene builds its own puzzle board and fills them from it.
+// A scene shown without some of its subsystems (the shell's tests, a preview) says so with
+// standInHooks, whose stand-ins are written beside each field.
 #include <array>
 #include <functional>
 #include <memory>
@@ -57,7 +59,7 @@ struct FriendsPanelParts {
 };
 
 struct SceneHooks {
-  // --- Puzzle board. Defaults: nothing is built and nothing happens.
+  // --- Puzzle board. Stand-ins: nothing is built and nothing happens.
   std::function<void(int levelNumber, int numberOfUsedHints)> InitLevel;
   std::function<void()> onInsertBtnClick;
   std::function<void()> onDeleteBtnClick;
@@ -67,29 +69,31 @@ struct SceneHooks {
   std::function<void()> StopAnimations;
   std::function<void()> DeleteSquares;
   std::function<void()> DeleteLetters;
-  std::function<double()> timeToWait;  // default 0
+  std::function<double()> timeToWait;  // stand-in: 0
 
-  // --- Level flow. Defaults: an empty win panel; an empty, hidden game-completed overlay.
+  // --- Level flow. Stand-ins: an empty win panel; an empty, hidden game-completed overlay.
   std::function<WinParts(MainScene&)> CreateWinField;
   // `CreateOverScene` of gameOverScene: the new, hidden `OverSceneGroup` on the scene's layer.
   std::function<std::shared_ptr<Group>(MainScene&)> CreateOverScene;
 
-  // --- Tutorial: `initTutorial`. When none is given, a scene that opens at level 1 starts play at
-  // once, as at any other level.
-  std::function<void(MainScene&)> initTutorial;
+  // --- Tutorial: `initTutorial`, asked when a scene opens at level 1: starts the tutorial and
+  // answers true, or answers false where the game type has none (tutorial::noTutorial), and play
+  // starts at once, as at any other level. Stand-in: false.
+  std::function<bool(MainScene&)> initTutorial;
 
-  // --- Options panel: `CreateOptions`. Default: an empty panel without a sound toggle.
+  // --- Options panel: `CreateOptions`. Stand-in: an empty panel without a sound toggle.
   std::function<OptionsParts(MainScene&)> CreateOptions;
 
-  // --- Developer screenshot mode: `GoThroughAllLevels`. Default: nothing.
+  // --- Developer screenshot mode: `GoThroughAllLevels`, called only in that mode (outside it the
+  // wiring gives screenshots::noScreenshotWalk). Stand-in: nothing.
   std::function<void()> GoThroughAllLevels;
 
   // --- Shop, ads, cross-promotion.
   // `onPromoClick`, the between-levels, idle and share rules and the share button's handler are
   // the game's promoRules; the cross-promotion dialog and the list's fetch its crossPromotion seam.
-  std::function<ShopParts(MainScene&)> CreateShop;  // default: an empty shop panel
+  std::function<ShopParts(MainScene&)> CreateShop;  // stand-in: an empty shop panel
 
-  // --- Social networks, sharing, notifications. Defaults: nothing; empty groups for the share
+  // --- Social networks, sharing, notifications. Stand-ins: nothing; empty groups for the share
   // sheet (parked below the view) and its cloud hint. The friends panel (`onFacebookFriendsClick`
   // and the lists and panel of `facebookFriends`) and `SetLocalPushesAndCancelOld` are the game's
   // social and notification seams; `SendFacebookID` is the Facebook helper's.
@@ -98,5 +102,32 @@ struct SceneHooks {
   std::function<void(MainScene&)> DestroyShareField;
   std::function<std::shared_ptr<Group>(MainScene&)> CreateCloudForSharing;
 };
+
+// The given hooks with a stand-in in every field left empty but InitLevel, so that the scene
+// builds its own board when none is given: for a scene shown without some of its subsystems.
+SceneHooks standInHooks(SceneHooks given = {});
+
+// Every field of a set of hooks with its name, in declaration order (the scene's check of a
+// complete set, and the tests' look at one).
+template <class Visit>
+void forEachHook(SceneHooks& hooks, Visit&& visit) {
+  visit("InitLevel", hooks.InitLevel);
+  visit("onInsertBtnClick", hooks.onInsertBtnClick);
+  visit("onDeleteBtnClick", hooks.onDeleteBtnClick);
+  visit("onNextHintBtnClick", hooks.onNextHintBtnClick);
+  visit("StopAnimations", hooks.StopAnimations);
+  visit("DeleteSquares", hooks.DeleteSquares);
+  visit("DeleteLetters", hooks.DeleteLetters);
+  visit("timeToWait", hooks.timeToWait);
+  visit("CreateWinField", hooks.CreateWinField);
+  visit("CreateOverScene", hooks.CreateOverScene);
+  visit("initTutorial", hooks.initTutorial);
+  visit("CreateOptions", hooks.CreateOptions);
+  visit("GoThroughAllLevels", hooks.GoThroughAllLevels);
+  visit("CreateShop", hooks.CreateShop);
+  visit("CreateShareField", hooks.CreateShareField);
+  visit("DestroyShareField", hooks.DestroyShareField);
+  visit("CreateCloudForSharing", hooks.CreateCloudForSharing);
+}
 
 }  // namespace pikto::shell

@@ -59,6 +59,7 @@ class Advertisement final : public CrossPromotion {
   // The display engine's resources: an icon rewritten on disk is let go there, so the next
   // dialog reads the new file. None while no scene is open.
   void bindResources(Resources* resources) { resources_ = resources; }
+  Resources* resources() const { return resources_; }
 
   // `REVIEW`: the `review` member of the last decoded preferences answer, as sent; none until
   // one arrives, and none again after an answer without it. The rules read it

@@ -51,6 +51,10 @@ void FacebookHelper::bindSdk(FacebookSdk& sdk) {
   ids_ = GraphRequestIds::after(sdk.eventCount());
 }
 
+FacebookSdk* FacebookHelper::sdk() const {
+  return sdk_ && sdk_->available() ? sdk_ : nullptr;
+}
+
 void FacebookHelper::step(const std::string& text) {
   log::info("facebook: " + text);
   trace_ += text + "--";
@@ -83,7 +87,7 @@ void FacebookHelper::login(Callback onSuccess, Callback onFailure, std::optional
   loginSuccess_ = onSuccess ? std::move(onSuccess) : Callback([] {});
   loginFailure_ = onFailure ? std::move(onFailure) : Callback([] {});
   step("FB logining started");
-  if (!sdk_) return;
+  if (!sdk()) return;
   if (sdk_->sessionValid()) {
     step("FB session is valid");
     RequestAndSendFacebookID();
@@ -117,12 +121,12 @@ void FacebookHelper::logout() {
   loginSuccess_ = [] {};
   loginFailure_ = [] {};
   send("Facebook logout");
-  if (sdk_) sdk_->logout();
+  if (sdk()) sdk_->logout();
 }
 
 bool FacebookHelper::checkLocalPermissionsToPublishScores() {
   step("Checking local can publish scores?");
-  if (!sdk_) return false;
+  if (!sdk()) return false;
   const auto permissions = sdk_->permissions();
   if (!permissions) return false;
   return std::any_of(permissions->begin(), permissions->end(),
@@ -142,7 +146,7 @@ void FacebookHelper::PostScores(bool showMyDialog, Callback callback) {
     if (callback) callback();
     SendReportToGoogleDoc();
   };
-  if (!sdk_) return;
+  if (!sdk()) return;
   send("Post scores: login without UI start");
   login([this] { PostScoresLoginWithoutUISuccess(); }, [this] { PostScoresLoginWithoutUIFail(); }, false);
 }
@@ -331,7 +335,7 @@ void FacebookHelper::RequestAndSendFacebookID() {
     SendFacebookID();
     return;
   }
-  if (!sdk_) return;
+  if (!sdk()) return;
   send("Sending facebook ID: trying to get ID");
   oneShotGraph(ids_.ME_REQUEST, [this](bool success, const json& answer) {
     // An id that is no run of digits counts as none.
@@ -363,7 +367,7 @@ void FacebookHelper::SendFacebookID(const std::optional<std::string>& id) {
 }
 
 void FacebookHelper::logPurchase(std::optional<double> amount, const std::string& contentId) {
-  if (sdk_) sdk_->logPurchase(amount, contentId);
+  if (sdk()) sdk_->logPurchase(amount, contentId);
 }
 
 }  // namespace pikto::social

@@ -2,8 +2,9 @@
 // `facebookHelper`: the game's one way to the Facebook SDK for logging in and posting the
 // score, and the registration of the player's Facebook id with the maker's services
 // (`RequestAndSendFacebookID`, `SendFacebookID`). Made with the Game in every run; the wiring
-// binds the run's SDK before the main scene is made, where the host has one, and the request
-// ids follow the SDK's own events from then on. Without an SDK the callers do not log in or out
+// binds the run's SDK before the main scene is made (where the host has none, the named one that
+// says so), and the request ids follow the SDK's own events from then on. Without an available
+// SDK the callers do not log in or out
 // and a score post stops after its start event.
 //
 // Every login goes through login(): the valid session, then a silent restore, then the SDK's
@@ -47,10 +48,13 @@ class FacebookHelper {
   FacebookHelper(const FacebookHelper&) = delete;
   FacebookHelper& operator=(const FacebookHelper&) = delete;
 
-  // Binds the run's SDK (an available one; it outlives the helper) and defines the request ids.
+  // Binds the run's SDK (it outlives the helper; where the host has none, the named one that
+  // says so) and defines the request ids.
   void bindSdk(FacebookSdk& sdk);
-  // The bound SDK; null where the host has none.
-  FacebookSdk* sdk() const { return sdk_; }
+  // The bound SDK where it is available; null where the host has none (or none is bound).
+  FacebookSdk* sdk() const;
+  // The SDK the wiring bound, available or not.
+  const FacebookSdk* boundSdk() const { return sdk_; }
   const GraphRequestIds& ids() const { return ids_; }
 
   // Logs in: exactly one of the callbacks runs, at once for a valid or restorable session, else

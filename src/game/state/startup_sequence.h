@@ -46,21 +46,22 @@ enum class StartupStep {
   OpenScene,            // 24
 };
 
-// What start-up needs of the app: the diagnostics, the window, the Android push registration
-// and the scene. The ad rotation and the cross-promotion are the game's own modules (game.ads,
-// game.advertisement), which start-up calls itself. Every call but openWindow has a default that
-// does nothing: until the subsystem behind it lands, the call is a seam in its place in the
-// order, not a behaviour.
+// What start-up needs of the app: the diagnostics, the window and the scene. The ad rotation,
+// the cross-promotion and the push registration are the game's own modules (game.ads,
+// game.advertisement, game.twServices), which start-up makes and calls itself. Every host says
+// what it does at each call: there is no default.
 class StartupHost {
  public:
   virtual ~StartupHost();
 
-  // Diagnostics (step 13): the engine's object histogram and leak tracking (diagnostics).
-  virtual void enableDiagnostics() {}
-  // OpenWindow (step 21): opens the host window; the display framework fits its logical view to the size.
+  // Diagnostics (step 13): the engine's object histogram and leak tracking, where the host's
+  // engine keeps them.
+  virtual void enableDiagnostics() = 0;
+  // OpenWindow (step 21): opens the host window; the display framework fits its logical view to
+  // the size.
   virtual void openWindow(const std::string& title, PixelSize size) = 0;
   // OpenScene (step 24): opens the scene (the main scene builds the whole game screen).
-  virtual void openScene(const std::string& /*name*/) {}
+  virtual void openScene(const std::string& name) = 0;
 };
 
 // The title of the window in every edition.

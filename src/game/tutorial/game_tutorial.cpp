@@ -530,15 +530,23 @@ void GameTutorial::releasePageOne() {
   board_.myInputField.reset();
 }
 
+bool noTutorial(shell::MainScene& /*scene*/) {
+  return false;
+}
+
 void installTutorial(Game& game, shell::SceneHooks& hooks) {
   // The tutorial's pages are those of "pikto" and "4x1". A scratch picture is the level's own,
   // fixed in place and taking the screen's touches, with no tutorial form: that game type starts
   // at its first level.
-  if (game.config.GAME_TYPE == "scratch") return;
+  if (game.config.GAME_TYPE == "scratch") {
+    hooks.initTutorial = noTutorial;
+    return;
+  }
   hooks.initTutorial = [&game](shell::MainScene& scene) {
-    if (!scene.board) return;
+    if (!scene.board) return false;
     game.tutorial = std::make_unique<GameTutorial>(game, scene, *scene.board);
     game.tutorial->initTutorial();
+    return true;
   };
 }
 

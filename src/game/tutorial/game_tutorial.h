@@ -144,6 +144,9 @@ class GameTutorial {
 
 // Gives the scene its `initTutorial`: the run's tutorial, game.tutorial, is made on the scene's
 // board when the scene opens at level 1 (the level flow hands its page turns to game.tutorial).
+// The scratch picture has no tutorial form: there it is noTutorial.
 void installTutorial(Game& game, shell::SceneHooks& hooks);
+// `initTutorial` of a game type without a tutorial: play starts at once.
+bool noTutorial(shell::MainScene& scene);
 
 }  // namespace pikto::tutorial
