@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace pikto::test {
 
 bool FailOnMissingArt::isMissingArt(std::string_view line) {
   // engine/resources.cpp and engine/image.cpp
-  return line.starts_with("image missing or unreadable: ") || line.starts_with("atlas image missing or unreadable: ") ||
-         line.starts_with("atlas descriptor missing: ") || line.starts_with("atlas descriptor unreadable: ") ||
+  return line.starts_with("image missing or unreadable: ") ||
+         line.starts_with("atlas image missing or unreadable: ") ||
+         line.starts_with("atlas descriptor missing: ") ||
+         line.starts_with("atlas descriptor unreadable: ") ||
          (line.starts_with("atlas ") && line.find(" has no frame ") != std::string_view::npos);
 }
 
@@ -28,7 +31,12 @@ FailOnMissingArt::FailOnMissingArt() : previous_(log::sink()) {
 
 FailOnMissingArt::~FailOnMissingArt() {
   log::setSink(previous_);
-  for (const std::string& line : missing_) ADD_FAILURE() << "the resource loader logged: " << line;
+  for (const std::string& line : missing_) {
+    const bool allowed = std::any_of(allowed_.begin(), allowed_.end(), [&](const std::string& file) {
+      return line.ends_with(": " + file) || line.ends_with(" " + file);
+    });
+    if (!allowed) ADD_FAILURE() << "the resource loader logged: " << line;
+  }
 }
 
 }  // namespace pikto::test

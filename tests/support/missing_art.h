@@ -18,11 +18,20 @@ class FailOnMissingArt {
   FailOnMissingArt(const FailOnMissingArt&) = delete;
   FailOnMissingArt& operator=(const FailOnMissingArt&) = delete;
 
+  // Lets lines about `file` pass: a test that means to show what is missing.
+  void allow(std::string file) { allowed_.push_back(std::move(file)); }
+
+  // The shipped content's placeholder row past the last level names its picture "123.png", so
+  // building it asks for this file; it stands under the game-completed overlay, where no player
+  // sees it. Tests that play past the last level allow it.
+  static constexpr const char* kPlaceholderPicture = "pikto/123.png.png";
+
   // True for the loader's lines about missing art.
   static bool isMissingArt(std::string_view line);
 
  private:
   log::Sink previous_;
+  std::vector<std::string> allowed_;
   std::vector<std::string> missing_;
 };
 

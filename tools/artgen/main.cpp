@@ -28,13 +28,14 @@ namespace {
 void checkDrawnFrames(const std::string& atlas, const std::vector<FrameArt>& frames) {
   for (const pikto::DrawnFrame& want : pikto::drawnFrames()) {
     if (atlas != want.atlas) continue;
-    auto found = std::find_if(frames.begin(), frames.end(), [&](const FrameArt& f) { return f.name == want.name; });
+    auto found =
+        std::find_if(frames.begin(), frames.end(), [&](const FrameArt& f) { return f.name == want.name; });
     if (found == frames.end()) throw std::runtime_error("atlas " + atlas + " draws no " + want.name);
     // Sizes in points are "@2x" pixels / 2.
     const double width = widthOf(found->image) / 2.0, height = heightOf(found->image) / 2.0;
     if ((want.width > 0 && width != want.width) || (want.height > 0 && height != want.height)) {
-      throw std::runtime_error("atlas " + atlas + " draws " + want.name + " at " + std::to_string(width) + " x " +
-                               std::to_string(height) + " points");
+      throw std::runtime_error("atlas " + atlas + " draws " + want.name + " at " + std::to_string(width) +
+                               " x " + std::to_string(height) + " points");
     }
   }
 }

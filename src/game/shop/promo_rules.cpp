@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/digest.h"
-#include "base/urlencode.h"
 #include "base/platform_kind.h"
+#include "base/urlencode.h"
 
 namespace pikto::shop {
 

@@ -6,7 +6,8 @@
 namespace pikto::shop {
 
 inline ShopPacks shopPacks(const Config& config) {
-  return {config.BUNDLE_ID, config.MONEY_PRODUCT_ID_SUFFIX, config.MONEY_PACK_VALUE, config.PRICES_IN_DOLLARS};
+  return {config.BUNDLE_ID, config.MONEY_PRODUCT_ID_SUFFIX, config.MONEY_PACK_VALUE,
+          config.PRICES_IN_DOLLARS};
 }
 
 }  // namespace pikto::shop

@@ -67,7 +67,8 @@ StartupReport runStartup(Game& game, StartupHost& host) {
   const std::string screenShots = game.services.settings.get(kScreenShotsKey);
   globals.SCREEN_SHOTS = screenShots.empty() ? std::nullopt : std::optional<std::string>(screenShots);
   applyScreenShotOverrides(globals.SCREEN_SHOTS, globals.DEVICE, globals.sizes);
-  step(StartupStep::ScreenShots, "SCREEN_SHOTS " + globals.SCREEN_SHOTS.value_or("absent") + ", DEVICE " + globals.DEVICE);
+  step(StartupStep::ScreenShots,
+       "SCREEN_SHOTS " + globals.SCREEN_SHOTS.value_or("absent") + ", DEVICE " + globals.DEVICE);
 
   globals.windowSize = windowSizeFor(resolution, globals.DEVICE, globals.sizes);
   step(StartupStep::WindowSize, "window size " + sizeText(globals.windowSize));
@@ -78,8 +79,8 @@ StartupReport runStartup(Game& game, StartupHost& host) {
 
   globals.platformIds = game.config.forPlatform(android);
   globals.nativeExceptions = nativeExceptionVariantFor(device.platform());
-  step(StartupStep::PlatformValues, std::string("per-platform values ") + (android ? "android" : "ios") + ", native exceptions " +
-               variantName(globals.nativeExceptions));
+  step(StartupStep::PlatformValues, std::string("per-platform values ") + (android ? "android" : "ios") +
+                                        ", native exceptions " + variantName(globals.nativeExceptions));
 
   const bool substitute = dynamic_cast<LoggingAnalytics*>(&game.services.analytics) != nullptr;
   step(StartupStep::Analytics, substitute ? "analytics: logging substitute" : "analytics: platform service");
@@ -88,11 +89,12 @@ StartupReport runStartup(Game& game, StartupHost& host) {
 
   game.localization.init();
   step(StartupStep::LocalizationInit, "localization init: " + game.localization.curLanguage +
-               (game.localization.first ? ", first run" : ""));
+                                          (game.localization.first ? ", first run" : ""));
 
   if (globals.SCREEN_SHOTS == "facebook") {
     game.localization.curLanguage = *game.config.AVAILABLE_LANGUAGES.begin();
-    step(StartupStep::ScreenShotsLanguage, "playing language " + game.localization.curLanguage + " (in memory only)");
+    step(StartupStep::ScreenShotsLanguage,
+         "playing language " + game.localization.curLanguage + " (in memory only)");
   }
 
   game.stateStartup.init();
@@ -117,7 +119,8 @@ StartupReport runStartup(Game& game, StartupHost& host) {
   step(StartupStep::Ads, "Ads " + kinds + "; cacheInterstitial, updateWeights");
 
   host.openWindow(kWindowTitle, globals.windowSize);
-  step(StartupStep::OpenWindow, std::string("window \"") + kWindowTitle + "\" " + sizeText(globals.windowSize));
+  step(StartupStep::OpenWindow,
+       std::string("window \"") + kWindowTitle + "\" " + sizeText(globals.windowSize));
 
   // The push module's load; Android registers at every start.
   game.twServices = std::make_unique<social::TwServices>(game, game.services.push);
