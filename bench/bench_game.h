@@ -27,7 +27,7 @@ struct BenchGame {
         settings(withGameType(benchSettings(dir), gameType)),
         storage(settings),
         device(settings),
-        hostServices(chooseHostServices(settings, storage, device)),
+        hostServices(chooseHostServices(settings, storage, http, device)),
         game(hostServices.services(storage, http, device, settings, analytics)),
         backend({.size = {640, 1136}, .window = false, .software = true, .vsync = false}) {
     game.localization.init();

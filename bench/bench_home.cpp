@@ -36,7 +36,7 @@ bool prepareHome(const std::filesystem::path& home, int level) {
   ScriptedHttp http;
   DesktopDevice device(settings);
   ScriptedAnalytics analytics;
-  HostServices hostServices = chooseHostServices(settings, storage, device);
+  HostServices hostServices = chooseHostServices(settings, storage, http, device);
   try {
     Game game(hostServices.services(storage, http, device, settings, analytics));
     game.localization.init();

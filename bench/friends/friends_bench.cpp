@@ -59,7 +59,7 @@ int main() {
   ScriptedHttp http;  // avatars get no answer: the placeholders stay
   DesktopDevice device(settings);
   ScriptedAnalytics analytics;
-  HostServices hostServices = chooseHostServices(settings);
+  HostServices hostServices = chooseHostServices(settings, storage, http, device);
   Game game(hostServices.services(storage, http, device, settings, analytics));
   game.localization.init();
   game.stateStartup.init();

@@ -23,7 +23,7 @@ DesktopRun::DesktopRun(Settings runSettings)
       http("piktoterra", CurlHttpClient::timeoutSetting(settings)),
       device(settings),
       analytics(mockGlobal(nullptr)),
-      hostServices(chooseHostServices(settings, storage, device)) {
+      hostServices(chooseHostServices(settings, storage, http, device)) {
   for (const std::string& choice : hostServices.choices()) log::info("services: " + choice);
   game = std::make_unique<Game>(hostServices.services(storage, http, device, settings, *analytics));
   host = std::make_unique<AppHost>(*game, hostServices.windowSession(), hostServices.standInLayer());

@@ -101,8 +101,9 @@ HostServices chooseHostServices(const Settings& settings, FileStorage& storage, 
   return s;
 }
 
-HostServices chooseHostServices(const Settings& settings, FileStorage& storage, const Device& device) {
-  return chooseHostServices(settings, storage, device, sandbox::standIns(settings, storage));
+HostServices chooseHostServices(const Settings& settings, FileStorage& storage, HttpClient& http,
+                                const Device& device) {
+  return chooseHostServices(settings, storage, device, sandbox::standIns(settings, storage, http));
 }
 
 }  // namespace pikto

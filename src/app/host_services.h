@@ -74,7 +74,8 @@ class HostServices {
 // keep their schedule in the other's clock); they must outlive the services.
 HostServices chooseHostServices(const Settings& settings, FileStorage& storage, const Device& device,
                                 const sandbox::StandIns& standIns);
-// The same with this build's stand-ins.
-HostServices chooseHostServices(const Settings& settings, FileStorage& storage, const Device& device);
+// The same with this build's stand-ins, which send their requests over `http` (the run's).
+HostServices chooseHostServices(const Settings& settings, FileStorage& storage, HttpClient& http,
+                                const Device& device);
 
 }  // namespace pikto

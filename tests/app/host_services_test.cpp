@@ -15,6 +15,7 @@
 #include "engine/filled_rect.h"
 #include "engine/layer.h"
 #include "engine/spinner.h"
+#include "game/sandbox/sandbox_facebook.h"
 #include "game/sandbox/sandbox_store.h"
 #include "platform/scripted_ad_networks.h"
 #include "platform/scripted_analytics.h"
@@ -148,18 +149,20 @@ TEST(HostServices, AStandInBindsWhereItStandsInAndTheDesktopsStaysWhereItDoesNot
   }
 }
 
-TEST(HostServices, ThisBuildStandsInForTheStoreWithTheSandboxStore) {
+TEST(HostServices, ThisBuildStandsInForTheStoreAndFacebookWithItsOwn) {
   Settings settings;
   settings.set("sandbox.store", "true");
+  settings.set("sandbox.facebook", "true");
   ScriptedFileStorage storage;
   ScriptedDevice device;
-  HostServices host = chooseHostServices(settings, storage, device);
-  EXPECT_EQ(host.choices().front(), "store: sandbox stand-in");
   ScriptedHttp http;
+  HostServices host = chooseHostServices(settings, storage, http, device);
+  EXPECT_EQ(host.choices()[0], "store: sandbox stand-in");
+  EXPECT_EQ(host.choices()[2], "facebook: sandbox stand-in");
   ScriptedAnalytics analytics;
-  EXPECT_NE(
-      dynamic_cast<sandbox::SandboxStore*>(&host.services(storage, http, device, settings, analytics).store),
-      nullptr);
+  const Services services = host.services(storage, http, device, settings, analytics);
+  EXPECT_NE(dynamic_cast<sandbox::SandboxStore*>(&services.store), nullptr);
+  EXPECT_NE(dynamic_cast<sandbox::SandboxFacebookSdk*>(&services.facebook), nullptr);
 }
 
 // A stand-in composer that shows its sheet on the stand-ins' layer: a panel over the whole view

@@ -193,7 +193,7 @@ TEST(DesktopWiring, EverySeamReachesItsModuleOrANamedNoneWithAndWithoutTheSandbo
       const auto colon = choice.find(": ");
       EXPECT_TRUE(colon != std::string::npos && colon > 0 && colon + 2 < choice.size()) << choice;
     }
-    const sandbox::StandIns built = sandbox::standIns(run->settings, run->storage);
+    const sandbox::StandIns built = sandbox::standIns(run->settings, run->storage, run->http);
     for (const sandbox::SandboxService service : sandbox::kSandboxServices) {
       const std::string name = sandbox::switchName(service);
       const std::string want =

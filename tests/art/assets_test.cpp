@@ -162,12 +162,17 @@ TEST(SingleImages, EachExistsAtBothResolutions) {
   EXPECT_EQ(pixel.at(0, 0), 0xFFFFFFFFu) << "one opaque white pixel";
 }
 
-TEST(SingleImages, TheDemoPromotionIcons) {
+TEST(SingleImages, TheDemoPromotionIconsAndFriendsPictures) {
   for (const char* name :
        {"piktoterra", "piktofauna", "piktochef", "piktocinema", "piktosport", "piktomusic"}) {
     const PngSize size = pngSize(std::string("demo/promo_icons/") + name + ".png");
     EXPECT_EQ(size.width, 100) << name;
     EXPECT_EQ(size.height, 100) << name;
+  }
+  for (int avatar = 1; avatar <= 8; ++avatar) {
+    const PngSize size = pngSize("demo/avatars/" + std::to_string(avatar) + ".png");
+    EXPECT_EQ(size.width, 100) << avatar;
+    EXPECT_EQ(size.height, 100) << avatar;
   }
 }
 

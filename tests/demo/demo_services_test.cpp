@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
+#include <unordered_set>
 
+#include "game/sandbox/sandbox_graph.h"
+#include "game/shop/makers_services.h"
+#include "game/social/friend_lists.h"
 #include "game/social/vk_client.h"
 #include "game/state/config.h"
 #include "game/state/monetization.h"
@@ -107,6 +113,99 @@ TEST(DemoServices, ThePushRegistrationNeedsTheDemoCredentials) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[2], "POST /app/piktoterra 200 body: " + post.body);
   for (const std::string& line : lines) EXPECT_EQ(line.find("246810"), std::string::npos);
+}
+
+// The demo services on a free port, serving from the build's runtime folder, with their log.
+struct RunningServices {
+  std::mutex mutex;
+  std::vector<std::string> lines;
+  DemoServices services{loadRoutes(PIKTO_DEMO_FIXTURES, "."), [this](const std::string& line) {
+                          const std::lock_guard<std::mutex> lock(mutex);
+                          lines.push_back(line);
+                        }};
+  int port = services.bind(0);
+  std::thread server{[this] { services.listen(); }};
+  std::string base = "http://127.0.0.1:" + std::to_string(port);
+  ~RunningServices() {
+    services.stop();
+    server.join();
+  }
+};
+
+TEST(DemoServices, AnswerTheSandboxFacebooksGraphAndTheSocialReports) {
+  RunningServices demo;
+  ASSERT_GT(demo.port, 0);
+  CurlHttpClient http;
+  sandbox::SandboxGraph graph(http, demo.base);
+  std::map<std::string, std::pair<bool, nlohmann::json>> answers;
+  auto ask = [&](const std::string& verb, const std::string& path,
+                 std::map<std::string, std::string> fields) {
+    graph.request(verb, path, std::move(fields), "SANDBOXTOKEN",
+                  [&answers, path](bool ok, const nlohmann::json& answer) {
+                    answers[path] = {ok, answer};
+                  });
+  };
+  ask("GET", "me?", {});
+  ask("GET", "/me/permissions", {});
+  ask("GET", "/me/friends?", {{"fields", "picture,name,devices"}});
+  ask("GET", "/100000000000555/scores", {});
+  ask("POST", "/me/scores", {{"score", "27"}});
+  ask("POST", "/me/feed", {{"name", "Guess the place"}, {"link", demo.base + "/canvas/piktoshare/?x=1"}});
+  for (int i = 0; i < 500 && http.pending() > 0; ++i) {
+    http.pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(answers.size(), 6u);
+  for (const auto& [path, answer] : answers) EXPECT_TRUE(answer.first) << path;
+
+  // The player's id (the family answer is the same document) and a relative, all digit strings.
+  const nlohmann::json& me = answers["me?"].second;
+  EXPECT_EQ(social::graphId(me["id"]), "100000000000042");
+  ASSERT_EQ(me["family"]["data"].size(), 1u);
+  EXPECT_TRUE(social::graphId(me["family"]["data"][0]["id"]));
+  // No publishing granted: the game asks for it.
+  const nlohmann::json& granted = answers["/me/permissions"].second["data"][0];
+  EXPECT_NE(granted.value("publish_actions", 0), 1);
+  EXPECT_NE(granted.value("publish_stream", 0), 1);
+
+  // Friends: ids of digits, each once; the playing ones are the score list's; their pictures are
+  // the demo services' own PNG files.
+  const nlohmann::json& friends = answers["/me/friends?"].second["data"];
+  std::unordered_set<std::string> ids;
+  std::set<std::string> pictures;
+  for (const nlohmann::json& f : friends) {
+    const auto id = social::graphId(f["id"]);
+    ASSERT_TRUE(id) << f.dump();
+    EXPECT_TRUE(ids.insert(*id).second) << *id;
+    if (!f["picture"]["data"]["is_silhouette"].get<bool>()) pictures.insert(f["picture"]["data"]["url"]);
+  }
+  EXPECT_GE(friends.size(), 3u + 18u) << "three playing friends and three pages of invitable ones";
+  const nlohmann::json& scores = answers["/100000000000555/scores"].second["data"];
+  ASSERT_EQ(scores.size(), 3u);
+  for (const nlohmann::json& s : scores) EXPECT_TRUE(ids.count(s["user"]["id"].get<std::string>()));
+  EXPECT_EQ(ids.count(me["family"]["data"][0]["id"].get<std::string>()), 1u);
+  ASSERT_FALSE(pictures.empty());
+  for (const std::string& url : pictures) {
+    ASSERT_TRUE(url.starts_with(demo.base + "/avatars/")) << url;
+    const HttpResponse picture = http.getBlocking(url, 5);
+    EXPECT_EQ(picture.code, 200) << url;
+    EXPECT_TRUE(picture.body.starts_with("\x89PNG")) << url;
+  }
+  EXPECT_EQ(http.getBlocking(demo.base + "/avatars/../graph_me.json", 5).code, 404);
+
+  const auto user =
+      shop::socialUserReportRequest(demo.base, {"piktoterra", "en", "100000000000042", "android"});
+  const auto invite =
+      shop::inviteReportRequest(demo.base, {"piktoterra", "en", "100000000000301", "100000000000042", "ios"});
+  ASSERT_TRUE(user && invite);
+  EXPECT_EQ(http.sendBlocking(*user).code, 200);
+  EXPECT_EQ(http.sendBlocking(*invite).code, 200);
+
+  const std::lock_guard<std::mutex> lock(demo.mutex);
+  for (const std::string& line : demo.lines) EXPECT_EQ(line.find("SANDBOXTOKEN"), std::string::npos) << line;
+  EXPECT_NE(
+      std::find(demo.lines.begin(), demo.lines.end(), "POST /me/scores 200 body: access_token=***&score=27"),
+      demo.lines.end());
 }
 
 TEST(DemoServices, RefusesAFixtureOutsideItsFolder) {

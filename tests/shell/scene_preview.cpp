@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   CurlHttpClient http;
   DesktopDevice desktop(settings);
   LoggingAnalytics analytics;
-  HostServices hostServices = chooseHostServices(settings, storage, desktop);
+  HostServices hostServices = chooseHostServices(settings, storage, http, desktop);
   Game game(hostServices.services(storage, http, desktop, settings, analytics));
   PreviewHost host(game, level);
   runStartup(game, host);

@@ -47,6 +47,7 @@ class FacebookHelperTest : public testing::Test {
     helper().dialogs = &dialogs;
     MainScene& s = f.openWith(level, std::move(hooks));
     f.game().gameData.setFacebookIDSent(true);
+    f.game().settleOsBrand("android");  // the report names the brand the game settled on
     f.tg.analytics.events.clear();
     return s;
   }
@@ -100,7 +101,7 @@ class FacebookHelperTest : public testing::Test {
   // The trail report's query as it must go out for this trail.
   std::string reportUrl(const std::string& trail) const {
     const Game& g = *f.tg.game;
-    const std::string line = ErrorReportLog({"Linux", "1.0.0", trail, "Facebook log", "0", "en",
+    const std::string line = ErrorReportLog({"android", "1.0.0", trail, "Facebook log", "0", "en",
                                              std::to_string(g.gameData.getCurrentLevel() / 20), "Facebook"});
     return std::string(kReports) + urlencode::table({{"log", line}});
   }

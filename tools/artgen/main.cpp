@@ -62,6 +62,7 @@ void generate(const std::vector<FontEntry>& fontMap, const std::string& source, 
   jobs.push_back(std::async(std::launch::async, [&] {
     FontBook fonts(fontMap);
     writeDemoPromoIcons(fonts, out);
+    writeDemoAvatars(fonts, out);
   }));
   jobs.push_back(std::async(std::launch::async, [&] { writeTypeBackgrounds(out); }));
   auto demo = std::async(std::launch::async, [&] {

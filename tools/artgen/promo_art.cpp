@@ -21,17 +21,24 @@ constexpr PromoIcon kIcons[] = {
     {"piktosport", 0x26BD, 0x9EDC74, 0x3E9A2E},  {"piktomusic", 0x1F3B5, 0xFFE27A, 0xE3A51C},
 };
 
+// The demo friends' pictures: a face on a tile of its own colour.
+constexpr PromoIcon kAvatars[] = {
+    {"1", 0x1F600, 0x8FD3F4, 0x3D8FD1}, {"2", 0x1F642, 0xF7B2C4, 0xD9577B},
+    {"3", 0x1F60E, 0xB8E28D, 0x5BA33B}, {"4", 0x1F913, 0xFFD98A, 0xE39A2A},
+    {"5", 0x1F607, 0xC7B3F2, 0x7A52C9}, {"6", 0x1F929, 0x9EE6DA, 0x2FA38F},
+    {"7", 0x1F609, 0xF9C29B, 0xD66B32}, {"8", 0x1F917, 0xA9C1F7, 0x4B6FCF},
+};
+
 constexpr int kSide = 100;
 
-}  // namespace
-
-int writeDemoPromoIcons(FontBook& fonts, const std::string& outDir) {
-  const std::string dir = outDir + "/demo/promo_icons";
+// Writes each tile as dir/<name>.png; the number written.
+int writeEmojiTiles(FontBook& fonts, const std::string& dir, const PromoIcon* tiles, std::size_t count) {
   std::filesystem::create_directories(dir);
   int written = 0;
-  for (const PromoIcon& icon : kIcons) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const PromoIcon& icon = tiles[i];
     Surface glyph = fonts.emoji(icon.emoji);
-    if (!glyph) throw std::runtime_error(std::string("emoji font lacks the icon of ") + icon.name);
+    if (!glyph) throw std::runtime_error(std::string("emoji font lacks the picture of ") + icon.name);
     Surface s = newSurface(kSide, kSide);
     Context c = newContext(s);
     cairo_t* cr = c.get();
@@ -52,6 +59,16 @@ int writeDemoPromoIcons(FontBook& fonts, const std::string& outDir) {
     ++written;
   }
   return written;
+}
+
+}  // namespace
+
+int writeDemoPromoIcons(FontBook& fonts, const std::string& outDir) {
+  return writeEmojiTiles(fonts, outDir + "/demo/promo_icons", kIcons, std::size(kIcons));
+}
+
+int writeDemoAvatars(FontBook& fonts, const std::string& outDir) {
+  return writeEmojiTiles(fonts, outDir + "/demo/avatars", kAvatars, std::size(kAvatars));
 }
 
 }  // namespace pikto::art

@@ -131,7 +131,7 @@ struct DemoServices::Impl {
     }
     std::string line =
         request.method + " " + withoutTokens(request.target) + " " + std::to_string(response.status);
-    if (!request.body.empty()) line += " body: " + request.body;
+    if (!request.body.empty()) line += " body: " + withoutTokens(request.body);
     const std::lock_guard<std::mutex> lock(logMutex);
     logLine(line);
   }

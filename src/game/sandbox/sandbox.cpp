@@ -5,6 +5,7 @@
 
 #include "game/sandbox/sandbox_ads.h"
 #include "game/sandbox/sandbox_compose.h"
+#include "game/sandbox/sandbox_facebook.h"
 #include "game/sandbox/sandbox_remote_push.h"
 #include "game/sandbox/sandbox_store.h"
 #include "game/sandbox/sandbox_web_view.h"
@@ -56,7 +57,7 @@ void switchAllOn(Settings& settings) {
   for (SandboxService service : kSandboxServices) settings.set(settingKey(service), "true");
 }
 
-StandIns standIns(const Settings& settings, FileStorage& storage) {
+StandIns standIns(const Settings& settings, FileStorage& storage, HttpClient& http) {
   StandIns s;
   // Remote push in the host's shape, with the developer's help push.
   s.push = [&settings, &storage](Platform host, StandInLayer&) -> std::unique_ptr<RemotePush> {
@@ -66,6 +67,10 @@ StandIns standIns(const Settings& settings, FileStorage& storage) {
   };
   s.store = [&settings](Platform host, StandInLayer& layer) {
     return makeSandboxStore(host, layer, settings);
+  };
+  // The Facebook SDK on either host, its Graph on the demo services.
+  s.facebook = [&settings, &storage, &http](Platform, StandInLayer& layer) {
+    return makeSandboxFacebook(layer, storage, http, settings);
   };
   s.ads = [](Platform, StandInLayer& layer) -> std::unique_ptr<AdNetworks> {
     return std::make_unique<SandboxAdNetworks>(layer);

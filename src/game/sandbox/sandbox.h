@@ -16,6 +16,7 @@ namespace pikto {
 class AdNetworks;
 class FileStorage;
 class FacebookSdk;
+class HttpClient;
 class RemotePush;
 class Settings;
 class SmsComposer;
@@ -68,8 +69,8 @@ struct StandIns {
   Maker<RemotePush> push;
 };
 
-// This build's stand-ins; a maker may read the run's settings and keep files in its storage
-// (both outlive the choice).
-StandIns standIns(const Settings& settings, FileStorage& storage);
+// This build's stand-ins; a maker may read the run's settings, keep files in its storage and send
+// requests over its HTTP client (all three outlive the choice).
+StandIns standIns(const Settings& settings, FileStorage& storage, HttpClient& http);
 
 }  // namespace pikto::sandbox

@@ -36,7 +36,11 @@ SheetCard::SheetCard(Engine& engine, Layer& layer, double cardHeight) {
   group = layer.newGroup();
   veil = group->newRect(vw, vh, kVeil);
   veil->setPos(0, 0);
-  veil->addTouchListener([](const TouchEvent&) { return true; });  // nothing beneath gets a touch
+  // Nothing beneath gets a touch.
+  veil->addTouchListener([outside = outsideTap_](const TouchEvent& e) {
+    if (e.phase == TouchPhase::Up && *outside) (*outside)();
+    return true;
+  });
   card = group->newRect(cardWidth, cardHeight, kCard);
   card->setPos(kMargin, top);
   card->addTouchListener([](const TouchEvent&) { return true; });

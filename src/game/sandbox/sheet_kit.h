@@ -38,6 +38,10 @@ class SheetCard {
   // on it.
   std::shared_ptr<FilledRect> button(const char* label, bool primary, std::function<void()> onTap);
 
+  // `onTap` runs when a finger goes up on the veil outside the card (by default such a tap does
+  // nothing but stop).
+  void onOutsideTap(std::function<void()> onTap) { *outsideTap_ = std::move(onTap); }
+
   void hide();
   bool shown() const;
 
@@ -46,6 +50,9 @@ class SheetCard {
   double top = 0;    // the card's top edge in view points
   double inner = 0;  // the card's inside width
   double centre = 0;
+
+ private:
+  std::shared_ptr<std::function<void()>> outsideTap_ = std::make_shared<std::function<void()>>();
 };
 
 }  // namespace pikto::sandbox

@@ -310,7 +310,7 @@ void FacebookHelper::SendReportToGoogleDoc() {
   send("Post scores: send Report To Google Doc");
   const Device& device = game_.services.device;
   const std::string line = ErrorReportLog(
-      {orUnknown(device.osName()), orUnknown(device.appVersion()), trace_, "Facebook log", "0",
+      {orUnknown(game_.osBrand()), orUnknown(device.appVersion()), trace_, "Facebook log", "0",
        game_.localization.curLanguage, std::to_string(game_.gameData.getCurrentLevel() / 20), "Facebook"});
   const bool android = device.platform() == Platform::Android;
   // The endpoint holds an access token: it is never logged.

@@ -20,6 +20,8 @@ class Settings;
 // Settings key of the developer's game type: "4x1" or "scratch" plays that type on its demo
 // content; anything else (empty in play) is "pikto".
 inline constexpr const char* kGameTypeKey = "developer.game_type";
+// Settings key of the Graph address the sandbox's Facebook stand-in talks to.
+inline constexpr const char* kFacebookGraphUrlKey = "facebook.graph_url";
 
 // The integrity constants of the progress file: the hash salt and the scrambler's key offset
 // and shift range. Settings, never source constants.
@@ -123,6 +125,9 @@ struct Config {
 
   // Social-network ids.
   std::string FACEBOOK_APP;
+  // The Graph address a Facebook SDK stand-in talks to ("facebook.graph_url"); empty: its Graph
+  // requests fail.
+  std::string FACEBOOK_GRAPH_URL;
   std::string VK_APP;
   std::string VK_AUTH_URL;      // VK's authorisation service
   std::string VK_API_URL;       // VK's API host; its "/blank.html" ends the login
