@@ -133,19 +133,25 @@ int main() {
   run(0.5);
 
   // Drags down the whole list and back, each followed by its fling, frame by frame.
-  std::vector<double> scrolling;
+  std::vector<double> scrolling, moving;  // moving: the frames in which the rows moved
   shell::ScrollView& list = *friends.list;
   const Point window = list.toWorld({160, 150});
+  auto scrollFrame = [&] {
+    const double before = list.scrollContainer().y();
+    const double ms = frame();
+    scrolling.push_back(ms);
+    if (list.scrollContainer().y() != before) moving.push_back(ms);
+  };
   for (int sweep = 0; sweep < 12; ++sweep) {
     const double direction = sweep % 2 == 0 ? -1 : 1;
     engine.dispatchTouch({TouchPhase::Down, 0, window.x, window.y});
-    scrolling.push_back(frame());
+    scrollFrame();
     for (int step = 1; step <= 12; ++step) {
       engine.dispatchTouch({TouchPhase::Move, 0, window.x, window.y + direction * 18 * step});
-      scrolling.push_back(frame());
+      scrollFrame();
     }
     engine.dispatchTouch({TouchPhase::Up, 0, window.x, window.y + direction * 18 * 12});
-    for (int i = 0; i < 120; ++i) scrolling.push_back(frame());
+    for (int i = 0; i < 120; ++i) scrollFrame();
   }
 
   std::printf(
@@ -155,6 +161,8 @@ int main() {
               worst(pages), pages.size(), friends.GetOldFriendsNumber() + friends.GetNewFriendsNumber());
   std::printf("frame CPU while the list scrolls: median %.3f ms, worst %.3f ms (%zu frames)\n",
               median(scrolling), worst(scrolling), scrolling.size());
+  std::printf("of them the frames in which the rows moved: median %.3f ms, worst %.3f ms (%zu frames)\n",
+              median(moving), worst(moving), moving.size());
   dropScene(game);
   game.levelFlow.reset();
   std::filesystem::remove_all(dir);

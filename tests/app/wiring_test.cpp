@@ -18,6 +18,7 @@
 #include "game/sandbox/sandbox.h"
 #include "game/screenshots/screenshot_mode.h"
 #include "game/shell/main_scene.h"
+#include "game/shell/scene_board_host.h"
 #include "platform/analytics.h"
 #include "support/fixtures.h"
 
@@ -98,7 +99,9 @@ std::vector<Seam> seamsOf(DesktopRun& run) {
   forEachHook(scene.hooks, [&seam](const char* name, const auto& hook) {
     seam(std::string("SceneHooks::") + name, static_cast<bool>(hook));
   });
-  seam("scene board", scene.board != nullptr && scene.boardHost != nullptr);
+  // The board on the scene as its host (BoardHost has no default body to fall back on).
+  seam("scene board", scene.board && scene.boardHost &&
+                          &scene.board->host == static_cast<board::BoardHost*>(scene.boardHost.get()));
   const auto* walk = scene.hooks.GoThroughAllLevels.target<void (*)()>();
   seam("SceneHooks::GoThroughAllLevels is noScreenshotWalk", walk && *walk == &screenshots::noScreenshotWalk);
   seam("tutorial at level 1", g.tutorial != nullptr);

@@ -118,5 +118,37 @@ TEST(OpacityMap, SurfacesOfOtherFormatsGiveTheSameMap) {
   SDL_FreeSurface(argb);
 }
 
+// A changed area marked anew gives the map of the changed picture: the blocks it touches, with
+// their pixels outside it, in maps of 4 and of 8 pixel blocks, on a picture whose last blocks are
+// cut short.
+TEST(OpacityMap, AnUpdatedAreaMarksTheBlocksItTouchesAnew) {
+  constexpr int kWidth = 21, kHeight = 13;
+  struct Case {
+    SDL_Rect area;
+    Uint32 alpha;
+  };
+  const Case cases[] = {
+      {{5, 5, 3, 3}, 0},  {{5, 5, 3, 3}, 128}, {{0, 0, kWidth, kHeight}, 0},
+      {{16, 8, 5, 5}, 0}, {{9, 0, 1, 13}, 0},  {{3, 3, 10, 2}, 255},
+  };
+  for (const int block : {4, 8}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "block " << block << ", area " << c.area.x << "," << c.area.y << " "
+                                      << c.area.w << "x" << c.area.h << " alpha " << c.alpha);
+      // Opaque, with a clear column at x = 12 (an area at 3..12 leaves it as it was).
+      std::vector<Uint32> pixels(kWidth * kHeight, 0xff336699u);
+      for (int y = 0; y < kHeight; ++y) pixels[static_cast<std::size_t>(y) * kWidth + 12] = 0x00336699u;
+      OpacityMap map = OpacityMap::ofArgb(pixels.data(), kWidth, kHeight, kWidth * 4, block);
+      for (int y = c.area.y; y < c.area.y + c.area.h; ++y)
+        for (int x = c.area.x; x < c.area.x + c.area.w; ++x)
+          pixels[static_cast<std::size_t>(y) * kWidth + x] = c.alpha << 24 | 0x336699u;
+      map.update(pixels.data(), kWidth * 4, c.area);
+      const OpacityMap fresh = OpacityMap::ofArgb(pixels.data(), kWidth, kHeight, kWidth * 4, block);
+      const SDL_Rect whole{0, 0, kWidth, kHeight};
+      EXPECT_EQ(describe(map.split(whole)), describe(fresh.split(whole)));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pikto

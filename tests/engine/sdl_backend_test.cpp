@@ -125,6 +125,52 @@ TEST(SdlBackend, DecodedPixelsAndAStreamingTextureDrawnAsUpdated) {
   EXPECT_EQ(after.at(5, 5), (Rgba{255, 0, 0, 255}));
 }
 
+// Drawn at its own size over a blue backdrop, a streaming texture shows what each update made of
+// it, frame after frame: where it was opaque before, it no longer hides the backdrop once cleared.
+TEST(SdlBackend, AStreamingTextureAtItsOwnSizeShowsEachUpdate) {
+  SdlBackend backend({.size = {320, 480}, .window = false, .software = true});  // a point is a pixel
+  ASSERT_TRUE(backend.ok());
+  SilentSoundPlayer sound;
+  test::TempDir dir;
+  Engine engine(backend, sound, {.resourceRoot = dir.path()});
+  Layer& layer = engine.scene().newLayer();
+  auto backdrop = layer.newRect(64, 64, {0, 0, 1, 1});
+  backdrop->setPos(0, 0);
+  auto texture = backend.createStreamingTexture(64, 64);
+  ASSERT_TRUE(texture);
+  auto shown = layer.make<Image>(texture, Size{64, 64});
+  shown->setPos(0, 0);
+  const Rgba blue{0, 0, 255, 255}, red{255, 0, 0, 255};
+  const std::vector<std::uint32_t> allRed(64 * 64, 0xFFFF0000u), clear(9, 0u), halfRed(9, 0x80FF0000u);
+  struct Step {
+    const char* what;
+    PixelRect area;
+    const std::uint32_t* pixels;
+    Rgba inArea, besideIt, farOff;  // the frame at (22, 22), (17, 17) and (50, 50)
+  };
+  const Step steps[] = {
+      {"all red", {0, 0, 64, 64}, allRed.data(), red, red, red},
+      {"a corner of a block cleared", {21, 21, 3, 3}, clear.data(), blue, red, red},
+      {"half red there", {21, 21, 3, 3}, halfRed.data(), {128, 0, 127, 255}, red, red},
+      {"all red again", {0, 0, 64, 64}, allRed.data(), red, red, red},
+  };
+  auto near = [](Rgba a, Rgba b) {  // the blend rounds either way
+    return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1 && a.a == b.a;
+  };
+  const std::string shot = dir.file("frame.png");
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    backend.updateTexture(*texture, step.area, step.pixels, step.area.width);
+    for (int frame = 0; frame < 3; ++frame) {
+      ASSERT_TRUE(engine.writeFramePng(shot));
+      const test::Picture f = readPng(shot);
+      EXPECT_TRUE(near(f.at(22, 22), step.inArea)) << "frame " << frame;
+      EXPECT_EQ(f.at(17, 17), step.besideIt) << "frame " << frame;
+      EXPECT_EQ(f.at(50, 50), step.farOff) << "frame " << frame;
+    }
+  }
+}
+
 TEST(SdlBackend, SmokeFrameWithImageLatinAndThaiTextAndRectangle) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
   test::TempDir dir;

@@ -8,16 +8,16 @@ namespace {
 
 // Marks each block from the alpha byte of its pixels: `alphaAt(row, x)` for a row pointer.
 template <typename AlphaAt>
-void scan(std::vector<Coverage>& blocks, int blocksX, const Uint8* pixels, int width, int height, int pitch,
-          AlphaAt alphaAt) {
+void scan(std::vector<Coverage>& blocks, int blocksX, int block, const Uint8* pixels, int width, int height,
+          int pitch, AlphaAt alphaAt) {
   constexpr std::uint8_t kSawClear = 1, kSawOpaque = 2, kSawPartial = 4;
   std::vector<std::uint8_t> seen(blocks.size(), 0);
   for (int y = 0; y < height; ++y) {
     const Uint8* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-    std::uint8_t* line = seen.data() + static_cast<std::size_t>(y / OpacityMap::kBlock) * blocksX;
+    std::uint8_t* line = seen.data() + static_cast<std::size_t>(y / block) * blocksX;
     for (int x = 0; x < width; ++x) {
       const Uint8 a = alphaAt(row, x);
-      line[x / OpacityMap::kBlock] |= a == 0 ? kSawClear : a == 255 ? kSawOpaque : kSawPartial;
+      line[x / block] |= a == 0 ? kSawClear : a == 255 ? kSawOpaque : kSawPartial;
     }
   }
   for (std::size_t i = 0; i < blocks.size(); ++i)
@@ -26,21 +26,43 @@ void scan(std::vector<Coverage>& blocks, int blocksX, const Uint8* pixels, int w
                                         : Coverage::Mixed;
 }
 
+Uint8 argbAlpha(const Uint8* row, int x) {
+  Uint32 p;
+  SDL_memcpy(&p, row + 4 * x, 4);
+  return static_cast<Uint8>(p >> 24);
+}
+
 }  // namespace
 
-OpacityMap OpacityMap::ofArgb(const void* pixels, int width, int height, int pitch) {
+OpacityMap OpacityMap::ofArgb(const void* pixels, int width, int height, int pitch, int block) {
   OpacityMap map;
-  if (width <= 0 || height <= 0) return map;
-  map.blocksX_ = (width + kBlock - 1) / kBlock;
-  map.blocksY_ = (height + kBlock - 1) / kBlock;
+  if (width <= 0 || height <= 0 || block <= 0) return map;
+  map.block_ = block;
+  map.width_ = width;
+  map.height_ = height;
+  map.blocksX_ = (width + block - 1) / block;
+  map.blocksY_ = (height + block - 1) / block;
   map.blocks_.assign(static_cast<std::size_t>(map.blocksX_) * map.blocksY_, Coverage::Mixed);
-  scan(map.blocks_, map.blocksX_, static_cast<const Uint8*>(pixels), width, height, pitch,
-       [](const Uint8* row, int x) {
-         Uint32 p;
-         SDL_memcpy(&p, row + 4 * x, 4);
-         return static_cast<Uint8>(p >> 24);
-       });
+  scan(map.blocks_, map.blocksX_, map.block_, static_cast<const Uint8*>(pixels), width, height, pitch,
+       argbAlpha);
   return map;
+}
+
+void OpacityMap::update(const void* pixels, int pitch, const SDL_Rect& area) {
+  if (blocks_.empty()) return;
+  const int bx0 = std::max(0, area.x / block_), by0 = std::max(0, area.y / block_);
+  const int bx1 = std::min(blocksX_, (area.x + area.w + block_ - 1) / block_);
+  const int by1 = std::min(blocksY_, (area.y + area.h + block_ - 1) / block_);
+  if (area.w <= 0 || area.h <= 0 || bx0 >= bx1 || by0 >= by1) return;
+  // The blocks' pixels as a picture of their own, scanned into a map of those blocks.
+  const int x0 = bx0 * block_, y0 = by0 * block_;
+  const int w = std::min(width_, bx1 * block_) - x0, h = std::min(height_, by1 * block_) - y0;
+  const auto* origin = static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y0) * pitch + 4 * x0;
+  std::vector<Coverage> part(static_cast<std::size_t>(bx1 - bx0) * (by1 - by0));
+  scan(part, bx1 - bx0, block_, origin, w, h, pitch, argbAlpha);
+  for (int by = by0; by < by1; ++by)
+    std::copy_n(part.begin() + static_cast<std::ptrdiff_t>(by - by0) * (bx1 - bx0), bx1 - bx0,
+                blocks_.begin() + static_cast<std::ptrdiff_t>(by) * blocksX_ + bx0);
 }
 
 OpacityMap OpacityMap::of(SDL_Surface* surface) {
@@ -49,12 +71,14 @@ OpacityMap OpacityMap::of(SDL_Surface* surface) {
   const SDL_PixelFormat* f = surface->format;
   if (f->BytesPerPixel == 4 && f->Amask == (0xffu << f->Ashift) && f->Ashift % 8 == 0 &&
       !SDL_MUSTLOCK(surface)) {
+    map.width_ = surface->w;
+    map.height_ = surface->h;
     map.blocksX_ = (surface->w + kBlock - 1) / kBlock;
     map.blocksY_ = (surface->h + kBlock - 1) / kBlock;
     map.blocks_.assign(static_cast<std::size_t>(map.blocksX_) * map.blocksY_, Coverage::Mixed);
     const int shift = f->Ashift;
-    scan(map.blocks_, map.blocksX_, static_cast<const Uint8*>(surface->pixels), surface->w, surface->h,
-         surface->pitch, [shift](const Uint8* row, int x) {
+    scan(map.blocks_, map.blocksX_, map.block_, static_cast<const Uint8*>(surface->pixels), surface->w,
+         surface->h, surface->pitch, [shift](const Uint8* row, int x) {
            Uint32 p;
            SDL_memcpy(&p, row + 4 * x, 4);
            return static_cast<Uint8>(p >> shift);
@@ -62,6 +86,8 @@ OpacityMap OpacityMap::of(SDL_Surface* surface) {
     return map;
   }
   if (f->Amask == 0 && !f->palette && !SDL_HasColorKey(surface)) {
+    map.width_ = surface->w;
+    map.height_ = surface->h;
     map.blocksX_ = (surface->w + kBlock - 1) / kBlock;
     map.blocksY_ = (surface->h + kBlock - 1) / kBlock;
     map.blocks_.assign(static_cast<std::size_t>(map.blocksX_) * map.blocksY_, Coverage::Opaque);
@@ -82,16 +108,18 @@ Coverage OpacityMap::at(int bx, int by) const {
 OpacityMap OpacityMap::scaled(const SDL_Rect& part, int width, int height) const {
   OpacityMap out;
   if (blocks_.empty() || width <= 0 || height <= 0 || part.w <= 0 || part.h <= 0) return out;
+  out.width_ = width;
+  out.height_ = height;
   out.blocksX_ = (width + kBlock - 1) / kBlock;
   out.blocksY_ = (height + kBlock - 1) / kBlock;
   out.blocks_.resize(static_cast<std::size_t>(out.blocksX_) * out.blocksY_);
   // The source pixels a run of target pixels [t0, t1) samples, one more on each side for the
   // scaler's rounding, kept inside the part: [first, last].
-  auto sources = [](int t0, int t1, int from, int size, int target) {
+  auto sources = [this](int t0, int t1, int from, int size, int target) {
     const auto scale = [&](int t) { return static_cast<int>(static_cast<long long>(t) * size / target); };
     const int first = std::max(from, from + scale(t0) - 1);
     const int last = std::min(from + size - 1, from + scale(t1) + 1);
-    return std::pair{first / kBlock, last / kBlock};
+    return std::pair{first / block_, last / block_};
   };
   for (int by = 0; by < out.blocksY_; ++by) {
     const auto [sy0, sy1] = sources(by * kBlock, std::min(height, (by + 1) * kBlock), part.y, part.h, height);
@@ -109,8 +137,8 @@ OpacityMap OpacityMap::scaled(const SDL_Rect& part, int width, int height) const
 
 bool OpacityMap::opaque(const SDL_Rect& part) const {
   if (blocks_.empty() || part.w <= 0 || part.h <= 0) return false;
-  for (int by = part.y / kBlock; by <= (part.y + part.h - 1) / kBlock; ++by)
-    for (int bx = part.x / kBlock; bx <= (part.x + part.w - 1) / kBlock; ++bx)
+  for (int by = part.y / block_; by <= (part.y + part.h - 1) / block_; ++by)
+    for (int bx = part.x / block_; bx <= (part.x + part.w - 1) / block_; ++bx)
       if (at(bx, by) != Coverage::Opaque) return false;
   return true;
 }
@@ -127,13 +155,13 @@ std::vector<CoverageRect> OpacityMap::split(const SDL_Rect& part) const {
   std::vector<Run> previous;
   std::vector<std::size_t> open;  // out[] entries the previous band's runs became
   const int right = part.x + part.w, bottom = part.y + part.h;
-  const int bx0 = part.x / kBlock, bx1 = (right - 1) / kBlock;
-  for (int by = part.y / kBlock; by * kBlock < bottom; ++by) {
-    const int y0 = std::max(part.y, by * kBlock), y1 = std::min(bottom, (by + 1) * kBlock);
+  const int bx0 = part.x / block_, bx1 = (right - 1) / block_;
+  for (int by = part.y / block_; by * block_ < bottom; ++by) {
+    const int y0 = std::max(part.y, by * block_), y1 = std::min(bottom, (by + 1) * block_);
     std::vector<Run> runs;
     for (int bx = bx0; bx <= bx1; ++bx) {
       const Coverage kind = at(bx, by);
-      const int x0 = std::max(part.x, bx * kBlock), x1 = std::min(right, (bx + 1) * kBlock);
+      const int x0 = std::max(part.x, bx * block_), x1 = std::min(right, (bx + 1) * block_);
       if (!runs.empty() && runs.back().kind == kind) {
         runs.back().x1 = x1;
       } else {

@@ -30,8 +30,11 @@ class OpacityMap {
   // From the alpha of each pixel: read in place from a 32-bit surface with an alpha channel, a
   // surface without one is opaque, any other is converted first.
   static OpacityMap of(SDL_Surface* surface);
-  // From ARGB8888 pixels (`pitch` in bytes).
-  static OpacityMap ofArgb(const void* pixels, int width, int height, int pitch);
+  // From ARGB8888 pixels (`pitch` in bytes), in blocks of `block` x `block` pixels.
+  static OpacityMap ofArgb(const void* pixels, int width, int height, int pitch, int block = kBlock);
+  // Marks anew the blocks `area` touches, from the whole picture's ARGB8888 pixels (those around
+  // `area` in its blocks included); the picture keeps the size the map was made for.
+  void update(const void* pixels, int pitch, const SDL_Rect& area);
 
   bool empty() const { return blocks_.empty(); }
   // The block at (bx, by); blocks outside the picture count as mixed.
@@ -49,6 +52,8 @@ class OpacityMap {
   std::vector<CoverageRect> split(const SDL_Rect& part) const;
 
  private:
+  int block_ = kBlock;
+  int width_ = 0, height_ = 0;
   int blocksX_ = 0, blocksY_ = 0;
   std::vector<Coverage> blocks_;
 };

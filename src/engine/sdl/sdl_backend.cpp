@@ -15,6 +15,10 @@ namespace pikto {
 
 namespace {
 
+// The opacity blocks of a streaming texture: larger than a picture's, so that a texture changed
+// in strokes splits into fewer rectangles (each a call of the renderer).
+constexpr int kStreamedBlock = 8;
+
 std::string sdlError(const std::string& what) {
   return what + ": " + SDL_GetError();
 }
@@ -338,6 +342,10 @@ std::shared_ptr<Texture> SdlBackend::createStreamingTexture(int width, int heigh
   auto out = std::make_shared<SdlTexture>(texture, width, height, nextTextureId_++);
   const std::vector<std::uint32_t> clear(static_cast<std::size_t>(width) * height, 0);
   SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4);
+  if (softwareRenderer_) {
+    out->streamed() = clear;
+    out->setOpacity(OpacityMap::ofArgb(clear.data(), width, height, width * 4, kStreamedBlock));
+  }
   return out;
 }
 
@@ -346,10 +354,21 @@ void SdlBackend::updateTexture(Texture& texture, const PixelRect& rect, const st
   auto& t = static_cast<SdlTexture&>(texture);
   const SDL_Rect area{rect.x, rect.y, rect.width, rect.height};
   if (SDL_UpdateTexture(t.get(), &area, argb, pitch * 4) != 0) log::error(sdlError("texture update failed"));
-  t.setOpacity({});
+  std::vector<std::uint32_t>& pixels = t.streamed();
+  const int width = t.width();
+  if (!pixels.empty() && area.x >= 0 && area.y >= 0 && area.x + area.w <= width &&
+      area.y + area.h <= t.height()) {
+    for (int y = 0; y < area.h; ++y)
+      std::copy_n(argb + static_cast<std::ptrdiff_t>(y) * pitch, area.w,
+                  pixels.begin() + static_cast<std::ptrdiff_t>(area.y + y) * width + area.x);
+    t.updateOpacity(area);
+  } else {
+    t.setOpacity({});
+  }
   const uint64_t id = t.id();
   std::erase_if(splitParts_, [id](const auto& e) { return std::get<0>(e.first) == id; });
   std::erase_if(scaledCopies_, [id](const auto& e) { return std::get<0>(e.first) == id; });
+  std::erase_if(opaqueAreas_, [id](const auto& e) { return std::get<0>(e.first) == id; });
 }
 
 void SdlBackend::preloadImages(const std::vector<std::string>& files) {
@@ -796,7 +815,8 @@ void SdlBackend::drawSplit(const SdlTexture& texture, const SDL_Rect& part, cons
       if (r.opaque) opaquePixels += r.rect.w * r.rect.h;
     Uint32 format = 0;
     SDL_QueryTexture(texture.get(), &format, nullptr, nullptr, nullptr);
-    if (opaquePixels >= kSameFormatFrom && format != targetFormat_)
+    // A streaming texture changes from frame to frame: no copy of it is kept.
+    if (opaquePixels >= kSameFormatFrom && format != targetFormat_ && !texture.streaming())
       split.sameFormat = renderPart(texture, part, part.w, part.h, targetFormat_);
   }
   split.lastUse = frameCount_;

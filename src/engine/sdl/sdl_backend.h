@@ -66,10 +66,18 @@ class SdlTexture : public Texture {
   const OpacityMap& opacity() const { return opacity_; }
   void setOpacity(OpacityMap map) { opacity_ = std::move(map); }
 
+  // A streaming texture's pixels as last updated (ARGB8888, row after row), which its opacity
+  // map follows; empty for every other texture.
+  std::vector<std::uint32_t>& streamed() { return streamed_; }
+  bool streaming() const { return !streamed_.empty(); }
+  // The opacity map marked anew where `area` of the streamed pixels changed.
+  void updateOpacity(const SDL_Rect& area) { opacity_.update(streamed_.data(), width() * 4, area); }
+
  private:
   SDL_Texture* texture_;
   uint64_t id_;
   OpacityMap opacity_;
+  std::vector<std::uint32_t> streamed_;
 };
 
 class SdlBackend : public Backend {
@@ -87,8 +95,10 @@ class SdlBackend : public Backend {
   std::shared_ptr<Texture> loadImage(const std::string& path) override;
   void preloadImages(const std::vector<std::string>& files) override;
   std::optional<Pixels> decodeImage(const std::string& path) override;
-  // A streaming texture in ARGB8888; an update drops what the software renderer keeps of it
-  // (opacity map, split parts, scaled copies), so it is drawn blended as a whole.
+  // A streaming texture in ARGB8888. The software renderer keeps a copy of its pixels, so that an
+  // update marks anew only the blocks of its opacity map it touches (and drops the split parts
+  // and scaled copies made of it): it is drawn as any picture, opaque parts copied, clear ones
+  // left out.
   std::shared_ptr<Texture> createStreamingTexture(int width, int height) override;
   void updateTexture(Texture& texture, const PixelRect& rect, const std::uint32_t* argb, int pitch) override;
   RenderedText renderText(const TextRequest& request) override;
