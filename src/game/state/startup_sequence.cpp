@@ -32,6 +32,27 @@ std::string sizeText(PixelSize size) {
 
 }  // namespace
 
+std::string startAdRotation(Game& game) {
+  // Loading the ad rotator's module discards three draws of the shared generator; AdColony draws
+  // its zone as it is made.
+  for (int i = 0; i < 3; ++i) {
+    game.random.unit();
+  }
+  StartupGlobals& globals = game.startup;
+  globals.adProviders = buildAdProviders(globals.platformIds, game.config.ANDROID_BUILD_FOR);
+  std::string kinds;
+  for (const auto& [kind, settings] : globals.adProviders) {
+    kinds += (kinds.empty() ? "" : ",") + kind;
+  }
+  game.ads = std::make_unique<shop::Ads>(
+      shop::AdsContext{game.services.ads, game.random, game.services.http, game.services.device.platform()},
+      globals.adProviders, game.config.SERVICES_BASE_URL, "/app/" + game.config.TW_APP + "/");
+  game.interstitials.bind(*game.ads);
+  game.ads->cacheInterstitial();
+  game.ads->updateWeights();
+  return kinds;
+}
+
 StartupReport runStartup(Game& game, StartupHost& host) {
   StartupReport report;
   auto step = [&report](int number, const std::string& what) {
@@ -98,22 +119,7 @@ StartupReport runStartup(Game& game, StartupHost& host) {
   game.stateStartup.init();
   step(19, "gameData init");
 
-  // Loading the ad rotator's module discards three draws of the shared generator; AdColony draws
-  // its zone as it is made.
-  for (int i = 0; i < 3; ++i) {
-    game.random.unit();
-  }
-  globals.adProviders = buildAdProviders(globals.platformIds, game.config.ANDROID_BUILD_FOR);
-  std::string kinds;
-  for (const auto& [kind, settings] : globals.adProviders) {
-    kinds += (kinds.empty() ? "" : ",") + kind;
-  }
-  game.ads = std::make_unique<shop::Ads>(
-      shop::AdsContext{game.services.ads, game.random, game.services.http, game.services.device.platform()},
-      globals.adProviders, game.config.SERVICES_BASE_URL, "/app/" + game.config.TW_APP + "/");
-  game.interstitials.bind(*game.ads);
-  game.ads->cacheInterstitial();
-  game.ads->updateWeights();
+  const std::string kinds = startAdRotation(game);
   step(20, "Ads " + kinds + "; cacheInterstitial, updateWeights");
 
   host.openWindow(kWindowTitle, globals.windowSize);

@@ -48,4 +48,10 @@ struct StartupReport {
 
 StartupReport runStartup(Game& game, StartupHost& host);
 
+// Step 20: the ad rotator's module load (three draws of the shared generator discarded), then
+// game.ads made from the running platform's providers (game.startup.platformIds) and bound to
+// the interstitials seam, its cache round and its weights request. Answers the kinds made, in
+// order ("adcolony,chartboost,..."). Throws ConfigError as the rotator does.
+std::string startAdRotation(Game& game);
+
 }  // namespace pikto
