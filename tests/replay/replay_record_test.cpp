@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scripted_analytics.h"
+#include "platform/scripted_file_storage.h"
+
 namespace pikto {
 namespace {
 
@@ -98,6 +101,49 @@ TEST(ReplayRecordText, KeepsNoSecretSetting) {
       {"facebook.access_token", false},
   };
   for (const auto& c : cases) EXPECT_EQ(isRecordedSetting(c.key), c.kept) << c.key;
+}
+
+}  // namespace
+}  // namespace pikto
+
+namespace pikto {
+namespace {
+
+// The watch remembers each saved file as the run first found it and follows its changes, also
+// through renames and removals; files outside the document and cache folders are not saved files.
+TEST(ReplayWatchFiles, FirstFoundAndNow) {
+  ScriptedFileStorage disk;
+  ScriptedAnalytics events;
+  disk.put("docs/former", "old progress");
+  disk.put("docs/flag", "1");
+  disk.put("bundle/texts.json", "{}");
+  ReplayWatch watch(disk, events);
+  FileStorage& storage = watch.storage();
+  const std::string before = watch.digest();
+
+  EXPECT_TRUE(storage.exists("docs/flag"));
+  EXPECT_TRUE(storage.read("bundle/texts.json"));
+  EXPECT_TRUE(storage.write("docs/flag", "2"));
+  EXPECT_TRUE(storage.rename("docs/former", "docs/current"));
+  EXPECT_TRUE(storage.write("caches/pack", "levels"));
+  EXPECT_TRUE(storage.remove("caches/pack"));
+  EXPECT_FALSE(storage.read("docs/missing"));
+
+  const std::map<std::string, std::string> now = {{"documents/current", "old progress"},
+                                                  {"documents/flag", "2"}};
+  EXPECT_EQ(watch.files(), now);
+  std::map<std::string, std::string> first;
+  for (const auto& file : watch.startFiles()) first[file.name] = file.content;
+  const std::map<std::string, std::string> found = {{"documents/flag", "1"},
+                                                    {"documents/former", "old progress"}};
+  EXPECT_EQ(first, found);
+  EXPECT_NE(watch.digest(), before);
+
+  events.logEvent("ignored", {});  // not through the watch
+  const std::string files = watch.digest();
+  watch.analytics().logEvent("level complete", {{"level", "2"}});
+  EXPECT_NE(watch.digest(), files);
+  EXPECT_NE(watch.digest().find("events=1:"), std::string::npos) << watch.digest();
 }
 
 }  // namespace
