@@ -13,7 +13,7 @@
 #include "game/game.h"
 #include "game/sandbox/sandbox.h"
 #include "game/scene_wiring.h"
-#include "game/screenshots/screenshot_rules.h"
+#include "game/screenshots/screenshot_mode.h"
 #include "game/shell/main_scene.h"
 #include "platform/settings.h"
 
