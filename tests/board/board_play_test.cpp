@@ -196,7 +196,7 @@ TEST(BoardTaps, IgnoredTapsChangeNothing) {
 TEST(BoardTaps, TheTutorialTapLeavesTheIdleTimerAlone) {
   BoardHarness h("en", 2);
   h.buildAndOpen();
-  h.host.gameMode_ = "tutorial";
+  h.host.gameMode_ = GameMode::Tutorial;
   h.host.panelIn = true;  // the busy test answers false in the tutorial
   h.tap(h.homeKey("F"));
   EXPECT_TRUE(h.field().placed({0, 0}));

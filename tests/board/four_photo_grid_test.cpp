@@ -19,7 +19,7 @@ using nlohmann::json;
 
 struct Grid : BoardHarness {
   explicit Grid(const std::string& deviceClass = "iphone5", PixelSize screen = {640, 1136})
-      : BoardHarness("en", 2, screen, deviceClass, "4x1") {}
+      : BoardHarness("en", 2, screen, deviceClass, GameType::FourPics) {}
 
   FourPhotoGrid& grid() { return *board->myImages->grid(); }
 
@@ -81,16 +81,19 @@ TEST(FourPhotoGrid, CellsAndZoomPlacesByDeviceClass) {
     std::array<Point, 4> centres;
   };
   const Case cases[] = {
-      {{320, 568, "iphone5", "4x1"},
+      {{320, 568, "iphone5", GameType::FourPics},
        "piktoterra",
        {143, 123.5},
        {{{88, 108}, {232, 108}, {88, 232.5}, {232, 232.5}}}},
-      {{320, 568, "iphone5", "4x1"},
+      {{320, 568, "iphone5", GameType::FourPics},
        "4x1reel",
        {143, 123.5},
        {{{88, 126}, {232, 126}, {88, 250.5}, {232, 250.5}}}},
-      {{320, 480, "iphone4", "4x1"}, "4x1toon", {143, 97}, {{{88, 95}, {232, 95}, {88, 193}, {232, 193}}}},
-      {{360, 480, "ipad", "4x1"},
+      {{320, 480, "iphone4", GameType::FourPics},
+       "4x1toon",
+       {143, 97},
+       {{{88, 95}, {232, 95}, {88, 193}, {232, 193}}}},
+      {{360, 480, "ipad", GameType::FourPics},
        "piktoterra",
        {511 * 360.0 / 1536 + 1, 441 * 360.0 / 1536 + 1},
        {{{120.1171875, 95.5078125},
@@ -109,15 +112,15 @@ TEST(FourPhotoGrid, CellsAndZoomPlacesByDeviceClass) {
     }
   }
   // A zoomed photo fits view width - 20 by 0.62 view height, keeping its proportions.
-  const FourPhotoLayout tall = fourPhotoLayout({320, 568, "iphone5", "4x1"}, "piktoterra");
+  const FourPhotoLayout tall = fourPhotoLayout({320, 568, "iphone5", GameType::FourPics}, "piktoterra");
   const ZoomPlace wide = zoomPlace(tall, 320, 568, {160, 120});
   EXPECT_NEAR(wide.centre.x, 160, 1e-9);
   EXPECT_NEAR(wide.centre.y, 190.25, 1e-9);
   EXPECT_NEAR(wide.scale, 300.0 / 160, 1e-9);
   const ZoomPlace high = zoomPlace(tall, 320, 568, {120, 160});
   EXPECT_NEAR(high.scale, 568 * 0.62 / 160, 1e-9);
-  const ZoomPlace phone4 =
-      zoomPlace(fourPhotoLayout({320, 480, "iphone4", "4x1"}, "piktoterra"), 320, 480, {100, 100});
+  const ZoomPlace phone4 = zoomPlace(fourPhotoLayout({320, 480, "iphone4", GameType::FourPics}, "piktoterra"),
+                                     320, 480, {100, 100});
   EXPECT_NEAR(phone4.centre.y, 164, 1e-9);
   EXPECT_NEAR(phone4.scale, 297.6 / 100, 1e-9);
 }
@@ -318,7 +321,7 @@ TEST(FourPhotoGrid, PanelCallsChangeNothingAndARebuildLeavesOnlyTheNewGrid) {
 
 TEST(Images, AnUnknownGameTypeBuildsNothing) {
   BoardHarness h;
-  h.game().config.GAME_TYPE = "other";
+  h.game().config.GAME_TYPE = static_cast<GameType>(3);  // a type no setting gives
   const std::size_t before = h.te.layer().drawOrder().size();
   Images images(*h.board, 270);
   EXPECT_TRUE(images.images.empty());
@@ -355,8 +358,8 @@ TEST(FourPhotoGrid, TheGameBackgroundsLeaveTheCellsOpen) {
     std::string atlas, frame;
     BoardSpace space;
   };
-  const Class classes[] = {{"bg", "game_bg_iphone5.png", {320, 568, "iphone5", "4x1"}},
-                           {"bg4", "game_bg_iphone4.png", {320, 480, "iphone4", "4x1"}}};
+  const Class classes[] = {{"bg", "game_bg_iphone5.png", {320, 568, "iphone5", GameType::FourPics}},
+                           {"bg4", "game_bg_iphone4.png", {320, 480, "iphone4", GameType::FourPics}}};
   for (const Class& c : classes) {
     SCOPED_TRACE(c.atlas);
     const std::string base = "types/4x1/interface/" + c.atlas + "@2x";

@@ -11,7 +11,7 @@ namespace {
 
 struct Scratch : BoardHarness {
   explicit Scratch(const std::string& deviceClass = "iphone5", PixelSize screen = {640, 1136})
-      : BoardHarness("en", 2, screen, deviceClass, "scratch") {}
+      : BoardHarness("en", 2, screen, deviceClass, GameType::Scratch) {}
 
   ScratchPicture& picture() { return *board->myImages->scratch(); }
   ScratchMask& mask() { return picture().mask(); }
@@ -55,9 +55,9 @@ TEST(ScratchPicture, PictureAndBarByDeviceClass) {
     ScratchLayout layout;
   };
   const Case cases[] = {
-      {{320, 568, "iphone5", "scratch"}, {{160.5, 157}, {286, 218.5}, {160.5, 280.5}, {286, 27}}},
-      {{320, 480, "iphone4", "scratch"}, {{160.5, 125.5}, {286, 173}, {160.5, 228}, {286, 27}}},
-      {{360, 480, "ipad", "scratch"},
+      {{320, 568, "iphone5", GameType::Scratch}, {{160.5, 157}, {286, 218.5}, {160.5, 280.5}, {286, 27}}},
+      {{320, 480, "iphone4", GameType::Scratch}, {{160.5, 125.5}, {286, 173}, {160.5, 228}, {286, 27}}},
+      {{360, 480, "ipad", GameType::Scratch},
        {{771 * 360.0 / 1536, 582 * 360.0 / 1536},
         {1028 * 360.0 / 1536, 788 * 360.0 / 1536},
         {771 * 360.0 / 1536, 1024 * 360.0 / 1536},

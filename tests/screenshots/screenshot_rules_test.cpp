@@ -42,11 +42,11 @@ TEST(ScreenshotSwitch, LandsWhereStartUpReadsIt) {
 }
 
 TEST(ScreenshotPaths, ByMode) {
-  CaptureName name{"translators", "piktoterra", "en", "iphone5", "pikto", {"12", "40", "7"}, 3, 0};
+  CaptureName name{"translators", "piktoterra", "en", "iphone5", GameType::Pikto, {"12", "40", "7"}, 3, 0};
   EXPECT_EQ(capturePath(name), "../../../../screenshots/piktoterra/translators/en/12-40-7.png");
   name.mode = "facebook";
   EXPECT_EQ(capturePath(name), "../../../../screenshots/piktoterra/facebook/en/12-40-7.png");
-  name.gameType = "4x1";
+  name.gameType = GameType::FourPics;
   EXPECT_EQ(capturePath(name), "../../../../screenshots/piktoterra/facebook/en/3.png");
   name.mode = "appstore";
   name.device = "ipad";
@@ -56,7 +56,7 @@ TEST(ScreenshotPaths, ByMode) {
 
 TEST(ScreenshotPaths, PictureIdsFromContentNeverLeaveTheFolder) {
   for (const char* id : {"../../etc/x", "..", "a/b", "", "x y"}) {
-    CaptureName name{"translators", "piktoterra", "en", "iphone5", "pikto", {"12", id}, 1, 0};
+    CaptureName name{"translators", "piktoterra", "en", "iphone5", GameType::Pikto, {"12", id}, 1, 0};
     EXPECT_EQ(capturePath(name), std::nullopt) << id;
   }
 }

@@ -58,17 +58,17 @@ TEST(MoneyCountUp, OneCoinPerStepAndNoStepWithoutAward) {
 }
 
 TEST(LevelLabel, SmallFromTwoHundredAndNeverBack) {
-  const auto normal = levelLabelStyle(199, false, 320, "pikto", 30, 26);
+  const auto normal = levelLabelStyle(199, false, 320, GameType::Pikto, 30, 26);
   EXPECT_EQ(normal.fontSize, 30);
   EXPECT_DOUBLE_EQ(normal.centreY, 25);
   EXPECT_DOUBLE_EQ(normal.centreX, 159);
-  const auto small = levelLabelStyle(200, false, 320, "pikto", 30, 26);
+  const auto small = levelLabelStyle(200, false, 320, GameType::Pikto, 30, 26);
   EXPECT_EQ(small.fontSize, 26);
   EXPECT_DOUBLE_EQ(small.centreY, 23);
-  const auto after = levelLabelStyle(1, small.small, 360, "pikto", 30, 26);
+  const auto after = levelLabelStyle(1, small.small, 360, GameType::Pikto, 30, 26);
   EXPECT_EQ(after.fontSize, 26);
   EXPECT_TRUE(after.small);
-  EXPECT_DOUBLE_EQ(levelLabelStyle(250, false, 320, "4x1", 30, 26).centreY, 25);
+  EXPECT_DOUBLE_EQ(levelLabelStyle(250, false, 320, GameType::FourPics, 30, 26).centreY, 25);
 }
 
 TEST(StoreLinks, PerPlatformAndOsVersion) {

@@ -11,7 +11,7 @@ namespace {
 using test::SceneHarness;
 
 struct FourPics : SceneHarness {
-  explicit FourPics(PixelSize screen = {640, 1136}) : SceneHarness(screen, "4x1") {}
+  explicit FourPics(PixelSize screen = {640, 1136}) : SceneHarness(screen, GameType::FourPics) {}
   GameTutorial& t() { return *tutorial(); }
   board::FourPhotoGrid& pageGrid(PageState page) { return *t().blocks(page).at(0).images->grid(); }
   std::vector<std::string> photoFiles(board::FourPhotoGrid& grid) {

@@ -41,13 +41,13 @@ struct SceneHarness {
   std::function<void()> beforeScene;
 
   // Another game type plays its demo content with its own art first.
-  explicit SceneHarness(PixelSize screen = {640, 1136}, const std::string& gameType = "pikto") {
+  explicit SceneHarness(PixelSize screen = {640, 1136}, GameType gameType = GameType::Pikto) {
     log::setLevel(log::Level::Warning);
     engine = std::make_unique<TestEngine>(
         TestEngineOptions{.screen = screen, .firstResourceRoot = board::gameTypeArtRoot(gameType)});
     engine->sound().setCheckFiles(false);
-    if (gameType != "pikto") {
-      tg.settings.set(kGameTypeKey, gameType);
+    if (gameType != GameType::Pikto) {
+      tg.settings.set(kGameTypeKey, std::string(gameTypeName(gameType)));
       tg.restart();
     }
   }

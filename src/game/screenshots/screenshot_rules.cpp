@@ -69,7 +69,7 @@ std::optional<std::string> capturePath(const CaptureName& name) {
   }
   if (name.mode != "facebook" && name.mode != "translators") return std::nullopt;
   std::string file;
-  if (name.gameType == "4x1") {
+  if (name.gameType == GameType::FourPics) {
     file = std::to_string(name.levelNumber);
   } else {
     for (const auto& id : name.pictureIds) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/game_kinds.h"
+
 namespace pikto {
 class Random;
 }
@@ -53,7 +55,7 @@ struct CaptureName {
   std::string twApp;
   std::string language;
   std::string device;
-  std::string gameType = "pikto";
+  GameType gameType = GameType::Pikto;
   std::vector<std::string> pictureIds;
   int levelNumber = 0;
   int screenshotNumber = 0;

@@ -165,7 +165,7 @@ void MainScene::onCreate() {
 
 void MainScene::InitializeScene() {
   MainSceneGroup = layer->newGroup();
-  session.GAME_MODE = "";
+  session.GAME_MODE = GameMode::Unset;
   const Device& device = game_.services.device;
   const auto advertisingId = device.platform() == Platform::Ios ? device.advertisingId() : std::nullopt;
   game_.analytics.IDENTIFIER = advertisingId.value_or("unknown");
@@ -213,7 +213,7 @@ void MainScene::makeBackground() {
   background->setSize(vw(), vh());
   background->setPos(0, 0);
   background->setPriority(PRIORITIES.bg);
-  if (game_.config.GAME_TYPE == "pikto") {
+  if (game_.config.GAME_TYPE == GameType::Pikto) {
     hintsBackingStrip = MainSceneGroup->newImage("interface/dialog_bg", "share_bg.png");
     hintsBackingStrip->setPivot(0, 0);
     hintsBackingStrip->setLoc(0, vh() - 60);
@@ -240,7 +240,7 @@ void MainScene::makeHintBar() {
       options.look.fontSize = 14;
       options.look.labelColor = kWhite;
       options.look.labelAlign = HAlign::Right;
-      options.look.labelInset = Insets{0, 0, config.GAME_TYPE == "4x1" ? 4.0 : 6.0, 0};
+      options.look.labelInset = Insets{0, 0, config.GAME_TYPE == GameType::FourPics ? 4.0 : 6.0, 0};
     }
     options.onClick = std::move(onClick);
     auto button = buttonsGroup->newButton(options);

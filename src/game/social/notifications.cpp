@@ -106,7 +106,7 @@ void NotificationsModule::onSessionStart() {
   local_pushes_hints = HintsToGiveUserCount();
   if (local_pushes_hints > 0) data.useAddHint(local_pushes_hints);
   shell::MainScene* scene = game.mainMenu.get();
-  if (!scene || game.session.GAME_MODE == "tutorial") return;
+  if (!scene || game.session.GAME_MODE == GameMode::Tutorial) return;
   if (scene->timerForAnimateHints) {
     scene->timerForAnimateHints->start();
     scene->stupidnessPromoTimer->resume();

@@ -42,9 +42,10 @@ std::optional<std::string> readContentFile(const std::string& path) {
   return buffer.str();
 }
 
-BuiltInContent::BuiltInContent(std::string dataDir, const std::string& gameType)
+BuiltInContent::BuiltInContent(std::string dataDir, GameType gameType)
     : dataDir_(std::move(dataDir)),
-      levelsDir_(gameType == "pikto" ? dataDir_ : dataDir_ + "/demo/" + gameType) {
+      levelsDir_(gameType == GameType::Pikto ? dataDir_
+                                             : dataDir_ + "/demo/" + std::string(gameTypeName(gameType))) {
   nlohmann::json rows = readTable(levelsDir_ + "/tutorial.json");
   if (!rows.is_object()) return;
   for (const auto& [code, list] : rows.items()) {

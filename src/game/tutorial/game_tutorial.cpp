@@ -92,15 +92,15 @@ void GameTutorial::initTutorial() {
 }
 
 void GameTutorial::initializeCommonObjectsOfScene() {
-  scene_.session.GAME_MODE = "tutorial";
+  scene_.session.GAME_MODE = GameMode::Tutorial;
   const auto& ui = game_.startup.ui;
-  const std::string& gameType = game_.config.GAME_TYPE;
+  const GameType gameType = game_.config.GAME_TYPE;
   const bool japanese = language() == "ja";
   const bool german = language() == "de";
   CommonObjectsGroup = layer->newGroup();
   Group& common = *CommonObjectsGroup;
 
-  if (gameType == "pikto") {
+  if (gameType == GameType::Pikto) {
     auto bg = common.newImage("assets/tutorial_bg.png");
     bg->setSize(vw(), vh());
     bg->setPos(0, 0);
@@ -108,7 +108,7 @@ void GameTutorial::initializeCommonObjectsOfScene() {
   }
   auto top = common.newImage(kInterfaceAtlas, ui.TOP_BG_TUTORIAL);
   top->setPivot(0, 0);
-  if (gameType == "4x1") {
+  if (gameType == GameType::FourPics) {
     top->setLoc(0, -2);
     top->setScl(vw() / 320, vh() / 568 * 1.1);
   } else {
@@ -153,7 +153,7 @@ void GameTutorial::initializeCommonObjectsOfScene() {
     common.newImage(kInterfaceAtlas, "dot.png")->setLoc(point.x, point.y);
   dot_active = common.newImage(kInterfaceAtlas, "dot_active.png");
   // In "4x1" each page brings the game background, which would cover the common objects.
-  if (gameType == "4x1") common.setPriority(shell::PRIORITIES.top);
+  if (gameType == GameType::FourPics) common.setPriority(shell::PRIORITIES.top);
 }
 
 // ---- pages
@@ -168,7 +168,7 @@ void GameTutorial::makeFittedLabel(Group& page, const std::string& key, double w
 void GameTutorial::loadFirstTutorial(Group& page) {
   const bool ipad = device() == "ipad";
   const bool iphone4 = device() == "iphone4";
-  const bool fourPics = game_.config.GAME_TYPE == "4x1";
+  const bool fourPics = game_.config.GAME_TYPE == GameType::FourPics;
   const FourPicsPageOne fourPicsPlaces = fourPicsPageOne(device(), vh());
   if (fourPics) {
     // Below the photos: the first text under the keys, the second between the slots and the keys.
@@ -270,7 +270,7 @@ void GameTutorial::loadThirdTutorial(Group& page) {
   const bool iphone4 = device() == "iphone4";
   const double barTop = vh() * 430 / 568;
   const board::Letters questions(6, "?");
-  if (game_.config.GAME_TYPE == "4x1") {
+  if (game_.config.GAME_TYPE == GameType::FourPics) {
     auto& block = blocks_[2].emplace_back(loadBlockWithImagesAndInputFieldAndLetterFor4Pics(
         page, kFourPicsPageThreeY, 2, questions, FillMode::Questions));
     // The text goes between the slots and the hint bar, where it covers neither.
@@ -485,7 +485,7 @@ void GameTutorial::endTutorial() {
   }
   engine_.animations().to(CommonObjectsGroup, slideTo(CommonObjectsGroup->x() - vw(), kEndSlide));
   CURRENT_STATE = PageState::No;
-  scene_.session.GAME_MODE = "no";
+  scene_.session.GAME_MODE = GameMode::No;
   scene_.session.allButtonsBlocked = true;
 
   auto& main = scene_.MainSceneGroup;
@@ -538,7 +538,7 @@ void installTutorial(Game& game, shell::SceneHooks& hooks) {
   // The tutorial's pages are those of "pikto" and "4x1". A scratch picture is the level's own,
   // fixed in place and taking the screen's touches, with no tutorial form: that game type starts
   // at its first level.
-  if (game.config.GAME_TYPE == "scratch") {
+  if (game.config.GAME_TYPE == GameType::Scratch) {
     hooks.initTutorial = noTutorial;
     return;
   }
