@@ -108,12 +108,12 @@ struct BoardHarness {
   std::unique_ptr<FakeFlow> flowPtr;
   std::unique_ptr<Board> board;
   std::string language;
-  std::string device;
+  DeviceClass device;
 
   // iphone5: a 640 x 1136 screen gives the 320 x 568 view. Another game type plays its demo
   // content with its own art first.
   explicit BoardHarness(const std::string& lang = "en", int level = 2, pikto::PixelSize screen = {640, 1136},
-                        const std::string& deviceClass = "iphone5", GameType gameType = GameType::Pikto)
+                        DeviceClass deviceClass = DeviceClass::Iphone5, GameType gameType = GameType::Pikto)
       : te({screen, "", gameTypeArtRoot(gameType)}), host(te.layer()), language(lang), device(deviceClass) {
     te.sound().setCheckFiles(false);
     if (gameType != GameType::Pikto) {

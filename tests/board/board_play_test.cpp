@@ -628,7 +628,7 @@ TEST(BoardScreenShotMode, KeysHomeAtOnceHintsAtOnceInGreenAndNoTimers) {
 }
 
 TEST(BoardBuild, OnTheSmallPhoneKeysAreNarrowerAndRowsCloser) {
-  BoardHarness h("en", 2, {640, 960}, "iphone4");
+  BoardHarness h("en", 2, {640, 960}, DeviceClass::Iphone4);
   h.build();
   EXPECT_DOUBLE_EQ(h.keyboard().geometry.letterWidth, 36);
   const auto& keys = h.keyboard().allLetters;

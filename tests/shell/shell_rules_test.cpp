@@ -33,16 +33,27 @@ TEST_P(PanelPlaces, OutInAndSlideTime) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PanelPlaces,
     testing::Values(
-        PlaceCase{"Shop", PanelKind::Shop, {568, "iphone5", false}, -520, 0, 0.7},
-        PlaceCase{"ShopPhone4", PanelKind::Shop, {480, "iphone4", false}, -520, -30, 0.7},
-        PlaceCase{"ShopPad", PanelKind::Shop, {480, "ipad", true}, -520, -30, 0.7},
-        PlaceCase{"Options", PanelKind::Options, {568, "iphone5", false}, -450, 0, 0.7},
-        PlaceCase{"OptionsOverOverlay", PanelKind::Options, {568, "iphone5", true}, -480, -40, 0.7},
-        PlaceCase{"Friends", PanelKind::FacebookFriends, {480, "iphone4", false}, -540 * 480 / 568.0, 0, 0.7},
-        PlaceCase{"Promo", PanelKind::Promo, {568, "iphone5", false}, -450, -25, 0.7},
-        PlaceCase{"PromoOverOverlay", PanelKind::Promo, {568, "iphone5", true}, -480, -45, 0.7},
-        PlaceCase{"Share568", PanelKind::Share, {568, "iphone5", false}, 568, 353.5, 0.3},
-        PlaceCase{"Share480", PanelKind::Share, {480, "ipad", false}, 480, 480 - 214.5 * 480 / 568, 0.3}),
+        PlaceCase{"Shop", PanelKind::Shop, {568, DeviceClass::Iphone5, false}, -520, 0, 0.7},
+        PlaceCase{"ShopPhone4", PanelKind::Shop, {480, DeviceClass::Iphone4, false}, -520, -30, 0.7},
+        PlaceCase{"ShopPad", PanelKind::Shop, {480, DeviceClass::Ipad, true}, -520, -30, 0.7},
+        PlaceCase{"Options", PanelKind::Options, {568, DeviceClass::Iphone5, false}, -450, 0, 0.7},
+        PlaceCase{
+            "OptionsOverOverlay", PanelKind::Options, {568, DeviceClass::Iphone5, true}, -480, -40, 0.7},
+        PlaceCase{"Friends",
+                  PanelKind::FacebookFriends,
+                  {480, DeviceClass::Iphone4, false},
+                  -540 * 480 / 568.0,
+                  0,
+                  0.7},
+        PlaceCase{"Promo", PanelKind::Promo, {568, DeviceClass::Iphone5, false}, -450, -25, 0.7},
+        PlaceCase{"PromoOverOverlay", PanelKind::Promo, {568, DeviceClass::Iphone5, true}, -480, -45, 0.7},
+        PlaceCase{"Share568", PanelKind::Share, {568, DeviceClass::Iphone5, false}, 568, 353.5, 0.3},
+        PlaceCase{"Share480",
+                  PanelKind::Share,
+                  {480, DeviceClass::Ipad, false},
+                  480,
+                  480 - 214.5 * 480 / 568,
+                  0.3}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(MoneyCountUp, OneCoinPerStepAndNoStepWithoutAward) {

@@ -55,7 +55,7 @@ void measureWords(const FieldInput& in, FieldLayout& f) {
 }  // namespace
 
 double levelContentWidth(const BoardSpace& space) {
-  return space.viewWidth - (space.device == "ipad" ? 130 : 50);
+  return space.viewWidth - (space.device == DeviceClass::Ipad ? 130 : 50);
 }
 
 std::vector<int> CalculateNumberOfLettersAtString(int n) {
@@ -84,8 +84,8 @@ KeyboardGeometry keyboardGeometry(const BoardSpace& space, int n, std::string_vi
   KeyboardGeometry g;
   g.lettersNumber = n;
   const double vh = space.viewHeight;
-  const bool phone4 = space.device == "iphone4";
-  const bool ipad = space.device == "ipad";
+  const bool phone4 = space.device == DeviceClass::Iphone4;
+  const bool ipad = space.device == DeviceClass::Ipad;
   if (space.gameType == GameType::Pikto) {
     if (phone4) {
       g.yPosition = 0.735 * vh;
@@ -151,13 +151,13 @@ Point keyStartPlace(const BoardSpace& space) {
 double StartPositionYForGame(const BoardSpace& space, std::string_view screenShots) {
   if (space.gameType == GameType::Pikto)
     return space.viewHeight / 2 - 31 - (screenShots == "facebook" ? 25 : 0);
-  const double y = space.device == "iphone4" ? 270 : space.device == "ipad" ? 274 : 327;
+  const double y = space.device == DeviceClass::Iphone4 ? 270 : space.device == DeviceClass::Ipad ? 274 : 327;
   if (space.gameType == GameType::FourPics) return y - (screenShots == "appstore" ? 13 : 0);
   return y;
 }
 
 double fieldScreenWidth(const BoardSpace& space, double contentWidth) {
-  return contentWidth + (space.device == "ipad" ? 10 : 0);
+  return contentWidth + (space.device == DeviceClass::Ipad ? 10 : 0);
 }
 
 double letterScaleForSquare(double squareWidth) {

@@ -16,7 +16,7 @@ namespace pikto::board {
 struct BoardSpace {
   double viewWidth = 320;
   double viewHeight = 568;
-  std::string device = "iphone5";       // "iphone4", "iphone5" or "ipad"
+  DeviceClass device = DeviceClass::Iphone5;
   GameType gameType = GameType::Pikto;  // "pikto", "4x1" or "scratch"
 };
 

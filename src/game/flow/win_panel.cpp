@@ -24,7 +24,7 @@ constexpr const char* COIN = "coin.png";
 constexpr Color kWhite{1, 1, 1, 1};
 
 std::shared_ptr<Text> messageLabel(Group& parent, const std::string& message, const std::string& language,
-                                   const std::string& device, const std::string& font, double x, double y) {
+                                   DeviceClass device, const std::string& font, double x, double y) {
   TextStyle style;
   style.font = font;
   style.size = winMessageFontSize(language, device);
@@ -47,8 +47,8 @@ void WinPanel::CreateWinField(const WinPanelSetup& setup) {
   setup_ = setup;
   const double vw = engine_.viewWidth();
   const double vh = engine_.viewHeight();
-  const bool iphone4 = setup.device == "iphone4";
-  const bool ipad = setup.device == "ipad";
+  const bool iphone4 = setup.device == DeviceClass::Iphone4;
+  const bool ipad = setup.device == DeviceClass::Ipad;
   sclX_ = ipad ? 0.857 : 1;
   sclY_ = iphone4 ? 0.63 : ipad ? 0.84 : 1;
 

@@ -63,9 +63,8 @@ bool isSafeNamePart(std::string_view part) {
 std::optional<std::string> capturePath(const CaptureName& name) {
   if (!isSafeNamePart(name.language) || !isSafeNamePart(name.twApp)) return std::nullopt;
   if (name.mode == "appstore") {
-    if (!isSafeNamePart(name.device)) return std::nullopt;
-    return "../../screens_for_appstore/" + name.language + "/" + name.device + "/" +
-           std::to_string(name.screenshotNumber) + ".png";
+    return "../../screens_for_appstore/" + name.language + "/" + std::string(deviceClassName(name.device)) +
+           "/" + std::to_string(name.screenshotNumber) + ".png";
   }
   if (name.mode != "facebook" && name.mode != "translators") return std::nullopt;
   std::string file;
@@ -88,8 +87,8 @@ int revealedLetters(std::string_view mode, int screenshotNumber, Random& rng) {
   return -rng.range(1, 2);
 }
 
-int screenshotWinMessageSize(std::string_view language, std::string_view device) {
-  if (device == "iphone4" &&
+int screenshotWinMessageSize(std::string_view language, DeviceClass device) {
+  if (device == DeviceClass::Iphone4 &&
       (language == "es" || language == "ms" || language == "id" || language == "vi" || language == "ko")) {
     return 10;
   }

@@ -202,10 +202,10 @@ void MainScene::sendFacebookIdAtOpen() {
 }
 
 void MainScene::makeBackground() {
-  const std::string& device = game_.startup.DEVICE;
-  if (device == "iphone4") {
+  const DeviceClass device = game_.startup.DEVICE;
+  if (device == DeviceClass::Iphone4) {
     background = MainSceneGroup->newImage("interface/bg4", "game_bg_iphone4.png");
-  } else if (device == "ipad") {
+  } else if (device == DeviceClass::Ipad) {
     background = MainSceneGroup->newImage("interface/bg_ipad", "game_bg_ipad.png");
   } else {
     background = MainSceneGroup->newImage("interface/bg", "game_bg_iphone5.png");
@@ -319,7 +319,7 @@ void MainScene::makeTopBar() {
   levelLabel->setLoc(vw() / 2 - 1, 25);
 
   saleSign = GroupOfTopObjects->newImage(kInterfaceAtlas, "sale_sign.png");
-  saleSign->setLoc(vw() - 65, game_.startup.DEVICE == "iphone4" ? 34 : 39);
+  saleSign->setLoc(vw() - 65, game_.startup.DEVICE == DeviceClass::Iphone4 ? 34 : 39);
   saleSign->setVisible(false);
 
   moneyButtonBgForClick =

@@ -85,7 +85,7 @@ shell::ShopParts CoinShop::CreateShop(shell::MainScene& scene) {
       });
   storeHelper->init(params.MONEY_PRODUCT_ID);
 
-  const double top = game_.startup.DEVICE == "iphone4" ? kTopLineIphone4 : kTopLine;
+  const double top = game_.startup.DEVICE == DeviceClass::Iphone4 ? kTopLineIphone4 : kTopLine;
   GroupOfShop = scene.layer->newGroup();
   buildWindow(top);
   for (int row = 1; row <= kInviteRow; ++row) buildRow(row);
@@ -122,14 +122,14 @@ void CoinShop::buildWindow(double top) {
   addOrangeWindow(window, "orange_window_top_rope.png", vw() / 2, top, bottom);
 
   const Localization& localization = game_.localization;
-  const std::string device = localization.getLocalLanguage();
+  const std::string language = localization.getLocalLanguage();
   TextStyle captionStyle;
-  captionStyle.font = localization.getFont(device).regular;
+  captionStyle.font = localization.getFont(language).regular;
   captionStyle.size = 27;
   captionStyle.color = kWhite;
   captionStyle.width = 240;
   captionStyle.height = 40;
-  caption = window.newText(localization.text("shop_caption", device), captionStyle);
+  caption = window.newText(localization.text("shop_caption", language), captionStyle);
   caption->setLoc(vw() / 2, top + kCaptionY);
 
   // The list: a vertical scroll view over the content area, clipped to it.
@@ -149,8 +149,8 @@ void CoinShop::buildWindow(double top) {
 void CoinShop::buildRow(int row) {
   const auto index = static_cast<std::size_t>(row - 1);
   const Localization& localization = game_.localization;
-  const std::string device = localization.getLocalLanguage();
-  const FontPair fonts = localization.getFont(device);
+  const std::string language = localization.getLocalLanguage();
+  const FontPair fonts = localization.getFont(language);
   const InterfaceConstants& ui = game_.startup.ui;
   const bool invite = row == kInviteRow;
   const bool bonus = !invite && params.hasBonus(row);
@@ -212,12 +212,12 @@ void CoinShop::buildRow(int row) {
   TextStyle label;
   label.font = fonts.bold;
   if (invite) {
-    label.size = device == "ru" ? 11 : 12;
+    label.size = language == "ru" ? 11 : 12;
     label.color = kWhite;
     label.width = 120;
     label.height = 70;
     buttonLabels[index] =
-        group->newText(joined({" ", localization.text("invite_three_friends", device)}), label);
+        group->newText(joined({" ", localization.text("invite_three_friends", language)}), label);
     buttonLabels[index]->setLoc(buttonX, middle);
   } else {
     label.size = localization.curLanguage == "th" ? 16 : 20;

@@ -83,13 +83,13 @@ StartupReport runStartup(Game& game, StartupHost& host) {
 
   const auto resolution = device.screenResolution();
   globals.DEVICE = deviceClassFor(resolution);
-  step(StartupStep::DeviceClass, "DEVICE " + globals.DEVICE);
+  step(StartupStep::DeviceClass, "DEVICE " + std::string(deviceClassName(globals.DEVICE)));
 
   const std::string screenShots = game.services.settings.get(kScreenShotsKey);
   globals.SCREEN_SHOTS = screenShots.empty() ? std::nullopt : std::optional<std::string>(screenShots);
   applyScreenShotOverrides(globals.SCREEN_SHOTS, globals.DEVICE, globals.sizes);
-  step(StartupStep::ScreenShots,
-       "SCREEN_SHOTS " + globals.SCREEN_SHOTS.value_or("absent") + ", DEVICE " + globals.DEVICE);
+  step(StartupStep::ScreenShots, "SCREEN_SHOTS " + globals.SCREEN_SHOTS.value_or("absent") + ", DEVICE " +
+                                     std::string(deviceClassName(globals.DEVICE)));
 
   globals.windowSize = windowSizeFor(resolution, globals.DEVICE, globals.sizes);
   step(StartupStep::WindowSize, "window size " + sizeText(globals.windowSize));

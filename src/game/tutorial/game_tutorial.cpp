@@ -52,7 +52,7 @@ double GameTutorial::vw() const {
 double GameTutorial::vh() const {
   return engine_.viewHeight();
 }
-const std::string& GameTutorial::device() const {
+DeviceClass GameTutorial::device() const {
   return game_.startup.DEVICE;
 }
 const std::string& GameTutorial::language() const {
@@ -139,7 +139,7 @@ void GameTutorial::initializeCommonObjectsOfScene() {
     return b;
   };
   const double buttonFont = german ? 18 : 21;
-  const double nextLeft = (device() == "ipad" ? 207 : 190) * vw() / 320;
+  const double nextLeft = (device() == DeviceClass::Ipad ? 207 : 190) * vw() / 320;
   skipTutorialButton = button("btn_skip_tutorial.png", "btn_skip_tutorial_active.png", text("skip"),
                               buttonFont, 0, [this] { onSkipButtonClick(); });
   nextTutorialButton = button("btn_next_tutorial.png", "btn_next_tutorial_active.png", text("tutorial_next"),
@@ -166,8 +166,8 @@ void GameTutorial::makeFittedLabel(Group& page, const std::string& key, double w
 }
 
 void GameTutorial::loadFirstTutorial(Group& page) {
-  const bool ipad = device() == "ipad";
-  const bool iphone4 = device() == "iphone4";
+  const bool ipad = device() == DeviceClass::Ipad;
+  const bool iphone4 = device() == DeviceClass::Iphone4;
   const bool fourPics = game_.config.GAME_TYPE == GameType::FourPics;
   const FourPicsPageOne fourPicsPlaces = fourPicsPageOne(device(), vh());
   if (fourPics) {
@@ -253,8 +253,8 @@ void GameTutorial::ActLetter(const board::KeyRef& key) {
 }
 
 void GameTutorial::loadSecondTutorial(Group& page) {
-  const bool ipad = device() == "ipad";
-  const bool iphone4 = device() == "iphone4";
+  const bool ipad = device() == DeviceClass::Ipad;
+  const bool iphone4 = device() == DeviceClass::Iphone4;
   makeFittedLabel(page, "third_tutorial", vw() - 20, 40, vh() * 90 / 568);
   const double first = ipad || iphone4 ? 180 : 220;
   const double second = iphone4 ? 340 : ipad ? 350 : 410;
@@ -266,8 +266,8 @@ void GameTutorial::loadSecondTutorial(Group& page) {
 }
 
 void GameTutorial::loadThirdTutorial(Group& page) {
-  const bool ipad = device() == "ipad";
-  const bool iphone4 = device() == "iphone4";
+  const bool ipad = device() == DeviceClass::Ipad;
+  const bool iphone4 = device() == DeviceClass::Iphone4;
   const double barTop = vh() * 430 / 568;
   const board::Letters questions(6, "?");
   if (game_.config.GAME_TYPE == GameType::FourPics) {
@@ -330,10 +330,11 @@ DemoBlock GameTutorial::loadBlockWithImagesAndInputFieldAndLetterForPikto(Group&
                                                                           int tutorialNumber,
                                                                           const board::Letters& letters,
                                                                           FillMode fill) {
-  const bool small = device() == "iphone4" || device() == "ipad";
+  const bool small = device() == DeviceClass::Iphone4 || device() == DeviceClass::Ipad;
   DemoBlock block;
   block.group = page.newGroup();
-  block.bg = block.group->newImage(kDialogAtlas, "puzzle_bg_" + device() + ".png");
+  block.bg =
+      block.group->newImage(kDialogAtlas, "puzzle_bg_" + std::string(deviceClassName(device())) + ".png");
   block.bg->setLoc(vw() / 2, y);
   block.bg->keepPriority(shell::PRIORITIES.bg + 1);
 
@@ -351,16 +352,20 @@ DemoBlock GameTutorial::loadBlockWithImagesAndInputFieldAndLetterFor4Pics(Group&
   DemoBlock block;
   block.group = page.newGroup();
   // The game background over the view; the photos show through its open cells.
-  block.bg = device() == "iphone4" ? block.group->newImage("interface/bg4", "game_bg_iphone4.png")
-             : device() == "ipad"  ? block.group->newImage("interface/bg_ipad", "game_bg_ipad.png")
-                                   : block.group->newImage("interface/bg", "game_bg_iphone5.png");
+  block.bg = device() == DeviceClass::Iphone4 ? block.group->newImage("interface/bg4", "game_bg_iphone4.png")
+             : device() == DeviceClass::Ipad  ? block.group->newImage("interface/bg_ipad", "game_bg_ipad.png")
+                                              : block.group->newImage("interface/bg", "game_bg_iphone5.png");
   block.bg->setSize(vw(), vh());
   block.bg->setPos(0, 0);
   block.bg->keepPriority(shell::PRIORITIES.bg);
 
   block.images = std::make_unique<board::Images>(board_, board_.contentWidth, std::nullopt, tutorialNumber);
   if (block.images->group) block.group->add(block.images->group);
-  addField(block, y + (device() == "iphone4" ? 36 : device() == "ipad" ? 46 : 96), letters, fill);
+  addField(block,
+           y + (device() == DeviceClass::Iphone4 ? 36
+                : device() == DeviceClass::Ipad  ? 46
+                                                 : 96),
+           letters, fill);
   for (const auto& word : block.myInputField->allSquares)
     for (const auto& square : word) square->keepPriority(shell::PRIORITIES.bg + 20);
   return block;

@@ -129,7 +129,7 @@ class GameTutorial {
   std::string text(const std::string& key) const;
   double vw() const;
   double vh() const;
-  const std::string& device() const;
+  DeviceClass device() const;
   const std::string& language() const;
 
   Game& game_;

@@ -70,10 +70,10 @@ int dotIndex(PageState state) {
   return 2;
 }
 
-FourPicsPageOne fourPicsPageOne(std::string_view device, double viewHeight) {
+FourPicsPageOne fourPicsPageOne(DeviceClass device, double viewHeight) {
   const double h = viewHeight;
-  if (device == "iphone4") return {h * 214 / 480, h * 408 / 480, 48, h * 313 / 480, 32};
-  if (device == "ipad") return {h * 214 / 480, h * 415 / 480, 36, h * 320 / 480, 30};
+  if (device == DeviceClass::Iphone4) return {h * 214 / 480, h * 408 / 480, 48, h * 313 / 480, 32};
+  if (device == DeviceClass::Ipad) return {h * 214 / 480, h * 415 / 480, 36, h * 320 / 480, 30};
   return {h * 210 / 568, h * 488 / 568, 64, h * 372 / 568, 36};
 }
 

@@ -65,6 +65,6 @@ inline constexpr double kFourPicsPageThreeY = 255;
 struct FourPicsPageOne {
   double blockY, firstY, firstHeight, secondY, secondHeight;
 };
-FourPicsPageOne fourPicsPageOne(std::string_view device, double viewHeight);
+FourPicsPageOne fourPicsPageOne(DeviceClass device, double viewHeight);
 
 }  // namespace pikto::tutorial
