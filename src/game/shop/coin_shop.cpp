@@ -10,6 +10,7 @@
 #include "engine/spinner.h"
 #include "engine/text.h"
 #include "game/game.h"
+#include "game/shell/interface_kit.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/scroll_view.h"
 #include "game/shop/makers_services.h"
@@ -41,10 +42,6 @@ constexpr double kButtonFromRight = 86;    // the buy button's centre, from the 
 constexpr double kPriceInset = 18;         // the price text's left edge inside the button
 constexpr double kNoAdsLineSpacing = 0.8;  // "+ No Ads" keeps its lines close when it wraps
 constexpr double kCountdownWidth = 210;    // the sale countdown, right-aligned
-
-constexpr Color kBlack{0, 0, 0, 1};
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kGreen{0, 1, 0, 1};
 
 Color color(const Rgba& c) {
   return {c.r, c.g, c.b, c.a};
