@@ -142,7 +142,7 @@ void FourPhotoGrid::buildPhoto(int k, const std::string& path) {
     if (b->width() > 0 && b->height() > 0) b->setScl(width / b->width(), height / b->height());
   };
 
-  buttons[i] = sheetButton("empty_pixel.png", kClear, [this, k] { MaximizeImage(k); });
+  buttons[i] = sheetButton(kEmptyPixelFrame, kClear, [this, k] { MaximizeImage(k); });
   stretch(buttons[i], cell.width, cell.height);
   buttons[i]->keepPriority(kTapAreas);
 
@@ -156,6 +156,24 @@ void FourPhotoGrid::buildPhoto(int k, const std::string& path) {
   images[i]->setClip(board_.scissorRects[i]);
   images[i]->keepPriority(kPhotos);
 
+  buildZoomCopy(k, file);
+
+  overPics[i] = sheetButton("pic.png", kWhite, [this, k] { onPriceCoverTap(k); });
+  stretch(overPics[i], cell.width + 2, cell.height + 2);
+  overPics[i]->keepPriority(kPriceCovers);
+  greyOverPics[i] = sheetButton("pic_grey.png", kWhite, [this] { onLockCoverTap(); });
+  stretch(greyOverPics[i], cell.width + 2, cell.height + 2);
+  greyOverPics[i]->keepPriority(kLockCovers);
+
+  // The badge takes no tap of its own: a tap on it reaches the cover beneath.
+  moneyImages[i] = newPriceBadge(*group, price(k), kBoldFont, kBadges, kBadgeText);
+  moneyImages[i]->setLoc(c.x, c.y);
+}
+
+void FourPhotoGrid::buildZoomCopy(int k, const std::string& file) {
+  const std::size_t i = index(k);
+  const Size cell = layout.cell;
+  const Point c = layout.centres[i];
   imagesClonesGroups[i] = group->newGroup();
   imagesClonesGroups[i]->setLoc(c.x, c.y);
   imagesClonesGroups[i]->setVisible(false);
@@ -175,17 +193,6 @@ void FourPhotoGrid::buildPhoto(int k, const std::string& path) {
   imagesClones[i]->setLoc(0, 0);
   imagesClones[i]->setScl(imageScales[i]);
   imagesClones[i]->keepPriority(kZoom);
-
-  overPics[i] = sheetButton("pic.png", kWhite, [this, k] { onPriceCoverTap(k); });
-  stretch(overPics[i], cell.width + 2, cell.height + 2);
-  overPics[i]->keepPriority(kPriceCovers);
-  greyOverPics[i] = sheetButton("pic_grey.png", kWhite, [this] { onLockCoverTap(); });
-  stretch(greyOverPics[i], cell.width + 2, cell.height + 2);
-  greyOverPics[i]->keepPriority(kLockCovers);
-
-  // The badge takes no tap of its own: a tap on it reaches the cover beneath.
-  moneyImages[i] = newPriceBadge(*group, price(k), kBoldFont, kBadges, kBadgeText);
-  moneyImages[i]->setLoc(c.x, c.y);
 }
 
 bool FourPhotoGrid::anyZoomed() const {
