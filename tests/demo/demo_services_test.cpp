@@ -1,5 +1,6 @@
 // The demo services as the game meets them: the monetization route answers a fixture the game
-// accepts and applies, an unknown route answers 404, and every request is logged.
+// accepts and applies, the ad weights, promotion preferences, promotion list and icons feed the
+// rotation and the cross-promotion, an unknown route answers 404, and every request is logged.
 #include "demo_services.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,16 @@
 #include <unordered_set>
 
 #include "game/sandbox/sandbox_graph.h"
+#include "game/shop/ads.h"
 #include "game/shop/makers_services.h"
 #include "game/social/friend_lists.h"
 #include "game/social/vk_client.h"
 #include "game/state/config.h"
 #include "game/state/monetization.h"
+#include "game/state/startup_sequence.h"
 #include "platform/curl_http_client.h"
 #include "platform/device.h"
+#include "shop/promo_fixture.h"
 
 namespace pikto::demo {
 namespace {
@@ -131,6 +135,57 @@ struct RunningServices {
     server.join();
   }
 };
+
+TEST(DemoServices, FeedTheAdRotationAndTheCrossPromotionWithTheirIcons) {
+  auto demo = std::make_unique<RunningServices>();
+  ASSERT_GT(demo->port, 0);
+  {
+    // A desktop game on the real HTTP client, real files and the SDL image codec, its maker's
+    // services the demo services; the client and its open connections go before they stop.
+    test::PromoGame g;
+    g.settings.set("services.base_url", demo->base);
+    Game& game = g.restart();
+    game.startup.platformIds = game.config.forPlatform(false);
+    startAdRotation(game);
+    game.advertisement.REVIEW = true;
+    game.advertisement.init();
+    g.settle();
+
+    std::map<std::string, std::pair<bool, double>> weights;
+    for (const auto& [kind, provider] : game.ads->providers)
+      weights[kind] = {provider->active, provider->weight};
+    EXPECT_EQ(weights, (std::map<std::string, std::pair<bool, double>>{{"adcolony", {true, 1}},
+                                                                       {"chartboost", {true, 3}},
+                                                                       {"inmobi", {true, 1}},
+                                                                       {"playhaven", {true, 1}}}));
+    EXPECT_EQ(game.advertisement.REVIEW, nlohmann::json(false));
+    // Every other game with an English description, in the list's order, each with its icon.
+    std::vector<std::string> names;
+    for (const shop::PromoItem& item : game.advertisement.getAdvertisementItemsForIngamePromo()) {
+      names.push_back(item.name);
+      EXPECT_EQ(item.position, static_cast<int>(names.size()));
+      EXPECT_TRUE(item.link && item.link->starts_with("https://apps.example.com/app/")) << item.name;
+      EXPECT_GT(std::filesystem::file_size(item.image), 0u) << item.name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"PiktoFauna", "PiktoChef", "PiktoCinema", "PiktoSport",
+                                               "PiktoMusic"}));
+  }
+  const std::vector<std::string> lines = demo->lines;
+  demo.reset();
+  int icons = 0;
+  for (const std::string& line : lines) {
+    EXPECT_TRUE(line.starts_with("GET /") && line.ends_with(" 200")) << line;
+    if (line.starts_with("GET /icons/")) ++icons;
+  }
+  EXPECT_EQ(icons, 5);
+  const auto asked = [&](const std::string& start) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.starts_with(start); });
+  };
+  EXPECT_TRUE(asked("GET /app/piktoterra/preferences?os=ios 200"));
+  EXPECT_TRUE(asked("GET /app/piktoterra/preferences?locale=en&"));
+  EXPECT_TRUE(asked("GET /app/piktoterra/promo_list?&os=android&locale=en 200"));
+}
 
 TEST(DemoServices, AnswerTheSandboxFacebooksGraphAndTheSocialReports) {
   RunningServices demo;

@@ -16,27 +16,14 @@
 #include "engine/display.h"
 #include "engine/sdl/sdl_sound_player.h"
 #include "support/fixtures.h"
+#include "support/png_pictures.h"
 
 namespace pikto {
 namespace {
 
 using test::Rgba;
 
-// Reads a PNG back as pixels.
-test::Picture readPng(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return test::Picture(0, 0);
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  test::Picture out(s->w, s->h);
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x) {
-      const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-      out.at(x, y) = {p[0], p[1], p[2], p[3]};
-    }
-  SDL_FreeSurface(s);
-  return out;
-}
+using test::readPng;
 
 Rgba patternAt(int x, int y) {
   return {static_cast<uint8_t>(30 + 35 * x), static_cast<uint8_t>(40 + 50 * y), 200, 255};

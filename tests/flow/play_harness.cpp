@@ -5,6 +5,9 @@
 #include "engine/button.h"
 #include "engine/text.h"
 #include "game/board/answer_model.h"
+#include "game/shop/ads.h"
+#include "game/state/startup_sequence.h"
+#include "platform/device.h"
 
 namespace pikto::test {
 
@@ -48,9 +51,13 @@ void PlayHarness::start(int startLevel, const std::function<void(Game&)>& before
                                 GameOptions{"data"});
   game->localization.init();
   game->stateStartup.init();
+  // The ad rotation as start-up makes it, on the scripted ad SDKs and HTTP.
+  game->startup.platformIds = game->config.forPlatform(device.platform() == Platform::Android);
+  startAdRotation(*game);
   if (startLevel > 0) game->gameData.setCurrentLevel(startLevel);
   te = std::make_unique<TestEngine>(TestEngineOptions{.screen = {640, 1136}});
   te->sound().setCheckFiles(false);
+  game->ads->bindClock(&engine().clock());  // as the scene's wiring binds it
 
   flow = std::make_unique<flow::LevelFlowModule>(*game, engine(), &dialogs);
   shell::SceneHooks hooks;

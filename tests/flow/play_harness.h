@@ -1,9 +1,10 @@
 #pragma once
 // A whole headless game for the level-flow tests: the game state on scripted services, the
 // engine on the headless back end with the generated art, the main scene with the real board, the
-// real level flow, the share sheet and the game's between-levels, idle and share rules, joined as
-// the app joins them. A player's taps go through the engine's
-// router at the places where the keys and buttons stand; time moves only when the test says.
+// real level flow, the share sheet, the game's between-levels, idle and share rules and the ad
+// rotation on the scripted ad SDKs, joined as the app joins them. A player's taps go through the
+// engine's router at the places where the keys and buttons stand; time moves only when the test
+// says.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,12 +22,14 @@
 #include "platform/scripted_file_storage.h"
 #include "platform/scripted_http.h"
 #include "platform/settings.h"
+#include "support/missing_art.h"
 #include "support/scripted_services.h"
 #include "support/test_engine.h"
 
 namespace pikto::test {
 
 struct PlayHarness {
+  FailOnMissingArt missingArt;
   ScriptedFileStorage storage;
   ScriptedHttp http;
   ScriptedDevice device;

@@ -1,6 +1,6 @@
 // The between-levels, idle and share rules played through the real level flow: taps through the
 // router on the simulated clock, the real scene, board, level flow and share sheet, the game's
-// rules, and a scripted ad rotation.
+// rules, and the game's ad rotation on the scripted ad SDKs.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +10,7 @@
 
 #include "engine/button.h"
 #include "engine/text.h"
+#include "game/shop/ads.h"
 #include "play_harness.h"
 
 namespace pikto::test {
@@ -17,39 +18,28 @@ namespace {
 
 constexpr double kTick = 1.0 / 60;
 
-// The ad rotation, scripted: it counts every request and notes when it came; with an ad ready it
-// shows it, and the network's will-show pauses the engine clock until the ad is dismissed.
-struct ScriptedRotation final : shop::Interstitials {
-  Clock* clock = nullptr;
-  bool ready = false;
-  bool showing = false;
-  std::vector<double> requestedAt;  // engine seconds
-  bool showInterstitial() override {
-    requestedAt.push_back(clock->seconds());
-    if (!ready) return false;
-    showing = true;
-    clock->pause();
-    return true;
-  }
-  void dismiss() {
-    showing = false;
-    clock->resume();
-  }
-  int requests() const { return static_cast<int>(requestedAt.size()); }
-};
-
-// One program run on the harness with the scripted rotation bound.
+// One program run on the harness. Chartboost's SDK always has an ad ready, so every request of
+// the rotation shows one there: the requests are Chartboost's shows. The SDK raises its events
+// when the test says (closeAd).
 struct PromoRun {
-  ScriptedRotation ads;
   PlayHarness h;
 
   void open(int level, const std::function<void(Game&)>& before = {}) {
     h.start(level, [&](Game& game) {
-      ads.clock = &h.engine().clock();
-      game.interstitials.bind(ads);
+      network().cached = true;
       if (before) before(game);
     });
     ASSERT_TRUE(h.waitForInput());
+    h.scripted.ads.calls.clear();  // the start-up's cache round
+  }
+  ScriptedAdNetworkSdk& network() { return *h.scripted.ads.scripted(AdNetworkKind::Chartboost); }
+  int requests() { return static_cast<int>(network().shown.size()); }
+  // Every call the rotation made on the SDKs since the scene opened.
+  const std::vector<std::string>& sdkCalls() { return h.scripted.ads.calls; }
+  // The shown ad's will-show and, at once, its dismissal.
+  void closeAd() {
+    network().events.willShow();
+    network().events.dismissed();
   }
   shell::MainScene& scene() { return *h.scene; }
   SessionState& session() { return h.game->session; }
@@ -57,11 +47,20 @@ struct PromoRun {
   bool sheetIn() { return scene().GroupOfShare.in(); }
   bool pulsing(const std::shared_ptr<Button>& button) { return button->xScale() > 1 + 1e-9; }
 
-  // The right answer, and past the flow's step that asks the between-levels rule.
+  // The right answer, and past the flow's step that asks the between-levels rule; an ad that
+  // came is closed at once.
   void solve() {
+    const int before = requests();
     h.solve();
-    h.advance(0.4);
+    for (int tick = 0; tick < 24; ++tick) {
+      h.te->advanceTicks(1);
+      if (requests() > before && requestedAt.size() < static_cast<std::size_t>(requests())) {
+        requestedAt.push_back(h.now());
+        closeAd();
+      }
+    }
   }
+  std::vector<double> requestedAt;  // engine seconds of the requests solve() saw
   // Solves the level and goes on to the next one, input open.
   void solveAndGoOn() {
     solve();
@@ -115,15 +114,29 @@ TEST(BetweenLevels, DistanceTermWithAndWithoutAds) {
     for (const Step& step : steps) {
       r.solve();
       EXPECT_EQ(r.h.data().getCurrentLevel(), step.reached);
-      EXPECT_EQ(r.ads.requests(), adsEnabled ? step.requests : 0) << step.reached;
+      EXPECT_EQ(r.requests(), adsEnabled ? step.requests : 0) << step.reached;
       EXPECT_EQ(r.session().lastLevelPromoShowed, step.lastLevelPromoShowed) << step.reached;
       // The request restarts the time term; without ads it counts on from the scene's opening.
-      const double since = adsEnabled && !r.ads.requestedAt.empty() ? r.ads.requestedAt.back() : opened;
+      const double since = adsEnabled && !r.requestedAt.empty() ? r.requestedAt.back() : opened;
       EXPECT_NEAR(r.sinceLastPromo().getTimeLeft(), 120 - (r.h.now() - since), 1e-6) << step.reached;
       r.h.next();
       ASSERT_TRUE(r.h.waitForInput());
     }
     EXPECT_LT(r.h.now() - opened, 120);
+    if (!adsEnabled) {
+      EXPECT_TRUE(r.sdkCalls().empty()) << "the rotation is never asked";
+    }
+  }
+}
+
+TEST(BetweenLevels, ReviewAtTheSceneStartAsksEvenOffline) {
+  using nlohmann::json;
+  for (const auto& [review, requests] : std::vector<std::pair<json, int>>{{true, 1}, {0, 0}}) {
+    SCOPED_TRACE(review.dump());
+    PromoRun r;
+    r.h.device.connectedValue = false;
+    r.open(3, [&](Game& game) { game.advertisement.REVIEW = review; });
+    EXPECT_EQ(r.requests(), requests);
   }
 }
 
@@ -141,7 +154,7 @@ TEST(BetweenLevels, TimeTermFromLevelSix) {
     r.open(c.reached - 1, twoShareCloses);
     r.h.advance(120);
     r.solve();
-    EXPECT_EQ(r.ads.requests(), c.requests);
+    EXPECT_EQ(r.requests(), c.requests);
   }
 }
 
@@ -154,9 +167,9 @@ TEST(BetweenLevels, AfterFivePromotionClosesEveryThirdLevel) {
   std::vector<int> requestedAt;
   for (int reached = 8; reached <= 15; ++reached) {
     r.h.advance(600);
-    const int before = r.ads.requests();
+    const int before = r.requests();
     r.solveAndGoOn();
-    if (r.ads.requests() > before) requestedAt.push_back(reached);
+    if (r.requests() > before) requestedAt.push_back(reached);
     EXPECT_EQ(r.sinceLastPromo().loopTime(), 300);
   }
   EXPECT_EQ(requestedAt, (std::vector<int>{9, 12, 15}));
@@ -187,7 +200,7 @@ TEST(BetweenLevels, RuleOverReviewConnectionAndLevel) {
       }
     }
   }
-  EXPECT_EQ(r.ads.requests(), 0);  // the rule only decides
+  EXPECT_TRUE(r.sdkCalls().empty());  // the rule only decides
 }
 
 TEST(IdlePromo, NeverRequestsAndAfterFiveClosesRestartsTheTimeTerm) {
@@ -222,14 +235,13 @@ TEST(IdlePromo, NeverRequestsAndAfterFiveClosesRestartsTheTimeTerm) {
     } else {
       EXPECT_EQ(r.sinceLastPromo().loopTime(), 120);
     }
-    EXPECT_EQ(r.ads.requests(), 0);
+    EXPECT_TRUE(r.sdkCalls().empty());
   }
 }
 
 TEST(BetweenLevels, AnInterstitialHoldsTheWinPanelAndTheTimers) {
   PromoRun r;
   r.open(7, twoShareCloses);
-  r.ads.ready = true;
   r.h.advance(120);  // the time term lets the next right answer through
   auto letters = r.h.answerLetters();
   const std::string last = letters.back();
@@ -243,8 +255,9 @@ TEST(BetweenLevels, AnInterstitialHoldsTheWinPanelAndTheTimers) {
     }
   }
   const double lastTap = r.h.now();
-  ASSERT_TRUE(r.waitFor([&] { return r.ads.showing; }, 1));
+  ASSERT_TRUE(r.waitFor([&] { return r.requests() == 1; }, 1));
   EXPECT_NEAR(r.h.now() - lastTap, 0.4, kTick + 1e-9);  // the check 0.1 s after the tap, then 0.3 s
+  r.network().events.willShow();
 
   flow::WinPanel& win = r.h.flow->winPanel();
   auto coinsAtHome = [&] {
@@ -266,7 +279,12 @@ TEST(BetweenLevels, AnInterstitialHoldsTheWinPanelAndTheTimers) {
   EXPECT_EQ(r.h.counterText(), counter);
   EXPECT_TRUE(coinsAtHome());
 
-  r.ads.dismiss();
+  r.h.scripted.ads.calls.clear();
+  r.network().events.dismissed();
+  // Every network without an ad ready is asked to cache one.
+  EXPECT_EQ(r.sdkCalls(),
+            (std::vector<std::string>{"adcolony hasCached", "chartboost hasCached", "inmobi hasCached",
+                                      "inmobi cache", "playhaven hasCached", "playhaven cache"}));
   // The coins leave 1 s after the right answer in engine time: 0.7 s after the dismissal.
   r.h.advance(0.6);
   EXPECT_TRUE(coinsAtHome());
@@ -277,7 +295,7 @@ TEST(BetweenLevels, AnInterstitialHoldsTheWinPanelAndTheTimers) {
   ASSERT_TRUE(r.waitFor([&] { return r.pulsing(r.scene().nextButton); }, 8));
   EXPECT_NEAR(r.h.now() - lastTap, 7.5, kTick + 1e-9);
   EXPECT_EQ(r.h.counterText(), std::to_string(before + r.h.game->config.MONEY_PER_LEVEL_INCREMENT));
-  EXPECT_EQ(r.ads.requests(), 1);
+  EXPECT_EQ(r.requests(), 1);
 }
 
 TEST(IdleShare, OpensAtTheFirstPulseAfterTheShareTime) {
@@ -320,6 +338,7 @@ TEST(IdleShare, NeverOverTheOverlayNorOffline) {
     PromoRun r;
     r.h.device.connectedValue = overlay;
     if (overlay) {
+      r.h.missingArt.allow(FailOnMissingArt::kPlaceholderPicture);
       r.h.start(0, [](Game& game) { game.gameData.setCurrentLevel(game.gameData.getTotalLevels()); });
       ASSERT_TRUE(r.scene().overlayVisible());
     } else {

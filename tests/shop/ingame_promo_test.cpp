@@ -145,16 +145,36 @@ TEST_F(PromoDialogTest, WithoutALinkNothingOpensButTheClickIsReported) {
   EXPECT_EQ(clickReports(), 1u);
 }
 
-TEST_F(PromoDialogTest, TheTapBandsOfNeighbouringRowsAndThePressedIcon) {
-  IngamePromo& dialog = openWith(3, Platform::Android);
-  // Where bands 1 and 2 overlap, row 2 takes the tap; the icon of row 1 stays its own.
-  const Box band1 = PromoLayout{320, 568}.tapBand(1);
-  const Box band2 = PromoLayout{320, 568}.tapBand(2);
+TEST_F(PromoDialogTest, ATapOnARowsTextsOpensThatRowsGame) {
+  IngamePromo& dialog = openWith(4, Platform::Android);
+  const PromoLayout layout{320, 568};
+  for (int row = 1; row <= 4; ++row) {
+    SCOPED_TRACE(row);
+    tg.scripted.urls.opened.clear();
+    const std::string page = "https://play.test/" + std::to_string(row);
+    // The name's middle, the description's first line and just below its second.
+    for (const Point at : {Point{layout.name(row).x + 20, layout.name(row).y},
+                           Point{layout.description(row).x + 20, layout.description(row).y + 7},
+                           Point{layout.description(row).x + 20, layout.description(row).y + 27}}) {
+      const Point world = dialog.toWorld(at);
+      te().tap(world.x, world.y);
+    }
+    EXPECT_EQ(tg.scripted.urls.opened, std::vector<std::string>(3, page));
+  }
+  // Where the bands of rows 1 and 2 overlap, row 1 takes the tap.
+  tg.scripted.urls.opened.clear();
+  const Box band1 = layout.tapBand(1);
+  const Box band2 = layout.tapBand(2);
   ASSERT_LT(band2.yMin, band1.yMax);
-  te().tap(300, (band2.yMin + band1.yMax) / 2 - 25);
-  tapCentre(*dialog.icons[0]);
-  EXPECT_EQ(tg.scripted.urls.opened,
-            (std::vector<std::string>{"https://play.test/2", "https://play.test/1"}));
+  const Point overlap = dialog.toWorld({300, (band2.yMin + band1.yMax) / 2});
+  te().tap(overlap.x, overlap.y);
+  EXPECT_EQ(tg.scripted.urls.opened, std::vector<std::string>{"https://play.test/1"});
+}
+
+TEST_F(PromoDialogTest, TheIconIsItsRowsAndTintsWhenPressed) {
+  IngamePromo& dialog = openWith(3, Platform::Android);
+  tapCentre(*dialog.icons[1]);
+  EXPECT_EQ(tg.scripted.urls.opened, std::vector<std::string>{"https://play.test/2"});
 
   const Point icon = dialog.icons[2]->toWorld({25, 25});
   te().touchDown(icon.x, icon.y);

@@ -162,7 +162,7 @@ TEST(PromoLayout, PlacesInTheView) {
   EXPECT_EQ(tall.icon(1), (Point{87, 207}));
   EXPECT_EQ(tall.name(1), (Point{161, 207}));
   EXPECT_EQ(tall.description(1), (Point{161, 233}));
-  EXPECT_EQ(tall.tapBand(1), (Box{-25, 115, 405, 235}));
+  EXPECT_EQ(tall.tapBand(1), (Box{-25, 142, 405, 262}));  // centred 5 above the icon's middle
   EXPECT_EQ(tall.closeButton(), (Point{272, 415}));
 
   const PromoLayout shortView{320, 480};  // 40·H/568 = 33.80...

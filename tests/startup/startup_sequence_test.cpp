@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "base/log.h"
+#include "game/shop/ads.h"
+#include "platform/ad_networks.h"
 #include "startup_game.h"
+#include "support/log_capture.h"
 
 namespace pikto {
 namespace {
@@ -189,6 +195,42 @@ TEST_F(StartupSequence, AmazonBuildHandsThreeProviders) {
   runStartup(*g.game, host);
   EXPECT_EQ(g->ads->providers.size(), 3u);
   EXPECT_FALSE(g->ads->providers.contains("playhaven"));
+}
+
+// The shipped example settings with their ad ids and secrets filled in, on a desktop without any
+// ad SDK: every provider runs on its Mock, and nothing of the secrets reaches the log.
+TEST_F(StartupSequence, ExampleSettingsRunEveryProviderOnItsMock) {
+  std::ifstream in(std::string(PIKTO_SOURCE_DIR) + "/settings.example.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::vector<std::pair<const char*, const char*>> secrets = {
+      {"chartboost.app_signature_ios", "CB-SIGNATURE-1"},
+      {"playhaven.app_token_ios", "PH-TOKEN-2"},
+      {"playhaven.app_secret_ios", "PH-SECRET-3"}};
+  NoAdNetworks noSdk;
+  g.scripted.otherAds = &noSdk;
+  for (const char* store : {"Google Play", "Amazon Appstore"}) {
+    SCOPED_TRACE(store);
+    g.settings = Settings::fromJson(text.str());
+    g.settings.set("chartboost.app_id_ios", "cb-app");
+    for (const auto& [key, value] : secrets) g.settings.set(key, value);
+    test::LogCapture log;
+    g.restart();
+    g->config.ANDROID_BUILD_FOR = store;
+    const StartupReport report = runStartup(*g.game, host);
+    ASSERT_EQ(report.trace.back(), "24 scene scenes.mainMenu");
+    std::vector<std::string> kinds;
+    for (const auto& [kind, provider] : g->ads->providers) {
+      kinds.push_back(kind);
+      EXPECT_TRUE(provider->onMock()) << kind;
+    }
+    EXPECT_EQ(kinds, std::string(store) == "Google Play"
+                         ? (std::vector<std::string>{"adcolony", "chartboost", "inmobi", "playhaven"})
+                         : (std::vector<std::string>{"adcolony", "chartboost", "inmobi"}));
+    EXPECT_TRUE(log.containing("is required").empty());
+    for (const std::string& line : log.lines)
+      for (const auto& [key, value] : secrets) EXPECT_EQ(line.find(value), std::string::npos) << line;
+  }
 }
 
 // The tutorial draws its extra letters without reseeding, so start-up must leave the shared

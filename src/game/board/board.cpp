@@ -66,18 +66,16 @@ void Board::InitLevel(int /*levelNumber*/, int numberOfUsedHints) {
   const LevelPlan plan = planLevel(*letters, level, alphabet, game.random, pattern);
   buildPieces(plan);
 
-  const std::string& rightAnswer = plan.rightAnswer;
   if (screenShotMode()) {
-    startLevelAtOnce(numberOfUsedHints, rightAnswer);
+    startLevelAtOnce(numberOfUsedHints);
   } else {
-    scheduleLevelStart(level, static_cast<int>(plan.keyLetters.size() + plan.extraLetters.size()),
-                       rightAnswer);
+    scheduleLevelStart(level, static_cast<int>(plan.keyLetters.size() + plan.extraLetters.size()));
   }
 
   // A friend's answer that came as a push on Android reveals the level letter by letter; past
   // the last real level (the placeholder under the game-completed overlay) the push waits.
   const auto push = host.lastReceivedPush();
-  if (push && level <= data.getTotalLevels() - 1 && social::helpPushMatches(*push, rightAnswer)) {
+  if (push && level <= data.getTotalLevels() - 1 && social::helpPushMatches(*push, plan.rightAnswer)) {
     helpedByPush(1);
     host.removeLastReceivedPush();
   }
@@ -102,16 +100,16 @@ void Board::buildPieces(const LevelPlan& plan) {
   myHints = std::make_unique<Hints>(*this, plan.split.answerLetters);
 }
 
-void Board::startLevelAtOnce(int numberOfUsedHints, const std::string& rightAnswer) {
+void Board::startLevelAtOnce(int numberOfUsedHints) {
   host.setAllButtonsBlocked(false);
   if (levelFlow_) levelFlow_->clearNextButtonClicked();
   const int hints =
       numberOfUsedHints < 0 ? myKeyboard->answerLettersNumber + numberOfUsedHints : numberOfUsedHints;
-  activateHints(hints, rightAnswer);
+  activateHints(hints);
   host.ButtonsReturn();
 }
 
-void Board::scheduleLevelStart(int level, int keys, const std::string& rightAnswer) {
+void Board::scheduleLevelStart(int level, int keys) {
   const Owner build(buildLifetime_);
   auto& timers = engine.timers();
   const double n = keys;
@@ -135,9 +133,9 @@ void Board::scheduleLevelStart(int level, int keys, const std::string& rightAnsw
       build);
   timers.after(
       0.1 * n + 0.4,
-      [this, level, rightAnswer] {
+      [this, level] {
         if (!levelStillOn(level)) return;
-        activateHints(game.gameData.getUsedAddHints(), rightAnswer);
+        activateHints(game.gameData.getUsedAddHints());
       },
       build);
 }
@@ -163,7 +161,7 @@ void Board::revealOneByOne(double firstAt) {
   }
 }
 
-void Board::activateHints(int numberOfUsedHints, const std::string& /*rightAnswer*/) {
+void Board::activateHints(int numberOfUsedHints) {
   for (int i = 0; i < numberOfUsedHints; ++i)
     if (!host.allButtonsBlocked() && myHints) myHints->GetNewHint();
   if (game.gameData.getUsedRemoveHints() != 0 && myHints) myHints->DeleteAdditionalLetters();

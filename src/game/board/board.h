@@ -49,7 +49,7 @@ class Board {
   // caller has removed the previous keys and slots.
   void InitLevel(int levelNumber, int numberOfUsedHints);
   // Replays the add-letter hints of the level (while input is open) and the remove hint.
-  void activateHints(int numberOfUsedHints, const std::string& rightAnswer);
+  void activateHints(int numberOfUsedHints);
 
   // A help push meant for this level (a friend's answer): "Helped by push", then every answer
   // letter revealed, one each 0.2 s from `firstAt` seconds on, with the key sound, each only
@@ -91,14 +91,13 @@ class Board {
   const std::string& font() const;  // DEFAULT_FONT
 
  private:
-  void afterLevelStart(int level);
   // The level's slots, keys, coin counter and hints.
   void buildPieces(const LevelPlan& plan);
   // The screenshot mode's start: input open and the hints replayed now.
-  void startLevelAtOnce(int numberOfUsedHints, const std::string& rightAnswer);
+  void startLevelAtOnce(int numberOfUsedHints);
   // The game's start once the `keys` keys have flown in: the hint bar back, then input open,
   // then the hints replayed, each only while `level` is still the saved one.
-  void scheduleLevelStart(int level, int keys, const std::string& rightAnswer);
+  void scheduleLevelStart(int level, int keys);
   // One reveal (key sound, a random unrevealed letter) per answer letter, 0.2 s apart from
   // `firstAt`, bound to this build and to its level.
   void revealOneByOne(double firstAt);
@@ -106,7 +105,6 @@ class Board {
 
   LevelFlow* levelFlow_;
   Lifetime buildLifetime_;  // the timed steps of the latest build
-  Lifetime lifetime_;
 };
 
 // The engine colour of a shared interface colour.

@@ -9,7 +9,6 @@
 // read and change them through game.mainMenu. The scene is made when start-up opens it (the
 // constructor is the module load) and must be dropped before the engine it was given.
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>

@@ -14,6 +14,7 @@
 #include "game/shell/main_scene.h"
 #include "game/shell/scroll_view.h"
 #include "game/shop/makers_services.h"
+#include "game/shop/shop_packs.h"
 #include "game/shop/shop_window.h"
 #include "game/social/facebook_friends.h"
 #include "platform/device.h"
@@ -88,7 +89,7 @@ double CoinShop::vw() const {
 
 shell::ShopParts CoinShop::CreateShop(shell::MainScene& scene) {
   scene_ = &scene;
-  params = CalculateShopParams(game_.config);
+  params = CalculateShopParams(shopPacks(game_.config));
 
   storeHelper = std::make_unique<StoreHelper>(
       game_.services.store, params.MONEY_PRODUCT_ID, game_.config.ANDROID_BUILD_FOR,

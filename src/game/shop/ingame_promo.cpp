@@ -46,9 +46,10 @@ void IngamePromo::init() {
   appCount = static_cast<int>(std::min<std::size_t>(items.size(), kMaxPromoRows));
   items.resize(static_cast<std::size_t>(appCount));
 
-  // The bands first, row by row (a later row lies in front where two overlap); the rows' own
-  // pictures and texts in front of them all.
-  for (int row = 1; row <= appCount; ++row) {
+  // The bands first, from the last row up, so that where two overlap the upper row lies in front:
+  // each row then takes the taps from just above its name to below its description. The rows'
+  // own pictures and texts lie in front of them all.
+  for (int row = appCount; row >= 1; --row) {
     auto button = newButton(
         frameButton(kInterfaceAtlas, kEmptyPixelFrame, kClearWhite, [this, row] { onRowTap(row); }));
     const Box box = layout.tapBand(row);

@@ -7,7 +7,7 @@
 // A tap on a row's icon or on its tap band marks an action for the close count (-1), opens the
 // game's store page (Android: its Google Play link, iOS: its App Store link, nowhere else) and
 // sends the click report; the dialog stays in. The tap bands of neighbouring rows overlap: the
-// later row takes the overlap, and the icons lie in front of every band.
+// upper row takes the overlap, and the icons lie in front of every band.
 #include <array>
 #include <functional>
 #include <memory>

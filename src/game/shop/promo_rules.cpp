@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/digest.h"
+#include "base/platform_kind.h"
 #include "base/urlencode.h"
-#include "platform/device.h"
 
 namespace pikto::shop {
 
@@ -126,8 +126,9 @@ Point PromoLayout::description(int row) const {
 }
 
 Box PromoLayout::tapBand(int row) const {
+  // The band lies over its row's icon and texts: 5 above their middle, moved down with them.
   const double cx = W / 2 + 30;
-  const double cy = rowAnchor(row).y - 5;
+  const double cy = rowAnchor(row).y + kShift - 5;
   const double h = 120 * H / 568;
   return {cx - 215, cy - h / 2, cx + 215, cy + h / 2};
 }

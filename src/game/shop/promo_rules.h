@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/geometry.h"
+#include "base/geometry.h"
 
 namespace pikto {
 enum class Platform;
@@ -82,8 +82,9 @@ struct PromoLayout {
   Point icon(int row) const;         // the 50 x 50 icon's centre
   Point name(int row) const;         // left edge, vertical middle of the 348 x 58 name box
   Point description(int row) const;  // top-left corner of the description, wrapped at 140
-  Box tapBand(int row) const;        // invisible, 430 wide and 120·H/568 tall
-  Point closeButton() const;         // top-left corner
+  // Invisible, 430 wide and 120·H/568 tall, centred 5 above the middle of its row's icon.
+  Box tapBand(int row) const;
+  Point closeButton() const;  // top-left corner
 };
 
 inline constexpr int kMaxPromoRows = 4;
