@@ -1,6 +1,6 @@
 #include "game/shell/scene_board_host.h"
 
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/main_scene.h"
 #include "platform/device.h"
 #include "platform/remote_push.h"
@@ -101,7 +101,7 @@ void SceneBoardHost::clearNextButtonClicked() {
 
 namespace {
 
-RemotePush* cloudMessaging(Game& game) {
+RemotePush* cloudMessaging(GameCore& game) {
   RemotePush& push = game.services.push;
   const bool android = game.services.device.platform() == Platform::Android;
   return android && push.offersCloudMessaging() ? &push : nullptr;
