@@ -13,10 +13,15 @@ if(PIKTO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# pikto_glob_library(target dir): a static library of every .cpp in dir (an empty stub while
-# the folder has none yet), with src/ on the include path.
+# pikto_glob_library(target dir [EXCLUDE regex]): a static library of every .cpp in dir (an
+# empty stub while the folder has none yet) but those whose name matches the regex, with src/ on
+# the include path.
 function(pikto_glob_library target dir)
+  cmake_parse_arguments(G "" "EXCLUDE" "" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(G_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "/${G_EXCLUDE}$")
+  endif()
   if(NOT sources)
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp "// no sources yet\n")
     set(sources ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/recorder.h"
 #include "base/log.h"
 #include "engine/resources.h"
 #include "engine/view_fit.h"
@@ -12,7 +13,7 @@
 #include "game/game.h"
 #include "game/sandbox/sandbox.h"
 #include "game/scene_wiring.h"
-#include "game/screenshots/screenshot_rules.h"
+#include "game/screenshots/screenshot_mode.h"
 #include "game/shell/main_scene.h"
 #include "platform/settings.h"
 
@@ -29,6 +30,8 @@ void applyCommandLine(Settings& settings, int argc, char** argv) {
       // taken above
     } else if (arg == "--sandbox") {
       sandbox::switchAllOn(settings);
+    } else if (arg == "--record" && i + 1 < argc) {
+      settings.set(kRecordSetting, argv[++i]);
     } else if (arg.starts_with("--resolution=")) {
       settings.set("device.screen_resolution", std::string(arg.substr(std::strlen("--resolution="))));
     } else {

@@ -22,6 +22,7 @@ class Settings;
 //                        also "--screenshots MODE", or the environment variable SCREEN_SHOTS)
 //   --resolution=WxH     the screen resolution the device reports (picks the device class)
 //   --sandbox            every sandbox stand-in on (as each "sandbox.<name>" true)
+//   --record FILE        records the run into FILE for a replay (app/recorder.h)
 void applyCommandLine(Settings& settings, int argc, char** argv);
 
 // The session change an SDL window event makes, if any.

@@ -23,9 +23,12 @@ DesktopRun::DesktopRun(Settings runSettings)
       http("piktoterra", CurlHttpClient::timeoutSetting(settings)),
       device(settings),
       analytics(mockGlobal(nullptr)),
-      hostServices(chooseHostServices(settings, storage, http, device)) {
+      recorder(settings.get(kRecordSetting), storage, device, *analytics),
+      hostServices(chooseHostServices(settings, recorder.storage(), http, recorder.device())) {
   for (const std::string& choice : hostServices.choices()) log::info("services: " + choice);
-  game = std::make_unique<Game>(hostServices.services(storage, http, device, settings, *analytics));
+  game = std::make_unique<Game>(
+      hostServices.services(recorder.storage(), http, recorder.device(), settings, recorder.analytics()));
+  recorder.watch(*game);
   host = std::make_unique<AppHost>(*game, hostServices.windowSession(), hostServices.standInLayer());
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/app_host.h"
 #include "app/host_services.h"
+#include "app/recorder.h"
 #include "game/game.h"
 #include "game/state/startup_sequence.h"
 #include "platform/analytics.h"
@@ -37,6 +38,8 @@ class DesktopRun {
   CurlHttpClient http;
   DesktopDevice device;
   std::unique_ptr<Analytics> analytics;
+  // Between the game and the storage, device and analytics above when --record asks for it.
+  Recorder recorder;
   HostServices hostServices;
   std::unique_ptr<Game> game;
   std::unique_ptr<AppHost> host;

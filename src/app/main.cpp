@@ -59,7 +59,9 @@ int main(int argc, char** argv) {
     return exitAfter == "keys" && game.mainMenu && !game.session.allButtonsBlocked;
   };
 
+  run->recorder.begin(host.engine(), run->hostServices.windowSession());
   FrameLoop loop(host, game.crashReport);
+  loop.addTickService([&] { run->recorder.beforeTick(); });
   loop.addTickService([&] { run->http.pump(); });
   loop.addTickService([&] { run->hostServices.pump(); });  // the store's answers, due notifications
   loop.run([&] {
@@ -68,5 +70,6 @@ int main(int argc, char** argv) {
     return true;
   });
   host.closeScene();
+  run->recorder.finish(run->settings, run->hostServices.choices());
   return 0;
 }

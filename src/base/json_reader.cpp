@@ -1,5 +1,6 @@
 #include "base/json_reader.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "base/log.h"

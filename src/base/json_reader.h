@@ -16,7 +16,7 @@
 // HttpRequest::maxBodyBytes = jsonByteLimit(kind), so that a larger body is cut off while it
 // arrives instead of being held whole.
 #include <cstddef>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string_view>
 

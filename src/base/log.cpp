@@ -45,5 +45,8 @@ void error(std::string_view message) {
 void setSink(Sink sink) {
   g_sink = std::move(sink);
 }
+const Sink& sink() {
+  return g_sink;
+}
 
 }  // namespace pikto::log

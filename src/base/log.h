@@ -19,5 +19,7 @@ void error(std::string_view message);
 // Replaces the sink (stderr by default); pass an empty function to restore it.
 using Sink = std::function<void(Level, std::string_view)>;
 void setSink(Sink sink);
+// The sink in place (empty: stderr).
+const Sink& sink();
 
 }  // namespace pikto::log

@@ -104,7 +104,7 @@ std::shared_ptr<detail::AnimState> Animator::make(const DisplayRef& target, cons
   auto s = std::make_shared<detail::AnimState>();
   s->target = target;
   if (to) {
-    s->spec = *to;
+    s->tween = *to;
     s->ease = to->ease;
     auto set = [&](Property p, std::optional<double> v) {
       if (v) {
@@ -139,9 +139,9 @@ void Animator::launch(const std::shared_ptr<detail::AnimState>& s) {
   s->launched = true;
   s->clock = &clock_;
   s->seq = nextSeq_++;
-  const double delay = s->isCurve ? 0 : std::max(0.0, s->spec.delay);
+  const double delay = s->isCurve ? 0 : std::max(0.0, s->tween.delay);
   s->startAt = clock_.now() + Clock::micros(delay);
-  s->duration = s->isCurve ? 0 : std::max<int64_t>(0, Clock::micros(s->spec.time));
+  s->duration = s->isCurve ? 0 : std::max<int64_t>(0, Clock::micros(s->tween.time));
   active_.push_back(s);
   if (delay == 0) {
     if (auto target = s->target.lock()) begin(*s, *target);

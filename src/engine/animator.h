@@ -139,7 +139,7 @@ struct CompoundState {
 struct AnimState {
   std::weak_ptr<DisplayObject> target;
   bool isCurve = false;
-  TweenTo spec;
+  TweenTo tween;
   KeyCurve curve;
   Property curveProperty = Property::X;
   CurvePlay curvePlay;

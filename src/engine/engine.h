@@ -12,6 +12,7 @@
 // Calls made during a tick (or between ticks, from touch handlers) run at the earliest in the next
 // tick. Touches are routed when the app hands them in, between ticks. render() draws the scene;
 // renderIfChanged() draws it only when the frame would differ from the one on screen.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -75,7 +76,14 @@ class Engine {
   // The back end's screen took a new size: the view is scaled and centred on it anew.
   void resize(PixelSize screen);
   // Routes a touch through the current scene.
-  void dispatchTouch(const TouchEvent& e) { router_.dispatch(*scene_, e); }
+  void dispatchTouch(const TouchEvent& e) {
+    if (touchObserver_) touchObserver_(e);
+    router_.dispatch(*scene_, e);
+  }
+  // Sees every touch before it is routed (the app's recorder).
+  void setTouchObserver(std::function<void(const TouchEvent&)> observer) {
+    touchObserver_ = std::move(observer);
+  }
 
   // Draws the current scene on the screen; returns the number of quads drawn.
   int render();
@@ -117,6 +125,7 @@ class Engine {
   std::vector<ShownQuad> shown_;
   PixelSize shownSize_;
   bool redraw_ = true;
+  std::function<void(const TouchEvent&)> touchObserver_;
 };
 
 }  // namespace pikto

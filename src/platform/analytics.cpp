@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "base/log.h"
-#include "platform/scripted_analytics.h"
 
 namespace pikto {
 namespace {
@@ -66,12 +65,6 @@ void LoggingAnalytics::setCrashTracking(bool on) {
 std::unique_ptr<Analytics> mockGlobal(std::unique_ptr<Analytics> service) {
   if (service) return service;
   return std::make_unique<LoggingAnalytics>();
-}
-
-std::vector<std::string> ScriptedAnalytics::names() const {
-  std::vector<std::string> result;
-  for (const Event& e : events) result.push_back(e.name);
-  return result;
 }
 
 }  // namespace pikto

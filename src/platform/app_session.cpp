@@ -10,6 +10,7 @@ void WindowAppSession::setHandlers(std::function<void()> onStart, std::function<
 }
 
 void WindowAppSession::windowChanged(WindowChange change) {
+  if (observer_) observer_(change);
   const bool starts = change == WindowChange::FocusGained || change == WindowChange::Restored;
   if (starts == running_) return;
   running_ = starts;

@@ -24,10 +24,13 @@ class WindowAppSession final : public AppSession {
   void setHandlers(std::function<void()> onStart, std::function<void()> onEnd) override;
   void windowChanged(WindowChange change);
   bool running() const { return running_; }
+  // Sees every change before the session follows it (the app's recorder).
+  void setObserver(std::function<void(WindowChange)> observer) { observer_ = std::move(observer); }
 
  private:
   std::function<void()> onStart_;
   std::function<void()> onEnd_;
+  std::function<void(WindowChange)> observer_;
   bool running_ = false;
 };
 

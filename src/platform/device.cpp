@@ -21,18 +21,6 @@ namespace pikto {
 
 Device::~Device() = default;
 
-const char* platformName(Platform platform) {
-  switch (platform) {
-    case Platform::Ios:
-      return "ios";
-    case Platform::Android:
-      return "android";
-    case Platform::Desktop:
-      break;
-  }
-  return "desktop";
-}
-
 std::string languageFromLocale(const std::string& locale) {
   std::string code;
   for (char c : locale) {

@@ -5,14 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "base/platform_kind.h"
+
 namespace pikto {
 
 class Settings;
-
-enum class Platform { Desktop, Ios, Android };
-
-// "ios", "android" or "desktop".
-const char* platformName(Platform platform);
 
 class Device {
  public:

@@ -4,7 +4,7 @@
 // purchase event. Every answer runs on the game thread, never inside the call that asked.
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>

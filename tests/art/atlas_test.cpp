@@ -9,9 +9,9 @@
 #include <string>
 
 #include "art/art_files.h"
-#include "art/drawn_frames.h"
 #include "engine/headless_backend.h"
 #include "engine/resources.h"
+#include "game/drawn_frames.h"
 
 namespace pikto::test {
 namespace {

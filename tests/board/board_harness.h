@@ -14,6 +14,7 @@
 #include "engine/text.h"
 #include "game/board/board.h"
 #include "state/test_game.h"
+#include "support/missing_art.h"
 #include "support/test_engine.h"
 
 namespace pikto::board::test {
@@ -100,6 +101,7 @@ inline std::vector<std::string> labelTexts(const std::vector<std::shared_ptr<Gro
 }
 
 struct BoardHarness {
+  pikto::test::FailOnMissingArt missingArt;
   pikto::test::TestEngine te;
   pikto::test::TestGame tg;
   FakeHost host;

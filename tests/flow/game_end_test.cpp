@@ -13,6 +13,7 @@ namespace {
 
 TEST(GameEnd, EveryEnglishLevelToTheOverlayWhichStopsEveryTap) {
   PlayHarness h;
+  h.missingArt.allow(FailOnMissingArt::kPlaceholderPicture);
   h.start();
   const int total = h.data().getTotalLevels();
   ASSERT_GT(total, 2);

@@ -33,6 +33,7 @@ TEST(GameOverScene, HiddenWhileALevelIsLeft) {
 
 TEST(GameOverScene, ShownPastTheLastLevelAndStopsTouchesBeneath) {
   SceneGame g(500);
+  g.h.missingArt.allow(test::FailOnMissingArt::kPlaceholderPicture);
   const int total = g.h.game->gameData.getTotalLevels();
   EXPECT_EQ(g.h.game->gameData.getCurrentLevel(), total);
   ASSERT_TRUE(g.h.scene->OverSceneGroup->visible());

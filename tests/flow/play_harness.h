@@ -22,12 +22,14 @@
 #include "platform/scripted_file_storage.h"
 #include "platform/scripted_http.h"
 #include "platform/settings.h"
+#include "support/missing_art.h"
 #include "support/scripted_services.h"
 #include "support/test_engine.h"
 
 namespace pikto::test {
 
 struct PlayHarness {
+  FailOnMissingArt missingArt;
   ScriptedFileStorage storage;
   ScriptedHttp http;
   ScriptedDevice device;

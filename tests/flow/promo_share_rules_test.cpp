@@ -338,6 +338,7 @@ TEST(IdleShare, NeverOverTheOverlayNorOffline) {
     PromoRun r;
     r.h.device.connectedValue = overlay;
     if (overlay) {
+      r.h.missingArt.allow(FailOnMissingArt::kPlaceholderPicture);
       r.h.start(0, [](Game& game) { game.gameData.setCurrentLevel(game.gameData.getTotalLevels()); });
       ASSERT_TRUE(r.scene().overlayVisible());
     } else {

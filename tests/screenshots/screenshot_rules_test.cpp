@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "game/screenshots/screens_for_appstore.h"
+#include "game/screenshots/screenshot_mode.h"
 #include "platform/settings.h"
 
 namespace pikto::screenshots {

@@ -132,6 +132,7 @@ TEST_F(PlayFlow, ReviewAsksForAnInterstitialAsPlayStarts) {
   };
   const std::vector<Case> cases = {
       {true, true, 3, 1}, {true, false, 3, 1}, {0, true, 3, 0}, {"", true, 3, 0}, {true, true, 6, 0}};
+  missingArt.allow(pikto::test::FailOnMissingArt::kPlaceholderPicture);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.review.dump() + (c.online ? " online " : " offline ") + std::to_string(c.level));
     pikto::test::RecordingInterstitials ads;

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/shell/main_scene.h"
 #include "state/test_game.h"
+#include "support/missing_art.h"
 #include "support/test_engine.h"
 
 namespace pikto::shell::test {
@@ -47,6 +48,7 @@ struct FakeBoard {
 };
 
 struct SceneFixture {
+  pikto::test::FailOnMissingArt missingArt;
   std::unique_ptr<TestEngine> engine = makeEngine({640, 1136});
   TestGame tg;
   FakeBoard board;

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/state/config.h"
+#include "game/shop/shop_packs.h"
 
 namespace pikto::shop {
 namespace {
 
 TEST(ShopParams, TheEditionsPacks) {
   Config config;
-  const ShopParams p = CalculateShopParams(config);
+  const ShopParams p = CalculateShopParams(shopPacks(config));
   struct Row {
     std::string id, base, bonus, cost;
   };
@@ -39,7 +39,7 @@ TEST(ShopParams, ServerCoinsMoveBaseAndBonusNotThePrices) {
   config.MONEY_PACK_VALUE[1] = 800;
   config.MONEY_PACK_VALUE[2] = 2400;
   config.MONEY_PACK_VALUE[3] = 4000;  // exactly pack 2's rate: no bonus
-  const ShopParams p = CalculateShopParams(config);
+  const ShopParams p = CalculateShopParams(shopPacks(config));
   EXPECT_EQ(numberText(p.MONEY_PACK_VALUE_BASE[2]), "2000");
   EXPECT_EQ(p.MONEY_PACK_VALUE_ADD[2], "400");
   EXPECT_FALSE(p.hasBonus(4));
@@ -48,7 +48,7 @@ TEST(ShopParams, ServerCoinsMoveBaseAndBonusNotThePrices) {
   // A pack 2 of 333 coins prices row 3 at a fractional base; the bonus keeps the fraction.
   Config odd;
   odd.MONEY_PACK_VALUE[1] = 333;
-  const ShopParams q = CalculateShopParams(odd);
+  const ShopParams q = CalculateShopParams(shopPacks(odd));
   EXPECT_EQ(numberText(q.MONEY_PACK_VALUE_BASE[2]), "832.5");
   EXPECT_EQ(q.MONEY_PACK_VALUE_ADD[2], "967.5");
 }

@@ -388,6 +388,7 @@ TEST(HelpPushLive, NothingDuringTheTutorialOrOverThePlaceholder) {
     std::vector<Outcome> outcomes;
     for (bool pushed : {false, true}) {
       SceneRun run;
+      if (level == kPlaceholder) run.f.missingArt.allow(test::FailOnMissingArt::kPlaceholderPicture);
       run.onAndroid();
       shell::MainScene& s = run.open(level);
       run.f.te().advance(1);
@@ -434,6 +435,7 @@ TEST(HelpPushAtLevelStart, UsedWhenItMatchesAndKeptOtherwise) {
        {Case{kTokyo, "TOKYO", true}, Case{kTokyo, "PARIS", false}, Case{kPlaceholder, "AAA", false}}) {
     SCOPED_TRACE(c.answer);
     SceneRun run;
+    if (c.level == kPlaceholder) run.f.missingArt.allow(test::FailOnMissingArt::kPlaceholderPicture);
     run.onAndroid();
     run.push.last = PushData{{"answer", c.answer}};
     run.open(c.level);

@@ -1,5 +1,6 @@
 #pragma once
-// Captures every log line (all levels) while it lives; the previous level and sink come back.
+// Captures every log line (all levels) while it lives and passes it on to the sink before it, if
+// any; the previous level and sink come back.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -11,13 +12,16 @@ namespace pikto::test {
 
 class LogCapture {
  public:
-  LogCapture() : previous_(log::level()) {
-    log::setSink([this](log::Level, std::string_view line) { lines.emplace_back(line); });
+  LogCapture() : previous_(log::level()), previousSink_(log::sink()) {
+    log::setSink([this](log::Level level, std::string_view line) {
+      lines.emplace_back(line);
+      if (previousSink_) previousSink_(level, line);
+    });
     log::setLevel(log::Level::Debug);
   }
   ~LogCapture() {
     log::setLevel(previous_);
-    log::setSink({});
+    log::setSink(previousSink_);
   }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
@@ -36,6 +40,7 @@ class LogCapture {
 
  private:
   log::Level previous_;
+  log::Sink previousSink_;
 };
 
 }  // namespace pikto::test

@@ -26,11 +26,13 @@
 #include "game/tutorial/game_tutorial.h"
 #include "platform/scripted_dialogs.h"
 #include "state/test_game.h"
+#include "support/missing_art.h"
 #include "support/test_engine.h"
 
 namespace pikto::test {
 
 struct SceneHarness {
+  FailOnMissingArt missingArt;
   std::unique_ptr<TestEngine> engine;
   TestGame tg;
   ScriptedDialogs dialogs;

@@ -2,6 +2,7 @@
 // runtime folder.
 //   artgen --source <repository> --out <runtime folder>
 //   artgen --source <repository> --out <runtime folder> --contact-sheet <png>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "art.h"
 #include "contact_sheet.h"
 #include "demo_art.h"
+#include "game/drawn_frames.h"
 #include "pictures.h"
 #include "promo_art.h"
 #include "sounds.h"
@@ -21,6 +23,27 @@ namespace fs = std::filesystem;
 using namespace pikto::art;
 
 namespace {
+
+// Every frame the game draws (game/drawn_frames.h) must be drawn in its atlas, at its size.
+void checkDrawnFrames(const std::string& atlas, const std::vector<FrameArt>& frames) {
+  for (const pikto::DrawnFrame& want : pikto::drawnFrames()) {
+    if (atlas != want.atlas) continue;
+    auto found =
+        std::find_if(frames.begin(), frames.end(), [&](const FrameArt& f) { return f.name == want.name; });
+    if (found == frames.end()) throw std::runtime_error("atlas " + atlas + " draws no " + want.name);
+    // Sizes in points are "@2x" pixels / 2.
+    const double width = widthOf(found->image) / 2.0, height = heightOf(found->image) / 2.0;
+    if ((want.width > 0 && width != want.width) || (want.height > 0 && height != want.height)) {
+      throw std::runtime_error("atlas " + atlas + " draws " + want.name + " at " + std::to_string(width) +
+                               " x " + std::to_string(height) + " points");
+    }
+  }
+}
+
+void drawAtlas(const std::string& dir, const std::string& atlas, const std::vector<FrameArt>& frames) {
+  checkDrawnFrames(atlas, frames);
+  writeAtlas(dir, atlas, frames);
+}
 
 void copyFonts(const std::vector<FontEntry>& map, const std::string& outDir) {
   for (const auto& e : map) {
@@ -42,11 +65,11 @@ void generate(const std::vector<FontEntry>& fontMap, const std::string& source, 
     FontBook fonts(fontMap);
     Studio st{fonts};
     if (name == "dialog_bg") {
-      writeAtlas(out + "/interface", name, dialogAtlas(st));
+      drawAtlas(out + "/interface", name, dialogAtlas(st));
     } else if (name == "interface") {
-      writeAtlas(out + "/interface", name, interfaceAtlas(st));
+      drawAtlas(out + "/interface", name, interfaceAtlas(st));
     } else {
-      writeAtlas(out + "/interface", name, backgroundAtlas(name));
+      drawAtlas(out + "/interface", name, backgroundAtlas(name));
     }
   };
   std::vector<std::future<void>> jobs;

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: demo_progress LEVEL|completed\n");
     return 2;
   }
+  // The run's host holds a sound player; this tool plays nothing.
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   try {
     std::string note;
     // The run as the program makes it, up to its start-up.

@@ -90,7 +90,7 @@ void Board::InitLevel(int /*levelNumber*/, int numberOfUsedHints) {
     if (levelFlow_) levelFlow_->clearNextButtonClicked();
     const int hints =
         numberOfUsedHints < 0 ? myKeyboard->answerLettersNumber + numberOfUsedHints : numberOfUsedHints;
-    activateHints(hints, rightAnswer);
+    activateHints(hints);
     host.ButtonsReturn();
   } else {
     const double n = keys;
@@ -114,9 +114,9 @@ void Board::InitLevel(int /*levelNumber*/, int numberOfUsedHints) {
         build);
     timers.after(
         0.1 * n + 0.4,
-        [this, level, rightAnswer] {
+        [this, level] {
           if (!levelStillOn(level)) return;
-          activateHints(game.gameData.getUsedAddHints(), rightAnswer);
+          activateHints(game.gameData.getUsedAddHints());
         },
         build);
   }
@@ -151,7 +151,7 @@ void Board::revealOneByOne(double firstAt) {
   }
 }
 
-void Board::activateHints(int numberOfUsedHints, const std::string& /*rightAnswer*/) {
+void Board::activateHints(int numberOfUsedHints) {
   for (int i = 0; i < numberOfUsedHints; ++i)
     if (!host.allButtonsBlocked() && myHints) myHints->GetNewHint();
   if (game.gameData.getUsedRemoveHints() != 0 && myHints) myHints->DeleteAdditionalLetters();

@@ -47,7 +47,7 @@ class Board {
   // caller has removed the previous keys and slots.
   void InitLevel(int levelNumber, int numberOfUsedHints);
   // Replays the add-letter hints of the level (while input is open) and the remove hint.
-  void activateHints(int numberOfUsedHints, const std::string& rightAnswer);
+  void activateHints(int numberOfUsedHints);
 
   // A help push meant for this level (a friend's answer): "Helped by push", then every answer
   // letter revealed, one each 0.2 s from `firstAt` seconds on, with the key sound, each only
@@ -89,7 +89,6 @@ class Board {
   const std::string& font() const;  // DEFAULT_FONT
 
  private:
-  void afterLevelStart(int level);
   // One reveal (key sound, a random unrevealed letter) per answer letter, 0.2 s apart from
   // `firstAt`, bound to this build and to its level.
   void revealOneByOne(double firstAt);
@@ -97,7 +96,6 @@ class Board {
 
   LevelFlow* levelFlow_;
   Lifetime buildLifetime_;  // the timed steps of the latest build
-  Lifetime lifetime_;
 };
 
 // The engine colour of a shared interface colour.

@@ -2,7 +2,7 @@
 // What the puzzle board needs of the main scene that hosts it, and of the level-complete flow
 // it hands full answers to. The main scene implements BoardHost; the level flow implements
 // LevelFlow. Both outlive the Board that uses them.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/geometry.h"
+#include "base/geometry.h"
 
 namespace pikto::board {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/device.h"
-#include "platform/dialogs.h"
+#include "base/alert_dialog.h"
+#include "base/platform_kind.h"
 
 namespace pikto::flow {
 

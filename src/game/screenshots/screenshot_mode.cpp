@@ -16,8 +16,17 @@
 #include "game/shell/labels.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/priorities.h"
+#include "game/state/startup_sequence.h"
+#include "platform/settings.h"
 
 namespace pikto::screenshots {
+
+std::optional<std::string> applyScreenShotsSwitch(Settings& settings, std::span<const char* const> args,
+                                                  const char* environmentValue) {
+  auto value = screenShotsSwitch(args, environmentValue);
+  if (value) settings.set(kScreenShotsKey, *value);
+  return value;
+}
 
 ScreenshotMode::ScreenshotMode(GameCore& game, ScreenshotDeps dependencies)
     : deps(std::move(dependencies)), game_(game) {

@@ -6,13 +6,14 @@
 // animation, timer and delayed call 100 times as fast. It rewrites saved progress: each
 // language's current level, and 1234 coins.
 //
-// Wiring: before the Game is built, applyScreenShotsSwitch (screenshot_rules.h) puts the command
+// Wiring: before the Game is built, applyScreenShotsSwitch puts the command
 // line's or the environment's value where start-up reads it; installScreenshots (scene_wiring.h) gives
 // the scene its GoThroughAllLevels; the app's frame loop reads game.screenShots->fixedSteps() and
 // finished() each frame. It works on the scene of the run (ScreenshotDeps::scene).
 // The scene's play start sets `langIndex` to 1 and calls the hook.
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 
 namespace pikto {
 class GameCore;
+class Settings;
 namespace flow {
 class WinPanel;
 }
@@ -31,6 +33,13 @@ struct SceneHooks;
 }  // namespace pikto
 
 namespace pikto::screenshots {
+
+// Puts the switch (screenShotsSwitch) where start-up reads it (the settings key
+// "developer.screen_shots"), so that the entry point calls, before the Game is built:
+//   applyScreenShotsSwitch(settings, {argv, argc}, std::getenv("SCREEN_SHOTS"));
+// Answers the value applied, if any.
+std::optional<std::string> applyScreenShotsSwitch(Settings& settings, std::span<const char* const> args,
+                                                  const char* environmentValue);
 
 struct ScreenshotDeps {
   // The scene of the run, which the walk drives (open whenever the walk runs).

@@ -5,8 +5,6 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "base/utf8.h"
-#include "game/state/startup_sequence.h"
-#include "platform/settings.h"
 
 namespace pikto::screenshots {
 
@@ -31,13 +29,6 @@ std::optional<std::string> screenShotsSwitch(std::span<const char* const> args,
     log::warning("screenshot mode: unknown value ignored");
     return std::nullopt;
   }
-  return value;
-}
-
-std::optional<std::string> applyScreenShotsSwitch(Settings& settings, std::span<const char* const> args,
-                                                  const char* environmentValue) {
-  auto value = screenShotsSwitch(args, environmentValue);
-  if (value) settings.set(kScreenShotsKey, *value);
   return value;
 }
 

@@ -10,9 +10,8 @@
 #include <vector>
 
 namespace pikto {
-class Settings;
 class Random;
-}  // namespace pikto
+}
 
 namespace pikto::screenshots {
 
@@ -25,13 +24,6 @@ bool isKnownMode(std::string_view value);
 // the command line has none, the environment variable SCREEN_SHOTS. None when neither is set;
 // an unknown value is logged and ignored.
 std::optional<std::string> screenShotsSwitch(std::span<const char* const> args, const char* environmentValue);
-
-// Puts the switch where start-up reads it (the settings key "developer.screen_shots"), so that
-// the lead's entry point calls, before the Game is built:
-//   applyScreenShotsSwitch(settings, {argv, argc}, std::getenv("SCREEN_SHOTS"));
-// Answers the value applied, if any.
-std::optional<std::string> applyScreenShotsSwitch(Settings& settings, std::span<const char* const> args,
-                                                  const char* environmentValue);
 
 // `SCREENS_FOR_APPSTORE`: language code -> the answers its store screenshots show; the place of
 // an answer (from 1) is its screenshot number. Number 5 is taken with the win panel shown.

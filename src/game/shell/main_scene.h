@@ -11,7 +11,6 @@
 // scene is made when start-up opens it (the constructor is the module load) and must be dropped
 // before the engine it was given.
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>

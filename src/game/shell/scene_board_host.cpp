@@ -1,5 +1,7 @@
 #include "game/shell/scene_board_host.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/game_core.h"
 #include "game/shell/main_scene.h"
 #include "platform/device.h"

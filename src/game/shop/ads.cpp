@@ -1,6 +1,7 @@
 #include "game/shop/ads.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "base/log.h"
 #include "base/random.h"

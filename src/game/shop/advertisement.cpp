@@ -1,6 +1,7 @@
 #include "game/shop/advertisement.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "base/log.h"
 #include "engine/resources.h"

@@ -13,6 +13,7 @@
 #include "game/shell/main_scene.h"
 #include "game/shell/scroll_view.h"
 #include "game/shop/makers_services.h"
+#include "game/shop/shop_packs.h"
 #include "game/shop/shop_window.h"
 #include "game/social/facebook_friends.h"
 #include "platform/device.h"
@@ -42,7 +43,6 @@ constexpr double kPriceInset = 18;         // the price text's left edge inside 
 constexpr double kNoAdsLineSpacing = 0.8;  // "+ No Ads" keeps its lines close when it wraps
 constexpr double kCountdownWidth = 210;    // the sale countdown, right-aligned
 
-constexpr Color kBlack{0, 0, 0, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 
@@ -73,7 +73,7 @@ double CoinShop::vw() const {
 
 shell::ShopParts CoinShop::CreateShop(shell::MainScene& scene) {
   scene_ = &scene;
-  params = CalculateShopParams(game_.config);
+  params = CalculateShopParams(shopPacks(game_.config));
 
   storeHelper = std::make_unique<StoreHelper>(
       game_.services.store, params.MONEY_PRODUCT_ID, game_.config.ANDROID_BUILD_FOR,

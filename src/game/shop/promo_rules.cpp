@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/digest.h"
+#include "base/platform_kind.h"
 #include "base/urlencode.h"
-#include "platform/device.h"
 
 namespace pikto::shop {
 

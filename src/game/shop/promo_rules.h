@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/geometry.h"
+#include "base/geometry.h"
 
 namespace pikto {
 enum class Platform;

@@ -1,5 +1,7 @@
 #include "game/shop/promo_share_rules.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/animator.h"
 #include "engine/button.h"
 #include "game/game_core.h"

@@ -12,7 +12,7 @@
 // is made and goes away again with it. The rules work on that scene's timers, buttons and panels,
 // and on the run's session values (Game::session). Without a scene they decide nothing.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 namespace pikto {

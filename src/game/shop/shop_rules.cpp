@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "base/strings.h"
-#include "game/state/config.h"
 
 namespace pikto::shop {
 
@@ -13,12 +12,12 @@ std::string numberText(double value) {
   return buffer;
 }
 
-ShopParams CalculateShopParams(const Config& config) {
+ShopParams CalculateShopParams(const ShopPacks& packs) {
   ShopParams p;
-  const auto& coins = config.MONEY_PACK_VALUE;
-  const auto& dollars = config.PRICES_IN_DOLLARS;
+  const auto& coins = packs.coins;
+  const auto& dollars = packs.dollars;
   for (std::size_t i = 0; i < kPackCount; ++i) {
-    p.MONEY_PRODUCT_ID.push_back(config.BUNDLE_ID + "." + config.MONEY_PRODUCT_ID_SUFFIX[i]);
+    p.MONEY_PRODUCT_ID.push_back(packs.bundleId + "." + packs.productIdSuffix[i]);
     if (i == 0) {
       p.MONEY_PACK_VALUE_BASE[i] = coins[i];
       p.MONEY_PACK_VALUE_ADD[i] = std::string(" No Ads");

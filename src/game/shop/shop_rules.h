@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-namespace pikto {
-struct Config;
-}
-
 namespace pikto::shop {
 
 inline constexpr int kPackCount = 6;
@@ -33,7 +29,17 @@ struct ShopParams {
   bool hasBonus(int pack) const { return MONEY_PACK_VALUE_ADD[static_cast<std::size_t>(pack - 1)] != "0"; }
 };
 
-ShopParams CalculateShopParams(const Config& config);
+// What the edition's settings say of the packs (BUNDLE_ID, MONEY_PRODUCT_ID_SUFFIX,
+// MONEY_PACK_VALUE, PRICES_IN_DOLLARS); shopPacks (game/shop/shop_packs.h) takes them from the
+// Config.
+struct ShopPacks {
+  std::string bundleId;
+  std::array<std::string, kPackCount> productIdSuffix;
+  std::array<int, kPackCount> coins{};
+  std::array<int, kPackCount> dollars{};
+};
+
+ShopParams CalculateShopParams(const ShopPacks& packs);
 
 // The analytics size text of a pack ("in-app done: " + it).
 std::string packSizeText(int pack, const std::string& gameType);

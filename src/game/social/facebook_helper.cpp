@@ -1,6 +1,7 @@
 #include "game/social/facebook_helper.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "base/log.h"

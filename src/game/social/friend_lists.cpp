@@ -1,6 +1,7 @@
 #include "game/social/friend_lists.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "base/utf8.h"

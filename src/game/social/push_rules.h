@@ -4,7 +4,7 @@
 // come due, and when a help push is meant for a level.
 #include <array>
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

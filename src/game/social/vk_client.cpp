@@ -1,6 +1,7 @@
 #include "game/social/vk_client.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "base/json_reader.h"

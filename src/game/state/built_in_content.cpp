@@ -1,6 +1,7 @@
 #include "game/state/built_in_content.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "base/json_reader.h"

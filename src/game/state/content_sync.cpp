@@ -1,6 +1,7 @@
 #include "game/state/content_sync.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "base/json_reader.h"

@@ -6,7 +6,7 @@
 // Version forms, told apart by the third dot-separated part: built-in content is
 // CONTENT_VERSION itself ("1.6"); a downloaded pack is build + "." + the language's version
 // ("1.6.3"); an experiment pack is CONTENT_VERSION + ".exp" + experiment id ("1.6.exp7").
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "game/state/flags.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "base/json_reader.h"
 #include "base/strings.h"

@@ -6,7 +6,7 @@
 // A failed write is logged by the storage and leaves the previous value.
 #include <array>
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "game/state/level_entry.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/state/json_text.h"
 
 namespace pikto {

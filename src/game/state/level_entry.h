@@ -3,7 +3,7 @@
 // data/, and the level lists of downloaded content packs (read by the same function).
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "game/state/monetization.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "base/json_reader.h"
 #include "base/log.h"

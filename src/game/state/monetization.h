@@ -2,7 +2,7 @@
 // The maker's economy settings: the first-run request that may place the player in the
 // monetization experiment, the test of its answer, and applying stored settings to the
 // configuration's economy constants.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>

@@ -8,7 +8,7 @@
 // of progress under the former file name; in the first run the monetization draw (and maybe
 // the request); stored monetization settings; progress; content choice; experiment request;
 // content-update request; analytics session.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

@@ -55,91 +55,94 @@ std::string startAdRotation(GameCore& game) {
 
 StartupReport runStartup(GameCore& game, StartupHost& host) {
   StartupReport report;
-  auto step = [&report](int number, const std::string& what) {
-    report.trace.push_back(std::to_string(number) + " " + what);
+  auto step = [&report](StartupStep number, const std::string& what) {
+    report.trace.push_back(std::to_string(static_cast<int>(number)) + " " + what);
   };
   StartupGlobals& globals = game.startup;
   const Device& device = game.services.device;
   const bool android = device.platform() == Platform::Android;
 
   // Steps 1 to 5 load modules; in this program they are the members the Game was built with.
-  step(1, "scene framework and widget kit");
-  step(2, "utility module");
-  step(3, "social-network module");
-  step(4, "configuration");
-  step(5, "utf8 functions; performance overlay not started");
+  step(StartupStep::SceneFramework, "scene framework and widget kit");
+  step(StartupStep::UtilityModule, "utility module");
+  step(StartupStep::SocialNetworkModule, "social-network module");
+  step(StartupStep::Configuration, "configuration");
+  step(StartupStep::Utf8Functions, "utf8 functions; performance overlay not started");
 
   globals.sizes = defaultSizes();
-  step(6, "sizes");
+  step(StartupStep::Sizes, "sizes");
 
   log::setLevel(log::Level::Error);
-  step(7, "log: errors only");
+  step(StartupStep::LogLevel, "log: errors only");
 
   // The HTTP client of this program has no verbose output to switch off.
-  step(8, "http: verbose output off");
+  step(StartupStep::HttpVerbosity, "http: verbose output off");
 
   globals.ui = InterfaceConstants{};
-  step(9, "interface constants and RATIOS");
+  step(StartupStep::InterfaceConstants, "interface constants and RATIOS");
 
   const auto resolution = device.screenResolution();
   globals.DEVICE = deviceClassFor(resolution);
-  step(10, "DEVICE " + globals.DEVICE);
+  step(StartupStep::DeviceClass, "DEVICE " + globals.DEVICE);
 
   const std::string screenShots = game.services.settings.get(kScreenShotsKey);
   globals.SCREEN_SHOTS = screenShots.empty() ? std::nullopt : std::optional<std::string>(screenShots);
   applyScreenShotOverrides(globals.SCREEN_SHOTS, globals.DEVICE, globals.sizes);
-  step(11, "SCREEN_SHOTS " + globals.SCREEN_SHOTS.value_or("absent") + ", DEVICE " + globals.DEVICE);
+  step(StartupStep::ScreenShots,
+       "SCREEN_SHOTS " + globals.SCREEN_SHOTS.value_or("absent") + ", DEVICE " + globals.DEVICE);
 
   globals.windowSize = windowSizeFor(resolution, globals.DEVICE, globals.sizes);
-  step(12, "window size " + sizeText(globals.windowSize));
+  step(StartupStep::WindowSize, "window size " + sizeText(globals.windowSize));
 
   std::setvbuf(stdout, nullptr, _IONBF, 0);
   host.enableDiagnostics();
-  step(13, "stdout unbuffered, diagnostics on");
+  step(StartupStep::Diagnostics, "stdout unbuffered, diagnostics on");
 
   globals.platformIds = game.config.forPlatform(android);
   globals.nativeExceptions = nativeExceptionVariantFor(device.platform());
-  step(14, std::string("per-platform values ") + (android ? "android" : "ios") + ", native exceptions " +
-               variantName(globals.nativeExceptions));
+  step(StartupStep::PlatformValues, std::string("per-platform values ") + (android ? "android" : "ios") +
+                                        ", native exceptions " + variantName(globals.nativeExceptions));
 
   const bool substitute = dynamic_cast<LoggingAnalytics*>(&game.services.analytics) != nullptr;
-  step(15, substitute ? "analytics: logging substitute" : "analytics: platform service");
+  step(StartupStep::Analytics, substitute ? "analytics: logging substitute" : "analytics: platform service");
 
-  step(16, "localization and gameData loaded; file_exists defined");
+  step(StartupStep::StateModules, "localization and gameData loaded; file_exists defined");
 
   game.localization.init();
-  step(17, "localization init: " + game.localization.curLanguage +
-               (game.localization.first ? ", first run" : ""));
+  step(StartupStep::LocalizationInit, "localization init: " + game.localization.curLanguage +
+                                          (game.localization.first ? ", first run" : ""));
 
   if (globals.SCREEN_SHOTS == "facebook") {
     game.localization.curLanguage = *game.config.AVAILABLE_LANGUAGES.begin();
-    step(18, "playing language " + game.localization.curLanguage + " (in memory only)");
+    step(StartupStep::ScreenShotsLanguage,
+         "playing language " + game.localization.curLanguage + " (in memory only)");
   }
 
   game.stateStartup.init();
-  step(19, "gameData init");
+  step(StartupStep::GameDataInit, "gameData init");
 
   const std::string kinds = startAdRotation(game);
-  step(20, "Ads " + kinds + "; cacheInterstitial, updateWeights");
+  step(StartupStep::Ads, "Ads " + kinds + "; cacheInterstitial, updateWeights");
 
   host.openWindow(kWindowTitle, globals.windowSize);
-  step(21, std::string("window \"") + kWindowTitle + "\" " + sizeText(globals.windowSize));
+  step(StartupStep::OpenWindow,
+       std::string("window \"") + kWindowTitle + "\" " + sizeText(globals.windowSize));
 
   // The push module's load; Android registers at every start.
   game.twServices = std::make_unique<social::TwServices>(game, game.services.push);
   if (android) {
     game.twServices->initAndroidPushes();
-    step(22, "tw_services; initAndroidPushes");
+    step(StartupStep::TwServices, "tw_services; initAndroidPushes");
   } else {
-    step(22, "tw_services");
+    step(StartupStep::TwServices, "tw_services");
   }
 
   game.advertisement.init();
   game.advertisement.reportInstall();
-  step(23, "advertisement init, reportInstall");
+  step(StartupStep::Advertisement, "advertisement init, reportInstall");
 
   host.openScene(kMainScene);
-  step(24, std::string("scene ") + kMainScene);
+  step(StartupStep::OpenScene, std::string("scene ") + kMainScene);
   return report;
 }
 

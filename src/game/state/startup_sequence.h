@@ -6,9 +6,9 @@
 // `game` is a freshly built Game (its constructor has read the settings, the configuration and
 // the built-in texts); `host` opens the window and is the seam to the modules of the other
 // subsystems. Everything runs in one go on the game thread; the game-state start-up's requests
-// block (5 s at most each), so nothing is drawn before the window opens at step 21. Afterwards
+// block (5 s at most each), so nothing is drawn before the window opens (OpenWindow, step 21). Afterwards
 // the app enters its frame loop (the crash report's boundary is game.crashReport.guard).
-// Step 20 throws ConfigError when an ad provider's settings lack a required field.
+// Ads (step 20) throws ConfigError when an ad provider's settings lack a required field.
 #include <string>
 #include <vector>
 
@@ -18,6 +18,34 @@ namespace pikto {
 
 class GameCore;
 
+// The steps of start-up in their order; the trace numbers them so ("<number> <what>").
+enum class StartupStep {
+  SceneFramework = 1,   // 1 to 5 load modules: here the members the Game was built with
+  UtilityModule,        // 2
+  SocialNetworkModule,  // 3
+  Configuration,        // 4
+  Utf8Functions,        // 5: and the performance overlay left off
+  Sizes,                // 6
+  LogLevel,             // 7: errors only
+  HttpVerbosity,        // 8
+  InterfaceConstants,   // 9: and RATIOS
+  DeviceClass,          // 10: DEVICE
+  ScreenShots,          // 11: SCREEN_SHOTS and its overrides
+  WindowSize,           // 12
+  Diagnostics,          // 13: stdout unbuffered, the host's diagnostics
+  PlatformValues,       // 14: per-platform values, native exceptions
+  Analytics,            // 15: the platform service or the logging substitute
+  StateModules,         // 16: localization and gameData loaded
+  LocalizationInit,     // 17
+  ScreenShotsLanguage,  // 18: only in the "facebook" screenshot walk
+  GameDataInit,         // 19
+  Ads,                  // 20: the ad rotation
+  OpenWindow,           // 21
+  TwServices,           // 22: and the Android push registration
+  Advertisement,        // 23: the cross-promotion and the install report
+  OpenScene,            // 24
+};
+
 // What start-up needs of the app: the diagnostics, the window and the scene. The ad rotation,
 // the cross-promotion and the push registration are the game's own modules (game.ads,
 // game.advertisement, game.twServices), which start-up makes and calls itself. Every host says
@@ -26,12 +54,13 @@ class StartupHost {
  public:
   virtual ~StartupHost();
 
-  // Step 13: the engine's object histogram and leak tracking (diagnostics), where the host's
+  // Diagnostics (step 13): the engine's object histogram and leak tracking, where the host's
   // engine keeps them.
   virtual void enableDiagnostics() = 0;
-  // Step 21: opens the host window; the display framework fits its logical view to the size.
+  // OpenWindow (step 21): opens the host window; the display framework fits its logical view to
+  // the size.
   virtual void openWindow(const std::string& title, PixelSize size) = 0;
-  // Step 24: opens the scene (the main scene builds the whole game screen).
+  // OpenScene (step 24): opens the scene (the main scene builds the whole game screen).
   virtual void openScene(const std::string& name) = 0;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reading the values of server answers and stored files: numbers that may come as text, and
 // fields that must be set. Their text form is jsonText (json_text.h).
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

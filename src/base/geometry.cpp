@@ -1,4 +1,4 @@
-#include "engine/geometry.h"
+#include "base/geometry.h"
 
 #include <algorithm>
 #include <cmath>

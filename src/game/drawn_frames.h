@@ -1,11 +1,14 @@
 #pragma once
-// Every atlas frame the game draws, by atlas. Screens that draw a new frame add it here; the art test
-// checks that each one exists in both resolutions. A size (in points) is given where the layout
-// depends on it; 0 means the layout takes the frame as it comes.
+// Every atlas frame the game draws, by atlas: the one list the game's screens, the art generator
+// and the art test share. A screen that draws a new frame adds it here; the generator (tools/artgen)
+// stops the build when it draws no frame of that name in that atlas or draws it at another size,
+// and the art test reads each one back at both resolutions. A size (in points) is given where the
+// layout depends on it; 0 means the layout takes the frame as it comes. Plain data, for the game
+// and the generator alike.
 
 #include <vector>
 
-namespace pikto::test {
+namespace pikto {
 
 struct DrawnFrame {
   const char* atlas;
@@ -153,4 +156,4 @@ inline const std::vector<FramePair>& framePairs() {
   return pairs;
 }
 
-}  // namespace pikto::test
+}  // namespace pikto
