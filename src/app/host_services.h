@@ -58,7 +58,6 @@ class HostServices {
   std::unique_ptr<StoreBilling> store_;
   std::unique_ptr<SmsComposer> sms_;
   std::unique_ptr<TweetComposer> twitter_;
-  std::unique_ptr<FacebookShare> facebookShare_;
   std::unique_ptr<ImageCodec> images_;
   std::unique_ptr<UrlOpener> urls_;
   std::unique_ptr<DesktopNotifications> notifications_;

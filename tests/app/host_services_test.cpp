@@ -71,7 +71,6 @@ const std::vector<std::string> kDesktop = {
     "sms: none",
     "twitter: none",
     "push: none",
-    "facebook share: none",
     "image codec: SDL2_image",
     "url opener: xdg-open",
     "notifications: libnotify",
