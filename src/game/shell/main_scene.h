@@ -213,9 +213,13 @@ class MainScene {
   bool guarded(const Panel& p) const;
   void ConstructInAnim(Panel& p, double y, double time);
   void ConstructOutAnim(Panel& p, double y, double time);
-  void startSlide(Panel& p);
-  void stopIdleTimers();
-  void resumeIdleTimers();
+  // One slide of panel p, refused (false) while the guard of its latest slide runs: the dimmer
+  // and the panel's move, then `extras` with the slide time to add the panel's own parts before
+  // the slide starts, the `isIn` flag on a slide-in and the idle timers as idleTimersOnSlide says.
+  using SlideExtras = std::function<void(double time)>;
+  bool slideIn(Panel& p, const SlideExtras& extras = {});
+  bool slideOut(Panel& p, const SlideExtras& extras = {});
+  void applyIdleTimers(const IdleTimerSteps& steps);
   void sendShopEvent(const char* name);
   void popLabel(const std::shared_ptr<Text>& label, double scale, double popTime);
   void makeBoard();
