@@ -27,7 +27,7 @@
 namespace pikto {
 class ClipRect;
 class Engine;
-class Game;
+class GameCore;
 struct Color;
 struct InterfaceConstants;
 struct Rgba;
@@ -39,7 +39,7 @@ struct LevelPlan;
 
 class Board {
  public:
-  Board(Game& game, Engine& engine, BoardHost& host, LevelFlow* levelFlow = nullptr);
+  Board(GameCore& game, Engine& engine, BoardHost& host, LevelFlow* levelFlow = nullptr);
   ~Board();
   Board(const Board&) = delete;
   Board& operator=(const Board&) = delete;
@@ -78,7 +78,7 @@ class Board {
   double contentWidth = 0;
   bool isLevelLoaded = false;
 
-  Game& game;
+  GameCore& game;
   Engine& engine;
   BoardHost& host;
 

@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/text.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/interface_kit.h"
 #include "platform/device.h"
 #include "platform/url_opener.h"
@@ -23,7 +23,7 @@ Color toColor(const Rgba& c) {
 
 }  // namespace
 
-IngamePromo::IngamePromo(Engine& engine, Game& game, std::function<void()> onCloseCallback)
+IngamePromo::IngamePromo(Engine& engine, GameCore& game, std::function<void()> onCloseCallback)
     : Group(engine), game_(game), onCloseCallback_(std::move(onCloseCallback)) {}
 
 std::string IngamePromo::iconFile(const PromoItem& item) {

@@ -7,7 +7,7 @@
 #include "engine/layer.h"
 #include "engine/loop_timer.h"
 #include "engine/text.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/interface_kit.h"
 #include "game/shell/priorities.h"
 #include "game/shop/shop_rules.h"
@@ -29,7 +29,7 @@ constexpr double kDescriptionY = 440;
 
 }  // namespace
 
-SaleDialog::SaleDialog(Game& game, Engine& engine, Layer& layer, const std::string& priceText,
+SaleDialog::SaleDialog(GameCore& game, Engine& engine, Layer& layer, const std::string& priceText,
                        SaleDialogActions actions)
     : game_(game), engine_(engine), actions_(std::move(actions)) {
   const double vw = engine.viewWidth();
