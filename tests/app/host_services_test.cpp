@@ -215,8 +215,7 @@ TEST(StandInLayer, ASheetDrawsOverTheGameAndItsSpinnerAndTakesTheTouchFirst) {
   f.te().tap(shell::test::FakeBoard::kKeyX, shell::test::FakeBoard::kKeyY);
   EXPECT_EQ(f.board.keyTaps, 0);
   EXPECT_TRUE(sms.sent.empty());
-  const Point send = sms.sendButton->toWorld({sms.sendButton->width() / 2, sms.sendButton->height() / 2});
-  f.te().tap(send.x, send.y);
+  f.te().tap(*sms.sendButton);
   EXPECT_EQ(sms.sent, std::vector<std::string>{"the puzzle"});
 
   layer.detach();

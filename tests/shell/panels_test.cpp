@@ -93,11 +93,7 @@ TEST_F(Panels, RealBoardKeysIgnoreTapsWhileAPanelIsIn) {
   EXPECT_DOUBLE_EQ(s.buttonsGroup->y(), 568 - 47);
   EXPECT_TRUE(s.timerForAnimateHints->running());
   const auto& keys = s.board->myKeyboard->allLetters;
-  auto tap = [&](const board::KeyRef& key) {
-    const Button& o = *key->displayObject;
-    const Point centre = o.toWorld({o.width() / 2, o.height() / 2});
-    te().tap(centre.x, centre.y);
-  };
+  auto tap = [&](const board::KeyRef& key) { te().tap(*key->displayObject); };
   tap(keys[0]);
   te().advance(0.2);
   EXPECT_TRUE(keys[0]->isMoved);

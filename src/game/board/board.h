@@ -27,7 +27,7 @@
 namespace pikto {
 class ClipRect;
 class Engine;
-class Game;
+class GameCore;
 struct Color;
 struct InterfaceConstants;
 struct Rgba;
@@ -35,9 +35,11 @@ struct Rgba;
 
 namespace pikto::board {
 
+struct LevelPlan;
+
 class Board {
  public:
-  Board(Game& game, Engine& engine, BoardHost& host, LevelFlow* levelFlow = nullptr);
+  Board(GameCore& game, Engine& engine, BoardHost& host, LevelFlow* levelFlow = nullptr);
   ~Board();
   Board(const Board&) = delete;
   Board& operator=(const Board&) = delete;
@@ -76,7 +78,7 @@ class Board {
   double contentWidth = 0;
   bool isLevelLoaded = false;
 
-  Game& game;
+  GameCore& game;
   Engine& engine;
   BoardHost& host;
 
@@ -89,6 +91,13 @@ class Board {
   const std::string& font() const;  // DEFAULT_FONT
 
  private:
+  // The level's slots, keys, coin counter and hints.
+  void buildPieces(const LevelPlan& plan);
+  // The screenshot mode's start: input open and the hints replayed now.
+  void startLevelAtOnce(int numberOfUsedHints);
+  // The game's start once the `keys` keys have flown in: the hint bar back, then input open,
+  // then the hints replayed, each only while `level` is still the saved one.
+  void scheduleLevelStart(int level, int keys);
   // One reveal (key sound, a random unrevealed letter) per answer letter, 0.2 s apart from
   // `firstAt`, bound to this build and to its level.
   void revealOneByOne(double firstAt);

@@ -9,7 +9,8 @@
 #include "engine/image.h"
 #include "engine/layer.h"
 #include "engine/text.h"
-#include "game/game.h"
+#include "game/game_core.h"
+#include "game/shell/interface_kit.h"
 #include "game/shell/labels.h"
 
 namespace pikto::flow {
@@ -36,11 +37,11 @@ std::shared_ptr<Group> GameOverScene::CreateOverScene(Layer& layer, int priority
 
   std::shared_ptr<Image> background;
   if (device == DeviceClass::Iphone4) {
-    background = group.newImage("interface/bg4", "finish_iphone4.png");
+    background = group.newImage(kBackgroundAtlasIphone4, "finish_iphone4.png");
   } else if (device == DeviceClass::Ipad) {
-    background = group.newImage("interface/bg_ipad", "finish_ipad.png");
+    background = group.newImage(kBackgroundAtlasIpad, "finish_ipad.png");
   } else {
-    background = group.newImage("interface/bg", "finish_iphone5.png");
+    background = group.newImage(kBackgroundAtlas, "finish_iphone5.png");
   }
   const Size frame = background->size();
   if (frame.width > 0 && frame.height > 0) background->setScl(vw / frame.width, vh / frame.height);
@@ -54,9 +55,7 @@ std::shared_ptr<Group> GameOverScene::CreateOverScene(Layer& layer, int priority
   auto headerLabel = group.newText(localization.text("gameover_header"), header);
   headerLabel->setLoc(vw / 2, 0.77 * vh - (device == DeviceClass::Iphone5 ? 10 : 0));
 
-  const double textY = device == DeviceClass::Iphone4 ? 415 * vh / 480
-                       : device == DeviceClass::Ipad  ? 420
-                                                      : 478 * vh / 568;
+  const double textY = device == DeviceClass::Iphone4 ? 415 * vh / 480 : device == DeviceClass::Ipad ? 420 : 478 * vh / 568;
   auto text = shell::CreateLabel(vw / 2, textY, vw - 30, 100, firstLine(localization.string("gameover_text")),
                                  config.DEFAULT_FONT_NOT_BOLD, layer);
   group.add(text);

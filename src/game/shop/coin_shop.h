@@ -24,7 +24,7 @@
 namespace pikto {
 class Button;
 class Engine;
-class Game;
+class GameCore;
 class Group;
 class Image;
 class Text;
@@ -38,7 +38,7 @@ namespace pikto::shop {
 
 class CoinShop : public SaleHost {
  public:
-  CoinShop(Game& game, Engine& engine);
+  CoinShop(GameCore& game, Engine& engine);
   ~CoinShop() override;
   CoinShop(const CoinShop&) = delete;
   CoinShop& operator=(const CoinShop&) = delete;
@@ -100,13 +100,17 @@ class CoinShop : public SaleHost {
  private:
   void buildWindow(double top);
   void buildRow(int row);
+  // A row's coins (and its bonus line under them), in `font`.
+  void addRowNumber(Group& group, int row, const std::string& font);
+  // A row's buy button (the invite row's invite button) with its label, in `font`.
+  void addBuyButton(Group& group, int row, const std::string& font);
   void SetShopItemsPositions();
   void paid(int pack);
   void salePaid();
   void stopIdleTimers();
   double vw() const;
 
-  Game& game_;
+  GameCore& game_;
   Engine& engine_;
   shell::MainScene* scene_ = nullptr;
   int saleDialogGeneration_ = 0;

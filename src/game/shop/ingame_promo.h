@@ -18,7 +18,7 @@
 
 namespace pikto {
 class Button;
-class Game;
+class GameCore;
 class Image;
 class Text;
 }  // namespace pikto
@@ -29,7 +29,7 @@ inline constexpr const char* kPromoIconPlaceholder = "assets/promo_icon_placehol
 
 class IngamePromo final : public Group {
  public:
-  IngamePromo(Engine& engine, Game& game, std::function<void()> onCloseCallback);
+  IngamePromo(Engine& engine, GameCore& game, std::function<void()> onCloseCallback);
   // Builds the whole dialog for the view the engine shows.
   void init();
 
@@ -49,8 +49,10 @@ class IngamePromo final : public Group {
  private:
   // The icon file to show: the item's own once it is on disk and decodes, else the placeholder.
   std::string iconFile(const PromoItem& item);
+  // Row `row`'s icon, name and description, in `font` and `ink`.
+  void addRow(int row, const PromoLayout& layout, const std::string& font, Color ink);
 
-  Game& game_;
+  GameCore& game_;
   std::function<void()> onCloseCallback_;
 };
 
