@@ -55,7 +55,9 @@ std::shared_ptr<Group> GameOverScene::CreateOverScene(Layer& layer, int priority
   auto headerLabel = group.newText(localization.text("gameover_header"), header);
   headerLabel->setLoc(vw / 2, 0.77 * vh - (device == DeviceClass::Iphone5 ? 10 : 0));
 
-  const double textY = device == DeviceClass::Iphone4 ? 415 * vh / 480 : device == DeviceClass::Ipad ? 420 : 478 * vh / 568;
+  const double textY = device == DeviceClass::Iphone4 ? 415 * vh / 480
+                       : device == DeviceClass::Ipad  ? 420
+                                                      : 478 * vh / 568;
   auto text = shell::CreateLabel(vw / 2, textY, vw - 30, 100, firstLine(localization.string("gameover_text")),
                                  config.DEFAULT_FONT_NOT_BOLD, layer);
   group.add(text);

@@ -324,7 +324,8 @@ DemoBlock GameTutorial::loadBlockWithImagesAndInputFieldAndLetterForPikto(Group&
   const bool small = device() == DeviceClass::Iphone4 || device() == DeviceClass::Ipad;
   DemoBlock block;
   block.group = page.newGroup();
-  block.bg = block.group->newImage(kDialogAtlas, "puzzle_bg_" + std::string(deviceClassName(device())) + ".png");
+  block.bg =
+      block.group->newImage(kDialogAtlas, "puzzle_bg_" + std::string(deviceClassName(device())) + ".png");
   block.bg->setLoc(vw() / 2, y);
   block.bg->keepPriority(shell::PRIORITIES.bg + 1);
 
@@ -342,16 +343,21 @@ DemoBlock GameTutorial::loadBlockWithImagesAndInputFieldAndLetterFor4Pics(Group&
   DemoBlock block;
   block.group = page.newGroup();
   // The game background over the view; the photos show through its open cells.
-  block.bg = device() == DeviceClass::Iphone4 ? block.group->newImage(kBackgroundAtlasIphone4, "game_bg_iphone4.png")
-             : device() == DeviceClass::Ipad  ? block.group->newImage(kBackgroundAtlasIpad, "game_bg_ipad.png")
-                                   : block.group->newImage(kBackgroundAtlas, "game_bg_iphone5.png");
+  block.bg = device() == DeviceClass::Iphone4
+                 ? block.group->newImage(kBackgroundAtlasIphone4, "game_bg_iphone4.png")
+             : device() == DeviceClass::Ipad ? block.group->newImage(kBackgroundAtlasIpad, "game_bg_ipad.png")
+                                             : block.group->newImage(kBackgroundAtlas, "game_bg_iphone5.png");
   block.bg->setSize(vw(), vh());
   block.bg->setPos(0, 0);
   block.bg->keepPriority(shell::PRIORITIES.bg);
 
   block.images = std::make_unique<board::Images>(board_, board_.contentWidth, std::nullopt, tutorialNumber);
   if (block.images->group) block.group->add(block.images->group);
-  addField(block, y + (device() == DeviceClass::Iphone4 ? 36 : device() == DeviceClass::Ipad ? 46 : 96), letters, fill);
+  addField(block,
+           y + (device() == DeviceClass::Iphone4 ? 36
+                : device() == DeviceClass::Ipad  ? 46
+                                                 : 96),
+           letters, fill);
   for (const auto& word : block.myInputField->allSquares)
     for (const auto& square : word) square->keepPriority(shell::PRIORITIES.bg + 20);
   return block;
