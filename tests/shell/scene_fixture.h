@@ -9,7 +9,7 @@
 #include "base/log.h"
 #include "game/game.h"
 #include "game/shell/main_scene.h"
-#include "state/test_game.h"
+#include "support/test_game.h"
 #include "support/missing_art.h"
 #include "support/test_engine.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/loop_timer.h"
 #include "game/shop/shop_rules.h"
-#include "state/test_game.h"
+#include "support/test_game.h"
 #include "support/test_engine.h"
 
 namespace pikto::shop {

@@ -13,7 +13,7 @@
 #include "platform/scripted_file_storage.h"
 #include "platform/scripted_notifications.h"
 #include "platform/scripted_remote_push.h"
-#include "state/test_game.h"
+#include "support/test_game.h"
 #include "support/loopback_server.h"
 
 namespace pikto::social {

@@ -7,7 +7,7 @@
 #include "game/social/share_texts.h"
 #include "game/state/config.h"
 #include "game/state/localization.h"
-#include "state/test_game.h"
+#include "support/test_game.h"
 #include "support/form_pairs.h"
 
 namespace pikto::social {
