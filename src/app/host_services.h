@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/sandbox/sandbox.h"
 #include "game/sandbox/stand_in_layer.h"
 

@@ -1,5 +1,5 @@
 // The overlay panels' slides over the shared dimmer, the busy test and the top-bar taps.
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/main_scene.h"
 
 namespace pikto::shell {

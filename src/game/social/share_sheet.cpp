@@ -7,7 +7,7 @@
 #include "game/board/board.h"
 #include "game/board/input_field.h"
 #include "game/board/keyboard.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/main_scene.h"
 #include "game/social/share_layout.h"
 #include "platform/device.h"
@@ -35,7 +35,7 @@ std::string cloudLabelText(const Localization& localization) {
   return text;
 }
 
-ShareSheet::ShareSheet(Game& game)
+ShareSheet::ShareSheet(GameCore& game)
     : game_(game), canvasUrl_(game.services.settings.get("facebook.canvas_url")) {}
 
 ShareSheet::~ShareSheet() = default;

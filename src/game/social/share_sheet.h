@@ -22,7 +22,7 @@
 
 namespace pikto {
 class Dialogs;
-class Game;
+class GameCore;
 class Localization;
 }  // namespace pikto
 
@@ -35,7 +35,7 @@ std::string cloudLabelText(const Localization& localization);
 class ShareSheet {
  public:
   // On the run's sharing services (Services::share).
-  explicit ShareSheet(Game& game);
+  explicit ShareSheet(GameCore& game);
   ~ShareSheet();
   ShareSheet(const ShareSheet&) = delete;
   ShareSheet& operator=(const ShareSheet&) = delete;
@@ -86,7 +86,7 @@ class ShareSheet {
   std::shared_ptr<Button> networkButton(Group& sheet, const std::string& frame, const std::string& label,
                                         const std::string& font, std::function<void()> onClick);
 
-  Game& game_;
+  GameCore& game_;
   std::string canvasUrl_;  // Facebook's canvas pages, "facebook.canvas_url"
   bool noCanvasLogged_ = false;
   std::optional<PictographTable> conversion_;
