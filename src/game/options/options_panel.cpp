@@ -10,8 +10,6 @@
 #include "engine/timer.h"
 #include "game/board/board.h"
 #include "game/board/images.h"
-#include "game/flow/answer_flow.h"
-#include "game/flow/level_flow.h"
 #include "game/flow/win_panel.h"
 #include "game/game_core.h"
 #include "game/shell/labels.h"

@@ -9,7 +9,6 @@
 #include "engine/group.h"
 #include "engine/text.h"
 #include "game/board/board.h"
-#include "game/flow/level_flow.h"
 #include "game/flow/win_panel.h"
 #include "game/game_core.h"
 #include "game/screenshots/screens_for_appstore.h"

@@ -8,7 +8,6 @@
 #include "game/board/board.h"
 #include "game/board/images.h"
 #include "game/board/input_field.h"
-#include "game/flow/level_flow.h"
 #include "game/game_core.h"
 #include "game/shell/labels.h"
 #include "game/shell/main_scene.h"
