@@ -67,9 +67,7 @@ TEST(BadFiles, EachStartsTheGameWithThePartsOutcome) {
          EXPECT_TRUE(noted(g, "Experiments: init monetization exp fail"));
        }},
       {"monetization answer of 60 MB",
-       [](StartupGame& g) {
-         g.http.answer("/monetization", 200, "[" + std::string(60u << 20, ' ') + "0]");
-       },
+       [](StartupGame& g) { g.http.answer("/monetization", 200, "[" + std::string(60u << 20, ' ') + "0]"); },
        [](StartupGame& g) {
          EXPECT_FALSE(g->gameData.getMonetizationExpEnabled());
          EXPECT_FALSE(g.storage.exists(g->documents.flag("monetization")));
