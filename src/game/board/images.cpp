@@ -1,5 +1,6 @@
 #include "game/board/images.h"
 
+#include "base/strings.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/layer.h"
@@ -21,7 +22,7 @@ std::string photoPath(const std::string& path) {
 }
 
 std::string gameTypeArtRoot(GameType gameType) {
-  return gameType == GameType::Pikto ? "" : "types/" + std::string(gameTypeName(gameType));
+  return gameType == GameType::Pikto ? "" : joined({"types/", gameTypeName(gameType)});
 }
 
 std::shared_ptr<Group> newPriceBadge(Group& parent, int price, const std::string& font, int coinPriority,

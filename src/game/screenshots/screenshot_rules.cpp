@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/random.h"
+#include "base/strings.h"
 #include "base/utf8.h"
 
 namespace pikto::screenshots {
@@ -63,8 +64,8 @@ bool isSafeNamePart(std::string_view part) {
 std::optional<std::string> capturePath(const CaptureName& name) {
   if (!isSafeNamePart(name.language) || !isSafeNamePart(name.twApp)) return std::nullopt;
   if (name.mode == "appstore") {
-    return "../../screens_for_appstore/" + name.language + "/" + std::string(deviceClassName(name.device)) +
-           "/" + std::to_string(name.screenshotNumber) + ".png";
+    return joined({"../../screens_for_appstore/", name.language, "/", deviceClassName(name.device), "/",
+                   std::to_string(name.screenshotNumber), ".png"});
   }
   if (name.mode != "facebook" && name.mode != "translators") return std::nullopt;
   std::string file;

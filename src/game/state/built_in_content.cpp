@@ -6,6 +6,7 @@
 
 #include "base/json_reader.h"
 #include "base/log.h"
+#include "base/strings.h"
 #include "base/utf8.h"
 
 namespace pikto {
@@ -45,7 +46,7 @@ std::optional<std::string> readContentFile(const std::string& path) {
 BuiltInContent::BuiltInContent(std::string dataDir, GameType gameType)
     : dataDir_(std::move(dataDir)),
       levelsDir_(gameType == GameType::Pikto ? dataDir_
-                                             : dataDir_ + "/demo/" + std::string(gameTypeName(gameType))) {
+                                             : joined({dataDir_, "/demo/", gameTypeName(gameType)})) {
   nlohmann::json rows = readTable(levelsDir_ + "/tutorial.json");
   if (!rows.is_object()) return;
   for (const auto& [code, list] : rows.items()) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "base/strings.h"
 #include "base/utf8.h"
 #include "platform/settings.h"
 
@@ -112,7 +113,7 @@ Config Config::fromSettings(const Settings& settings) {
   c.PROMO_URL_PREFERENCES = address(c.SERVICES_BASE_URL, app + "/preferences?");
   c.DATA_URL = address(content, "/builds?");
   c.EXPERIMENT_URL = address(content, "/experiments?");
-  const std::string imageRoot = "/" + std::string(gameTypeName(c.GAME_TYPE)) + "/" + c.GAME_SUB_NAME + "/";
+  const std::string imageRoot = joined({"/", gameTypeName(c.GAME_TYPE), "/", c.GAME_SUB_NAME, "/"});
   c.SHARE_FB_IMAGES = address(images, imageRoot + "crop/");
   c.SHARE_TWITTER_IMAGES = address(images, imageRoot + "full/");
   c.HEROKU_IMAGES_URL = address(images, imageRoot);

@@ -1,5 +1,6 @@
 #include "game/tutorial/game_tutorial.h"
 
+#include "base/strings.h"
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/image.h"
@@ -324,8 +325,7 @@ DemoBlock GameTutorial::loadBlockWithImagesAndInputFieldAndLetterForPikto(Group&
   const bool small = device() == DeviceClass::Iphone4 || device() == DeviceClass::Ipad;
   DemoBlock block;
   block.group = page.newGroup();
-  block.bg =
-      block.group->newImage(kDialogAtlas, "puzzle_bg_" + std::string(deviceClassName(device())) + ".png");
+  block.bg = block.group->newImage(kDialogAtlas, joined({"puzzle_bg_", deviceClassName(device()), ".png"}));
   block.bg->setLoc(vw() / 2, y);
   block.bg->keepPriority(shell::PRIORITIES.bg + 1);
 
