@@ -25,20 +25,8 @@ HostServices& HostServices::operator=(HostServices&&) noexcept = default;
 
 Services HostServices::services(FileStorage& storage, HttpClient& http, Device& device,
                                 const Settings& settings, Analytics& analytics) {
-  return {storage,
-          http,
-          device,
-          settings,
-          analytics,
-          *store_,
-          {*sms_, *twitter_, *facebookShare_},
-          *images_,
-          *urls_,
-          *notifications_,
-          *session_,
-          *ads_,
-          *facebook_,
-          *push_,
+  return {storage,  http,   device,          settings,  analytics, *store_,    {*sms_, *twitter_},
+          *images_, *urls_, *notifications_, *session_, *ads_,     *facebook_, *push_,
           *webView_};
 }
 
@@ -84,10 +72,6 @@ HostServices chooseHostServices(const Settings& settings, FileStorage& storage, 
   choose(s.sms_, SandboxService::Sms, standIns.sms, std::make_unique<NoSmsComposer>());
   choose(s.twitter_, SandboxService::Twitter, standIns.twitter, std::make_unique<NoTweetComposer>());
   choose(s.push_, SandboxService::Push, standIns.push, std::make_unique<NoRemotePush>());
-  // The share sheet's Facebook service has no stand-in of its own: the sandbox's Facebook stands
-  // in for the SDK it will run on. VK posts go through the game's client over the web view.
-  s.facebookShare_ = std::make_unique<NoFacebookShare>();
-  choices.push_back("facebook share: none");
 
   // Real desktop counterparts.
   s.images_ = std::make_unique<SdlImageCodec>(storage);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/sandbox/sandbox.h"
 #include "game/sandbox/stand_in_layer.h"
 
@@ -58,7 +58,6 @@ class HostServices {
   std::unique_ptr<StoreBilling> store_;
   std::unique_ptr<SmsComposer> sms_;
   std::unique_ptr<TweetComposer> twitter_;
-  std::unique_ptr<FacebookShare> facebookShare_;
   std::unique_ptr<ImageCodec> images_;
   std::unique_ptr<UrlOpener> urls_;
   std::unique_ptr<DesktopNotifications> notifications_;

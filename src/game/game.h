@@ -1,142 +1,26 @@
 #pragma once
-// One Game per program run: it owns every module of the run and refers to the platform
-// services it was given. Nothing of the game lives in statics, so a test can build a fresh
-// Game and two games can live side by side. Later subsystems add their members in their own
-// group below.
-#include <string>
+// One Game per program run: its core (game/game_core.h), which every subsystem takes, and the
+// screen modules of the open scene, which only the wiring (scene_wiring.cpp) and src/app see.
+// The wiring makes the screen modules with the scene's hooks and drops them with the scene
+// (dropScene); a subsystem reaches another through a seam on the core, never through these.
+#include <memory>
 
-#include "base/random.h"
 #include "game/flow/level_flow.h"
+#include "game/game_core.h"
 #include "game/options/options_panel.h"
 #include "game/screenshots/screenshot_mode.h"
-#include "game/seam.h"
-#include "game/session_state.h"
 #include "game/shell/main_scene.h"
-#include "game/shop/ads.h"
-#include "game/shop/advertisement.h"
 #include "game/shop/coin_shop.h"
-#include "game/shop/interstitials.h"
-#include "game/shop/promo_share_rules.h"
 #include "game/social/facebook_friends.h"
-#include "game/social/facebook_helper.h"
 #include "game/social/notifications.h"
-#include "game/social/push_notifications.h"
 #include "game/social/share_sheet.h"
-#include "game/social/social_network.h"
-#include "game/social/tw_services.h"
-#include "game/social/vk_client.h"
-#include "game/state/analytics_crash_report.h"
-#include "game/state/analytics_entry.h"
-#include "game/state/built_in_content.h"
-#include "game/state/config.h"
-#include "game/state/document_files.h"
-#include "game/state/game_data.h"
-#include "game/state/level_entry.h"
-#include "game/state/localization.h"
-#include "game/state/startup_constants.h"
-#include "game/state/startup_game_state.h"
 #include "game/tutorial/game_tutorial.h"
-#include "platform/device.h"
-#include "platform/share_services.h"
 
 namespace pikto {
 
-class Device;
-class FileStorage;
-class HttpClient;
-class Settings;
-class Analytics;
-class StoreBilling;
-class ImageCodec;
-class UrlOpener;
-class Notifications;
-class AppSession;
-class AdNetworks;
-class FacebookSdk;
-class RemotePush;
-class WebView;
-
-// The platform services of a run, chosen in one place: the desktop's by chooseHostServices
-// (src/app/host_services.h) from the "device.platform" setting and the sandbox rule, a test's
-// scripted ones by tests/support/scripted_services.h. They outlive the Game. A service the host
-// lacks is a named implementation that says so, never a missing one. Answers come on the game
-// thread, from the host's per-tick pump (HTTP, the store, the notifications that fall due).
-struct Services {
-  FileStorage& storage;
-  HttpClient& http;
-  Device& device;
-  const Settings& settings;
-  Analytics& analytics;
-  StoreBilling& store;
-  ShareServices share;  // SMS and tweet composers, Facebook share, VK wall post
-  ImageCodec& images;
-  UrlOpener& urls;
-  Notifications& notifications;  // local notifications and the app-icon badge
-  AppSession& appSession;
-  AdNetworks& ads;
-  FacebookSdk& facebook;
-  RemotePush& push;
-  WebView& webView;
-};
-
-struct GameOptions {
-  std::string dataDir = "data";  // the built-in content
-};
-
-class Game {
+class Game : public GameCore {
  public:
-  // Reads the configuration from the settings (throws ConfigError when they cannot run the
-  // game) and the built-in texts and tutorial rows. Starts nothing: start-up runs
-  // localization.init() and the game-state start-up.
-  explicit Game(Services services, GameOptions options = {});
-  Game(const Game&) = delete;
-  Game& operator=(const Game&) = delete;
-
-  Services services;
-
-  // The OS brand of the run: the device's, until the push registration finds that the device
-  // reports none and settles on "android" for the rest of the run. The crash report and the
-  // trail report read it.
-  std::string osBrand() const { return osBrand_.empty() ? services.device.osName() : osBrand_; }
-  void settleOsBrand(std::string brand) { osBrand_ = std::move(brand); }
-
-  // Subsystem 1: configuration, saved state, content.
-  Config config;
-  Random random;  // the one shared generator
-  DocumentFiles documents;
-  BuiltInContent content;
-  Localization localization;
-  StaticData staticData;
-  GameData gameData;
-
-  // Start-up (startup_sequence.h): the values it sets for the run, the analytics entry point
-  // (`SendFlurryEvent`), the crash report and the game-state start-up (`gameData` `init`,
-  // run as stateStartup.init()).
-  StartupGlobals startup;
-  // The run's session values shared by the scene, the level flow and the panels.
-  SessionState session;
-  AnalyticsEntry analytics{*this};
-  CrashReport crashReport{*this};
-  GameStateStartup stateStartup{*this};
-
-  // Seams (game/seam.h): what one subsystem asks of another, each filled by its module. Until a
-  // module fills its seam, the named implementation beside it stands in and says what this build
-  // does instead (docs/ARCHITECTURE.md lists them).
-  shop::NoInterstitials noInterstitials;
-  social::NoSocialNetwork noSocialNetwork;
-  social::NoPushNotifications noPushNotifications;
-  Seam<shop::Interstitials> interstitials{noInterstitials};
-  Seam<social::SocialNetwork> socialNetwork{noSocialNetwork};
-  Seam<social::PushNotifications> pushNotifications{noPushNotifications};
-
-  // Subsystem 5, Facebook (src/game/social): `facebookHelper`, the login, the score post and the
-  // Facebook id's registration, made with the game in every run (the wiring binds the run's SDK
-  // where the host has one).
-  social::FacebookHelper facebookHelper{*this};
-  // The between-levels, idle and share rules (src/game/shop/promo_share_rules.h): asked by the
-  // level flow, the scene's play start, the idle-hint timer and the share button; they work on
-  // the scene that attaches itself.
-  shop::PromoRules promoRules{*this};
+  using GameCore::GameCore;
 
   // Subsystem 2: the main scene "scenes.mainMenu" (src/game/shell), made when start-up opens it
   // on the engine; drop it before the engine goes.
@@ -157,32 +41,17 @@ class Game {
   // dropped with the scene.
   std::unique_ptr<shop::CoinShop> shop;
 
-  // Ads and cross-promotion (src/game/shop): the interstitial rotation `Ads`, made by start-up
-  // (step 20) for the run, and the cross-promotion module `advertisement` (started at step 23).
-  // The scene binds the rotation to its engine clock and the cross-promotion to its resources
-  // while it is open (scene_wiring.cpp).
-  std::unique_ptr<shop::Ads> ads;
-  shop::Advertisement advertisement{*this};
-  Seam<shop::CrossPromotion> crossPromotion{advertisement};
-
   // Subsystem 5, sharing (src/game/social): the share sheet, its cloud hint and the share
   // actions; made with the scene's hooks and dropped with the scene.
   std::unique_ptr<social::ShareSheet> share;
   // The friends panel `facebookFriends` with its friend lists; made with the scene's hooks, it
   // fills the social seam until the scene is dropped.
   std::unique_ptr<social::FacebookFriends> facebookFriends;
-  // The VK client `vkHelper` over the run's web view; the scene initialises it when it loads.
-  social::VkClient vkHelper{services.webView, services.http, config.VK_AUTH_URL, config.VK_API_URL};
 
-  // Notifications (src/game/social): `tw_services`, the remote-push registration, made by
-  // start-up once the window is open and kept for the run; the scene's side (the push prompt,
-  // the local notifications and their hints), made with the scene's hooks and dropped with the
-  // scene.
-  std::unique_ptr<social::TwServices> twServices;
+  // Notifications, the scene's side (src/game/social): the push prompt, the local notifications
+  // and their hints; made with the scene's hooks, it fills the pushNotifications seam until the
+  // scene is dropped.
   std::unique_ptr<social::NotificationsModule> notifications;
-
- private:
-  std::string osBrand_;
 };
 
 }  // namespace pikto

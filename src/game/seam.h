@@ -14,6 +14,7 @@ class Seam {
 
   // The filler must outlive its use through the seam (or be replaced first).
   void bind(Interface& filler) { filler_ = &filler; }
+  bool boundTo(const Interface& filler) const { return filler_ == &filler; }
   Interface* operator->() const { return filler_; }
   Interface& operator*() const { return *filler_; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Sharing services for tests: each records what it was asked and answers when the test says.
-// All three are available unless the test switches one off.
+// Both are available unless the test switches one off.
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,30 +36,10 @@ class ScriptedTweetComposer final : public TweetComposer {
   std::function<void()> onSent_;
 };
 
-class ScriptedFacebookShare final : public FacebookShare {
- public:
-  bool available() const override { return available_; }
-  void setAvailable(bool available) { available_ = available; }
-  void login(std::function<void()> onSuccess, std::function<void()> onFailure) override;
-  void showFeedDialog(const FeedPost& post, std::function<void(FeedDialogResult)> done) override;
-  // Ends the pending login (false when none is pending).
-  bool answerLogin(bool success);
-  // Answers the open feed dialog (false when none is open).
-  bool answerFeedDialog(FeedDialogResult result);
-  int logins = 0;
-  std::vector<FeedPost> posts;
-
- private:
-  bool available_ = true;
-  std::function<void()> loginSuccess_, loginFailure_;
-  std::function<void(FeedDialogResult)> feedDone_;
-};
-
 struct ScriptedShareServices {
   ScriptedSmsComposer sms;
   ScriptedTweetComposer twitter;
-  ScriptedFacebookShare facebook;
-  ShareServices services() { return {sms, twitter, facebook}; }
+  ShareServices services() { return {sms, twitter}; }
 };
 
 }  // namespace pikto

@@ -6,7 +6,6 @@ namespace pikto {
 
 SmsComposer::~SmsComposer() = default;
 TweetComposer::~TweetComposer() = default;
-FacebookShare::~FacebookShare() = default;
 VkWallPost::~VkWallPost() = default;
 
 namespace {
@@ -23,14 +22,6 @@ void NoSmsComposer::compose(const std::string&) {
 
 void NoTweetComposer::compose(const std::string&) {
   notAvailable("the tweet compose sheet");
-}
-
-void NoFacebookShare::login(std::function<void()>, std::function<void()>) {
-  notAvailable("the Facebook login");
-}
-
-void NoFacebookShare::showFeedDialog(const FeedPost&, std::function<void(FeedDialogResult)>) {
-  notAvailable("the Facebook feed dialog");
 }
 
 }  // namespace pikto

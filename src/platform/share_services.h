@@ -1,7 +1,7 @@
 #pragma once
 // The platform's sharing services that the share sheet's actions end in: the SMS composer, the
-// tweet compose sheet, the Facebook login with its feed dialog, and the shape of the VK client's
-// wall post.
+// tweet compose sheet, the feed post of the Facebook SDK's feed dialog (facebook_sdk.h), and the
+// shape of the VK client's wall post.
 // Where a host lacks a service, available() answers false and the action stops short of it;
 // the desktop has none of them (the No... classes below). Every callback runs on the game
 // thread, never inside the call that started it.
@@ -41,16 +41,6 @@ struct FeedPost {
 
 enum class FeedDialogResult { CompletedWithSuccess, CompletedWithoutSuccess, NotCompleted };
 
-// The Facebook login (without its interface flag) and the feed dialog. login runs exactly one of
-// its callbacks; the feed dialog answers once.
-class FacebookShare {
- public:
-  virtual ~FacebookShare();
-  virtual bool available() const = 0;
-  virtual void login(std::function<void()> onSuccess, std::function<void()> onFailure) = 0;
-  virtual void showFeedDialog(const FeedPost& post, std::function<void(FeedDialogResult)> done) = 0;
-};
-
 // The VK client: posts a message with its attachment list to the player's wall, logging in first
 // when it has no token. `done` runs once the post request has completed (posted: VK reported a
 // post); a refused login posts nothing and never calls it. `loginPageLoaded` runs when the login
@@ -63,12 +53,12 @@ class VkWallPost {
                           std::function<void()> loginPageLoaded, std::function<void(bool posted)> done) = 0;
 };
 
-// The sharing services of a run; references, they outlive the users. VK posts go through the
-// game's VK client (social::VkClient) over the run's web view.
+// The sharing services of a run; references, they outlive the users. The Facebook share goes
+// through the game's Facebook helper and the run's Facebook SDK, VK posts through the game's VK
+// client (social::VkClient) over the run's web view.
 struct ShareServices {
   SmsComposer& sms;
   TweetComposer& twitter;
-  FacebookShare& facebook;
 };
 
 // A host without the service: available() is false, and a call logs that the service is not
@@ -84,13 +74,6 @@ class NoTweetComposer final : public TweetComposer {
   bool available() const override { return false; }
   void compose(const std::string& text) override;
   void setSentListener(std::function<void()>) override {}
-};
-
-class NoFacebookShare final : public FacebookShare {
- public:
-  bool available() const override { return false; }
-  void login(std::function<void()> onSuccess, std::function<void()> onFailure) override;
-  void showFeedDialog(const FeedPost& post, std::function<void(FeedDialogResult)> done) override;
 };
 
 }  // namespace pikto

@@ -71,7 +71,6 @@ const std::vector<std::string> kDesktop = {
     "sms: none",
     "twitter: none",
     "push: none",
-    "facebook share: none",
     "image codec: SDL2_image",
     "url opener: xdg-open",
     "notifications: libnotify",
@@ -216,8 +215,7 @@ TEST(StandInLayer, ASheetDrawsOverTheGameAndItsSpinnerAndTakesTheTouchFirst) {
   f.te().tap(shell::test::FakeBoard::kKeyX, shell::test::FakeBoard::kKeyY);
   EXPECT_EQ(f.board.keyTaps, 0);
   EXPECT_TRUE(sms.sent.empty());
-  const Point send = sms.sendButton->toWorld({sms.sendButton->width() / 2, sms.sendButton->height() / 2});
-  f.te().tap(send.x, send.y);
+  f.te().tap(*sms.sendButton);
   EXPECT_EQ(sms.sent, std::vector<std::string>{"the puzzle"});
 
   layer.detach();

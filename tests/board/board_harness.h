@@ -158,11 +158,7 @@ struct BoardHarness {
     te.advance(0.1 * keys() + 0.4 + 1.0 / 60);
   }
 
-  void tap(const KeyRef& key) {
-    const auto& b = *key->displayObject;
-    const Point p = b.parent()->toWorld({b.x(), b.y()});
-    te.tap(p.x, p.y);
-  }
+  void tap(const KeyRef& key) { te.tap(*key->displayObject); }
   // The key at home (not in a slot, not out) whose letter is `letter`, answer keys first.
   KeyRef homeKey(const std::string& letter, bool extra = false) {
     for (const auto& k : keyboard().allLetters)

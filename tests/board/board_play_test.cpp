@@ -671,7 +671,7 @@ TEST(BoardBuild, ATwoLineAnswerWithPunctuation) {
   EXPECT_EQ(h.field().extraLabels[0]->style().size, 24);
   const double y0 = h.field().allSquares[0][0]->y();
   const double y1 = h.field().allSquares[1][0]->y();
-  EXPECT_TRUE(y1 == y0 || y1 == y0 + 38);
+  EXPECT_DOUBLE_EQ(y1, y0 + 38) << "the second word on the row below the first";
   EXPECT_DOUBLE_EQ(h.field().extraLabels[0]->y(), y0);
 }
 

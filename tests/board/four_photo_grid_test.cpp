@@ -16,6 +16,7 @@ namespace pikto::board::test {
 namespace {
 
 using nlohmann::json;
+using pikto::test::centreOf;
 
 struct Grid : BoardHarness {
   explicit Grid(const std::string& deviceClass = "iphone5", PixelSize screen = {640, 1136})
@@ -40,7 +41,6 @@ struct Grid : BoardHarness {
     ASSERT_EQ(game().gameData.getImagesOpened(), 1);
   }
 
-  Point centreOf(const DisplayObject& o) { return o.toWorld({o.width() / 2, o.height() / 2}); }
   void tapAt(Point p) { te.tap(p.x, p.y); }
   // A cover away from its badge, which sits in the middle.
   void tapCover(const std::shared_ptr<Button>& cover) {

@@ -219,7 +219,7 @@ TEST(SdlBackend, SmokeFrameWithImageLatinAndThaiTextAndRectangle) {
 TEST(SdlBackend, PictureCharactersDrawInColourFromTheEmojiFont) {
   const std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   struct Drawn {
-    Size line, wrapped, plain;
+    Size line, address, wrapped, plain;
     int colouredInLine, colouredInWrapped, colouredInPlainGlyphs;
   };
   auto draw = [&](const std::string& emojiFont) {
@@ -231,15 +231,20 @@ TEST(SdlBackend, PictureCharactersDrawInColourFromTheEmojiFont) {
     const Color ink{0, 0, 0, 1};
     auto line = layer.newText("Hi \U0001F34E\U0001F333!", {.size = 28, .color = ink});
     line->setPos(10, 10);
-    auto wrapped = layer.newText("Guess this place: \U0001F34E\U0001F333 2 words, 7 letters.",
-                                 {.size = 20, .color = ink, .width = 150});
+    auto wrapped =
+        layer.newText("Guess this place: \U0001F34E\U0001F333 2 words. https://apps.example/app/id123456789",
+                      {.size = 20, .color = ink, .width = 150});
     wrapped->setPos(10, 100);
     auto plain = layer.newText("Hi", {.size = 28, .color = ink});
     plain->setPos(10, 300);
+    // The address alone, wrapped by SDL_ttf (no picture in it).
+    auto address =
+        layer.newText("https://apps.example/app/id123456789", {.size = 20, .color = ink, .width = 150});
+    address->setPos(160, 300);
     // The game's font lacks these; the first fallback font has plain glyphs of them.
     auto planes =
         layer.newText("\u2708\u270C", {.font = "assets/proxima_nova.otf", .size = 28, .color = ink});
-    planes->setPos(10, 400);
+    planes->setPos(10, 410);
     test::TempDir dir;
     EXPECT_TRUE(engine.writeFramePng(dir.file("emoji.png")));
     const test::Picture frame = readPng(dir.file("emoji.png"));
@@ -252,8 +257,9 @@ TEST(SdlBackend, PictureCharactersDrawInColourFromTheEmojiFont) {
         }
       return n;
     };
-    return Drawn{line->textSize(),        wrapped->textSize(),       plain->textSize(),
-                 coloured(0, 0, 320, 90), coloured(0, 90, 320, 290), coloured(0, 390, 320, 480)};
+    return Drawn{line->textSize(),          address->textSize(),     wrapped->textSize(),
+                 plain->textSize(),         coloured(0, 0, 320, 90), coloured(0, 90, 320, 290),
+                 coloured(0, 400, 320, 480)};
   };
   const Drawn with = draw("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
   EXPECT_GT(with.colouredInLine, 100);
@@ -262,6 +268,9 @@ TEST(SdlBackend, PictureCharactersDrawInColourFromTheEmojiFont) {
   EXPECT_GT(with.line.width, with.plain.width + 2 * 20);
   EXPECT_GT(with.wrapped.height, with.line.height);  // wrapped, the pictures in their line
   EXPECT_LE(with.wrapped.width, 150);
+  // The address is cut between two characters onto lines of its own, as SDL_ttf cuts it (three
+  // lines), below two lines at least of the words before it.
+  EXPECT_GE(with.wrapped.height, with.address.height + 2 * with.address.height / 3);
   EXPECT_GT(with.colouredInPlainGlyphs, 60);
   const Drawn without = draw("");
   EXPECT_EQ(without.colouredInLine, 0);

@@ -42,9 +42,7 @@ TEST(GameOverScene, ShownPastTheLastLevelAndStopsTouchesBeneath) {
   EXPECT_TRUE(g.shows("You have completed the game! New levels coming soon. Stay tuned."));
   // The coin counter beneath the overlay does not open the shop.
   g.h.te->advance(0.5);
-  const auto& counter = *g.h.scene->moneyButton;
-  const Point p = counter.toWorld({counter.width() / 2, counter.height() / 2});
-  g.h.te->tap(p.x, p.y);
+  g.h.te->tap(*g.h.scene->moneyButton);
   g.h.te->advance(1);
   EXPECT_FALSE(g.h.scene->GroupOfShop.in());
   // Destroying empties the group; it stays until a new one replaces it.

@@ -8,6 +8,7 @@
 #include "game/shop/ads.h"
 #include "game/state/startup_sequence.h"
 #include "platform/device.h"
+#include "support/board_keys.h"
 
 namespace pikto::test {
 
@@ -72,8 +73,7 @@ void PlayHarness::start(int startLevel, const std::function<void(Game&)>& before
 }
 
 void PlayHarness::tapObject(const DisplayObject& object) {
-  const Point p = object.toWorld({object.width() / 2, object.height() / 2});
-  te->tap(p.x, p.y);
+  te->tap(object);
 }
 
 bool PlayHarness::waitForInput(double limit) {
@@ -89,16 +89,8 @@ std::vector<std::string> PlayHarness::answerLetters() {
 }
 
 void PlayHarness::type(const std::vector<std::string>& letters) {
-  for (const std::string& letter : letters) {
-    for (const board::KeyRef& key : board->myKeyboard->allLetters) {
-      if (key->letter == letter && !key->isMoved && !key->isFixed && !key->isMovingNow &&
-          key->displayObject) {
-        tapObject(*key->displayObject);
-        break;
-      }
-    }
-    advance(0.15);
-  }
+  typeLetters(
+      *board, letters, [this](const DisplayObject& key) { tapObject(key); }, [this] { advance(0.15); });
   advance(0.1);
 }
 

@@ -118,9 +118,7 @@ TEST_F(WinPanelTest, TouchesOnThePanelNeverReachTheBoardAndNextClicks) {
   te.tap(160, 420);  // on the panel's background
   te.tap(40, 100);   // under the ropes
   EXPECT_EQ(boardTouches, 0);
-  const Point next =
-      panel.nextButton->toWorld({panel.nextButton->width() / 2, panel.nextButton->height() / 2});
-  te.tap(next.x, next.y);
+  te.tap(*panel.nextButton);
   EXPECT_EQ(nextClicks, 1);
   // Parked above the view, the panel leaves the board alone.
   panel.GroupOfWinObjects->setLoc(0, -600);

@@ -23,6 +23,8 @@
 #include "game/shop/coin_shop.h"
 #include "game/tutorial/game_tutorial.h"
 #include "replay/replay_runner.h"
+#include "support/board_keys.h"
+#include "support/test_engine.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ struct Player {
     wait(0.1);
   }
   void tap(const DisplayObject& object) {
-    const Point p = object.toWorld({object.width() / 2, object.height() / 2});
+    const Point p = test::centreOf(object);
     tapAt(p.x, p.y);
   }
   shell::MainScene& scene() { return *run.game().mainMenu; }
@@ -55,16 +57,8 @@ struct Player {
   }
   std::vector<std::string> answer() { return board::DeleteExtraSymbols(*run.game().gameData.getLetters()); }
   void type(const std::vector<std::string>& letters) {
-    for (const std::string& letter : letters) {
-      for (const board::KeyRef& key : scene().board->myKeyboard->allLetters) {
-        if (key->letter == letter && !key->isMoved && !key->isFixed && !key->isMovingNow &&
-            key->displayObject) {
-          tap(*key->displayObject);
-          break;
-        }
-      }
-      wait(0.3);
-    }
+    test::typeLetters(
+        *scene().board, letters, [this](const DisplayObject& key) { tap(key); }, [this] { wait(0.3); });
     wait(0.5);
   }
   // Types what is still missing of the answer (hints may have placed letters).

@@ -136,7 +136,6 @@ struct HeadlessRun::Parts {
   NoStoreBilling store;
   NoSmsComposer sms;
   NoTweetComposer twitter;
-  NoFacebookShare facebookShare;
   ScriptedImageCodec images;
   ScriptedUrlOpener urls;
   // Made once the saved files are in the storage: it reads its schedule when made.
@@ -174,7 +173,7 @@ HeadlessRun::HeadlessRun(const ReplayRecord& header, const ReplayOptions& option
                     p.settings,
                     p.watch.analytics(),
                     p.store,
-                    ShareServices{p.sms, p.twitter, p.facebookShare},
+                    ShareServices{p.sms, p.twitter},
                     p.images,
                     p.urls,
                     notifications,

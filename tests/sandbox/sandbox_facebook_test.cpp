@@ -34,10 +34,7 @@ struct Rig {
     te.setServicePump([this] { http.pump(); });
   }
   ~Rig() { layer.detach(); }
-  void tap(const DisplayObject& o) {
-    const Point p = o.toWorld({o.width() / 2, o.height() / 2});
-    te.tap(p.x, p.y);
-  }
+  void tap(const DisplayObject& o) { te.tap(o); }
   FacebookSheet& sheet() {
     EXPECT_TRUE(sdk.sheet() && sdk.sheet()->shown());
     return *sdk.sheet();

@@ -2,6 +2,11 @@
 // test, the dimmer and the idle timers.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
 #include "game/board/board.h"
 #include "scene_fixture.h"
 #include "support/recording_seams.h"
@@ -88,11 +93,7 @@ TEST_F(Panels, RealBoardKeysIgnoreTapsWhileAPanelIsIn) {
   EXPECT_DOUBLE_EQ(s.buttonsGroup->y(), 568 - 47);
   EXPECT_TRUE(s.timerForAnimateHints->running());
   const auto& keys = s.board->myKeyboard->allLetters;
-  auto tap = [&](const board::KeyRef& key) {
-    const Button& o = *key->displayObject;
-    const Point centre = o.toWorld({o.width() / 2, o.height() / 2});
-    te().tap(centre.x, centre.y);
-  };
+  auto tap = [&](const board::KeyRef& key) { te().tap(*key->displayObject); };
   tap(keys[0]);
   te().advance(0.2);
   EXPECT_TRUE(keys[0]->isMoved);
@@ -296,6 +297,55 @@ TEST_F(Panels, FriendsPanelComesWithTheThirdReplyOfItsBatch) {
   for (int i = 0; i < 3; ++i) s.CreateFacebookFriends();
   EXPECT_EQ(s.GroupOfFacebookFriends.group->priority(), 1001);
 }
+
+// The idle timers after 1 s of play, 0.8 s with the panel in and 0.75 s after its slide-out: a
+// time the slide-out resumed has lost 1.75 s, one it restarted 0.75 s; the time since the last
+// promotion runs on through any slide but the promotion's own.
+struct TimerCase {
+  PanelKind kind;
+  bool restartsPromo = false;
+  bool restartsShare = false;
+  bool restartsSinceLastPromo = false;
+  friend void PrintTo(const TimerCase& c, std::ostream* os) { *os << panelName(c.kind); }
+};
+
+class PanelTimers : public Panels, public testing::WithParamInterface<TimerCase> {};
+
+TEST_P(PanelTimers, ASlideOutResumesOrRestartsTheTimersItsPanelStopped) {
+  const TimerCase& c = GetParam();
+  pikto::test::RecordingCrossPromotion promo;
+  promo.rows = 2;
+  game().crossPromotion.bind(promo);
+  MainScene& s = play();
+  const std::map<PanelKind, std::pair<std::function<void()>, std::function<void()>>> slides{
+      {PanelKind::Shop, {[&] { s.ShopGoIn(); }, [&] { s.ShopGoOut(); }}},
+      {PanelKind::Options, {[&] { s.OptionsGoIn(); }, [&] { s.OptionsGoOut(); }}},
+      {PanelKind::FacebookFriends, {[&] { s.FacebookFriendsGoIn(); }, [&] { s.FacebookFriendsGoOut(); }}},
+      {PanelKind::Promo, {[&] { s.PromoGoIn(1003); }, [&] { s.PromoGoOut(); }}},
+      {PanelKind::Share, {[&] { s.ShareGoIn(); }, [&] { s.ShareGoOut(); }}},
+  };
+  const double sinceLastPromo = s.fromLastPromoTimer->getTimeLeft();
+  slides.at(c.kind).first();
+  expectIdleTimersStopped(s);
+  te().advance(0.8);
+  slides.at(c.kind).second();
+  te().advance(0.75);
+  EXPECT_NEAR(s.stupidnessPromoTimer->getTimeLeft(), c.restartsPromo ? 45 - 0.75 : 45 - 1.75, 0.02);
+  EXPECT_NEAR(s.stupidnessShareTimer->getTimeLeft(), c.restartsShare ? 53 - 0.75 : 53 - 1.75, 0.02);
+  EXPECT_NEAR(s.fromLastPromoTimer->getTimeLeft(),
+              c.restartsSinceLastPromo ? 120 - 0.75 : sinceLastPromo - 1.55, 0.02);
+  EXPECT_TRUE(s.timerForAnimateHints->running());
+  EXPECT_NEAR(s.timerForAnimateHints->elapsed(), 0.75, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachPanel, PanelTimers,
+    testing::Values(TimerCase{.kind = PanelKind::Shop}, TimerCase{.kind = PanelKind::Options},
+                    TimerCase{.kind = PanelKind::FacebookFriends},
+                    TimerCase{
+                        .kind = PanelKind::Promo, .restartsPromo = true, .restartsSinceLastPromo = true},
+                    TimerCase{.kind = PanelKind::Share, .restartsShare = true}),
+    [](const testing::TestParamInfo<TimerCase>& param) { return std::string(panelName(param.param.kind)); });
 
 }  // namespace
 }  // namespace pikto::shell::test

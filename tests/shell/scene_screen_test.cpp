@@ -1,9 +1,6 @@
 // The game screen as the scene builds it: what stands where, at which draw order.
 #include <gtest/gtest.h>
 
-#include <iomanip>
-#include <iostream>
-
 #include "scene_fixture.h"
 
 namespace pikto::shell::test {
@@ -29,38 +26,54 @@ TEST_F(SceneScreen, DrawOrderOfTheBuiltScreen) {
     const DisplayObject* display;
     int priority;
   };
+  // Each object stands at its role's value in PRIORITIES (the backing strip and the debug button
+  // one above the background); the values themselves, and their order, are checked below.
+  const auto& P = PRIORITIES;
   const std::vector<Row> table = {
-      {"background", s.background.get(), 0},
-      {"hint-bar backing strip", s.hintsBackingStrip.get(), 1},
-      {"debug button", s.loadExpButton.get(), 1},
-      {"hint bar", s.buttonsGroup.get(), 100},
-      {"add-letter button", s.insertButton.get(), 100},
-      {"share button", s.shareButton.get(), 100},
-      {"letter key (board)", board.key.get(), 200},
-      {"dimmer emptyBg", s.emptyBg.get(), 300},
-      {"win panel", s.GroupOfWinObjects.get(), 500},
-      {"coin shop", s.GroupOfShop.group.get(), 600},
-      {"options panel", s.GroupOfOptions.group.get(), 600},
-      {"top bar", s.GroupOfTopObjects.get(), 800},
-      {"top bar background", s.topBg.get(), 800},
-      {"coin counter", s.moneyButton.get(), 800},
-      {"coin tap area", s.moneyButtonBgForClick.get(), 800},
-      {"options icon", s.optionsButton.get(), 800},
-      {"friends icon", s.facebookFriendsButton.get(), 800},
-      {"level label", s.levelLabel.get(), 800},
-      {"share sheet", s.GroupOfShare.group.get(), 900},
-      {"share cloud hint", s.GroupOfCloudForSharing.get(), 900},
-      {"game-completed overlay", s.OverSceneGroup.get(), 1000},
-      {"busy spinner", s.mySpinner.get(), 2000},
+      {"background", s.background.get(), P.bg},
+      {"hint-bar backing strip", s.hintsBackingStrip.get(), P.bg + 1},
+      {"debug button", s.loadExpButton.get(), P.bg + 1},
+      {"hint bar", s.buttonsGroup.get(), P.hintsbuttons},
+      {"add-letter button", s.insertButton.get(), P.hintsbuttons},
+      {"share button", s.shareButton.get(), P.hintsbuttons},
+      {"letter key (board)", board.key.get(), P.letters},
+      {"dimmer emptyBg", s.emptyBg.get(), P.emptybg},
+      {"win panel", s.GroupOfWinObjects.get(), P.win},
+      {"coin shop", s.GroupOfShop.group.get(), P.shop},
+      {"options panel", s.GroupOfOptions.group.get(), P.options},
+      {"top bar", s.GroupOfTopObjects.get(), P.top},
+      {"top bar background", s.topBg.get(), P.top},
+      {"coin counter", s.moneyButton.get(), P.top},
+      {"coin tap area", s.moneyButtonBgForClick.get(), P.top},
+      {"options icon", s.optionsButton.get(), P.top},
+      {"friends icon", s.facebookFriendsButton.get(), P.top},
+      {"level label", s.levelLabel.get(), P.top},
+      {"share sheet", s.GroupOfShare.group.get(), P.share},
+      {"share cloud hint", s.GroupOfCloudForSharing.get(), P.share},
+      {"game-completed overlay", s.OverSceneGroup.get(), P.gameoverscene},
+      {"busy spinner", s.mySpinner.get(), P.spinner},
   };
-  std::cout << "draw order of the game screen:\n";
   for (const Row& row : table) {
     ASSERT_NE(row.display, nullptr) << row.object;
-    std::cout << "  " << std::left << std::setw(26) << row.object << row.display->priority() << "\n";
     EXPECT_EQ(row.display->priority(), row.priority) << row.object;
   }
-  EXPECT_EQ(PRIORITIES.at("emptybg"), 300);
-  EXPECT_EQ(PRIORITIES.at("4x1pics"), -100);
+  // The roles by their keys, back to front; objects at one value keep the order they were added.
+  const std::vector<std::pair<std::string_view, int>> byKey = {{"4x1pics", -100},
+                                                               {"bg", 0},
+                                                               {"hintsbuttons", 100},
+                                                               {"letters", 200},
+                                                               {"emptybg", 300},
+                                                               {"win", 500},
+                                                               {"shop", 600},
+                                                               {"options", 600},
+                                                               {"promo", 650},
+                                                               {"facebookfriends", 700},
+                                                               {"top", 800},
+                                                               {"share", 900},
+                                                               {"gameoverscene", 1000},
+                                                               {"sale_dialog", 1000},
+                                                               {"spinner", 2000}};
+  for (const auto& [key, value] : byKey) EXPECT_EQ(PRIORITIES.at(key), value) << key;
   EXPECT_EQ(PRIORITIES.at("nothing"), std::nullopt);
 
   // Drawn in that order: the dimmer over the board and under the win panel's place and the top bar.
@@ -135,8 +148,7 @@ TEST_F(SceneScreen, ATapOnOrAroundATopBarIconIsTakenByItsTapArea) {
       }
     }
     // The middle of the coin icon opens the shop.
-    const Point coin = s.moneyButton->toWorld({s.moneyButton->width() / 2, s.moneyButton->height() / 2});
-    te().tap(coin.x, coin.y);
+    te().tap(*s.moneyButton);
     EXPECT_EQ(s.GroupOfShop.isIn, true);
   }
 }

@@ -60,10 +60,6 @@ class PromoDialogTest : public testing::Test, public shell::test::SceneFixture {
     EXPECT_TRUE(dialog);
     return *dialog;
   }
-  void tapCentre(const DisplayObject& object) {
-    const Point p = object.toWorld({object.width() / 2, object.height() / 2});
-    te().tap(p.x, p.y);
-  }
   std::vector<std::string> rowNames(const IngamePromo& d) const {
     std::vector<std::string> names;
     for (int i = 0; i < d.appCount; ++i) names.push_back(d.names[static_cast<std::size_t>(i)]->text());
@@ -100,16 +96,16 @@ TEST_F(PromoDialogTest, FourRowsByPositionAndTheCloseInOnePlace) {
 
 TEST_F(PromoDialogTest, TheCloseCountAfterATapAndAfterNone) {
   IngamePromo& dialog = openWith(2);
-  tapCentre(*dialog.icons[0]);
+  te().tap(*dialog.icons[0]);
   EXPECT_EQ(game().session.times_promo_closed_without_actions, -1);
   EXPECT_TRUE(scene().GroupOfPromo.in()) << "the dialog stays in";
-  tapCentre(*dialog.closeButton);
+  te().tap(*dialog.closeButton);
   EXPECT_EQ(game().session.times_promo_closed_without_actions, 0);
   te().advance(0.8);
   EXPECT_FALSE(scene().GroupOfPromo.in());
 
   IngamePromo& again = reopenDialog();
-  tapCentre(*again.closeButton);
+  te().tap(*again.closeButton);
   EXPECT_EQ(game().session.times_promo_closed_without_actions, 1);
   EXPECT_TRUE(sent("promo_closed"));
 }
@@ -129,8 +125,8 @@ TEST_F(PromoDialogTest, TapsOpenTheStorePageAndReportTheClickOnIos) {
     SCOPED_TRACE(platformName(c.platform));
     tg.scripted.urls.opened.clear();
     IngamePromo& dialog = openWith(2, c.platform);
-    tapCentre(*dialog.icons[0]);
-    tapCentre(*dialog.tapBands[1]);
+    te().tap(*dialog.icons[0]);
+    te().tap(*dialog.tapBands[1]);
     EXPECT_EQ(tg.scripted.urls.opened, c.opened);
     EXPECT_EQ(clickReports(), c.reports);
     EXPECT_EQ(game().session.times_promo_closed_without_actions, -1);
@@ -140,7 +136,7 @@ TEST_F(PromoDialogTest, TapsOpenTheStorePageAndReportTheClickOnIos) {
 
 TEST_F(PromoDialogTest, WithoutALinkNothingOpensButTheClickIsReported) {
   IngamePromo& dialog = openWith(1, Platform::Ios, /*links=*/false);
-  tapCentre(*dialog.icons[0]);
+  te().tap(*dialog.icons[0]);
   EXPECT_TRUE(tg.scripted.urls.opened.empty());
   EXPECT_EQ(clickReports(), 1u);
 }
@@ -173,7 +169,7 @@ TEST_F(PromoDialogTest, ATapOnARowsTextsOpensThatRowsGame) {
 
 TEST_F(PromoDialogTest, TheIconIsItsRowsAndTintsWhenPressed) {
   IngamePromo& dialog = openWith(3, Platform::Android);
-  tapCentre(*dialog.icons[1]);
+  te().tap(*dialog.icons[1]);
   EXPECT_EQ(tg.scripted.urls.opened, std::vector<std::string>{"https://play.test/2"});
 
   const Point icon = dialog.icons[2]->toWorld({25, 25});

@@ -18,9 +18,7 @@ namespace {
 const std::vector<std::string> kPacks = {"b.coins1dollar",   "b.coins2dollars",  "b.coins5dollars",
                                          "b.coins10dollars", "b.coins20dollars", "b.coins50dollars"};
 
-Point centre(const DisplayObject& o) {
-  return o.toWorld({o.width() / 2, o.height() / 2});
-}
+using test::centreOf;
 
 // A store whose sheets show on a front layer of a headless engine.
 struct Rig {
@@ -47,10 +45,7 @@ struct Rig {
     events.onProducts = [this](const std::vector<StoreProduct>& p) { productAnswers.push_back(p); };
     store.listen(std::move(events));
   }
-  void choose(bool bought) {
-    const Point p = centre(bought ? *store.sheet()->buyButton : *store.sheet()->cancelButton);
-    te.tap(p.x, p.y);
-  }
+  void choose(bool bought) { te.tap(bought ? *store.sheet()->buyButton : *store.sheet()->cancelButton); }
 };
 
 TEST(SandboxStore, TheFaceOfTheHost) {
@@ -161,7 +156,7 @@ TEST(StoreSheet, TakesEveryTouchAndAnswersItsButtons) {
   te.tap(20, 20);  // on the veil
   EXPECT_EQ(beneath, 0);
   EXPECT_TRUE(answers.empty());
-  const Point cancel = centre(*sheet->cancelButton);
+  const Point cancel = centreOf(*sheet->cancelButton);
   te.tap(cancel.x, cancel.y);
   EXPECT_EQ(answers, std::vector<bool>{false});
   EXPECT_FALSE(sheet->shown());
@@ -170,7 +165,7 @@ TEST(StoreSheet, TakesEveryTouchAndAnswersItsButtons) {
 
   sheet = std::make_unique<StoreSheet>(te.engine(), front, StoreSheetContent{"b.coins5dollars", ""},
                                        [&](bool bought) { answers.push_back(bought); });
-  const Point buy = centre(*sheet->buyButton);
+  const Point buy = centreOf(*sheet->buyButton);
   te.touchDown(buy.x, buy.y);
   te.touchUp(cancel.x, cancel.y);  // slid off the button: no choice
   EXPECT_EQ(answers.size(), 1u);

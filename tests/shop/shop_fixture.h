@@ -78,10 +78,7 @@ class ShopFixture : public SceneFixture {
     te().advance(0.8);
     ASSERT_TRUE(scene().GroupOfShop.in());
   }
-  void tap(const DisplayObject& o) {
-    const Point p = o.toWorld({o.width() / 2, o.height() / 2});
-    te().tap(p.x, p.y);
-  }
+  void tap(const DisplayObject& o) { te().tap(o); }
   Button& buy(int row) { return *shop->buyButtons[static_cast<std::size_t>(row - 1)]; }
   std::string label(int row) { return shop->buttonLabels[static_cast<std::size_t>(row - 1)]->text(); }
   const ScriptedAnalytics::Event* event(const std::string& name) const {

@@ -176,12 +176,10 @@ class FriendsPanelTest : public testing::Test {
   // Scrolls the list so that the object stands in its window, then taps it through the router.
   void tapInList(DisplayObject& object) {
     shell::ScrollView& list = *friends().list;
-    const Point local = object.toWorld({object.width() / 2, object.height() / 2});
-    const Point inContent = list.scrollContainer().toLocal(local);
+    const Point inContent = list.scrollContainer().toLocal(test::centreOf(object));
     list.yScrollPosition() = std::min(0.0, 150 - inContent.y);
     list.updatePosition();
-    const Point p = object.toWorld({object.width() / 2, object.height() / 2});
-    te->tap(p.x, p.y);
+    te->tap(object);
   }
   // The invite dialog of the latest tap answers.
   void answerInvite(std::optional<std::string> result) {

@@ -17,6 +17,7 @@
 #include "game/social/notifications.h"
 #include "game/social/tw_services.h"
 #include "shell/scene_fixture.h"
+#include "support/board_keys.h"
 
 namespace pikto::social {
 namespace {
@@ -94,23 +95,13 @@ struct SceneRun {
     for (const std::string& path : f.te().sound().heard()) count += path.ends_with("key.wav") ? 1 : 0;
     return count;
   }
-  void tap(const DisplayObject& o) {
-    const Point p = o.toWorld({o.width() / 2, o.height() / 2});
-    f.te().tap(p.x, p.y);
-  }
+  void tap(const DisplayObject& o) { f.te().tap(o); }
   // Types the first `count` letters of the answer (all: the whole answer), one tap every 0.15 s.
   void type(std::size_t count = 99) {
-    const auto letters = board::DeleteExtraSymbols(*data().getLetters());
-    for (std::size_t i = 0; i < letters.size() && i < count; ++i) {
-      for (const board::KeyRef& key : board().myKeyboard->allLetters) {
-        if (key->letter == letters[i] && !key->isMoved && !key->isFixed && !key->isMovingNow &&
-            key->displayObject) {
-          tap(*key->displayObject);
-          break;
-        }
-      }
-      f.te().advance(0.15);
-    }
+    auto letters = board::DeleteExtraSymbols(*data().getLetters());
+    letters.resize(std::min(letters.size(), count));
+    test::typeLetters(
+        board(), letters, [this](const DisplayObject& key) { tap(key); }, [this] { f.te().advance(0.15); });
   }
   // Types the answer and lets the level flow run past its 0.4 s step.
   void solve() {

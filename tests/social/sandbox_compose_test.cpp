@@ -28,10 +28,7 @@ struct Rig {
     game.setTouchEnabled(true);
     front.setTouchEnabled(true);
   }
-  void tap(const DisplayObject& o) {
-    const Point p = o.toWorld({o.width() / 2, o.height() / 2});
-    te.tap(p.x, p.y);
-  }
+  void tap(const DisplayObject& o) { te.tap(o); }
 };
 
 struct ComposeCase {
@@ -105,8 +102,7 @@ TEST(SandboxWebView, TheVkPageAllowsOrDeniesThroughTheRedirect) {
     EXPECT_EQ(view.page()->title->text(), "VK");
     EXPECT_EQ(SandboxWebView::queryValue(view.address(), "redirect_uri"), "https://api.vk.test/blank.html");
     const DisplayObject& button = allow ? *view.page()->sendButton : *view.page()->cancelButton;
-    const Point p = button.toWorld({button.width() / 2, button.height() / 2});
-    te.tap(p.x, p.y);
+    te.tap(button);
     te.advance(0.5);
     http.pump();
     EXPECT_FALSE(view.page()->shown());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/image.h"
@@ -15,6 +16,7 @@
 #include "game/board/keyboard.h"
 #include "game/scene_wiring.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/scripted_facebook_sdk.h"
 #include "platform/scripted_share_services.h"
 #include "platform/scripted_web_view.h"
 #include "shell/scene_fixture.h"
@@ -32,6 +34,7 @@ class ShareSheetTest : public testing::Test {
   shell::test::SceneFixture f;
   ScriptedShareServices& scripted = f.tg.scripted.share;
   ScriptedWebView& webView = f.tg.scripted.webView;
+  ScriptedFacebookSdk& facebookSdk = f.tg.scripted.facebook;
   static constexpr const char* kVkAuth = "https://oauth.vk.test";
   static constexpr const char* kVkApi = "https://api.vk.test";
 
@@ -51,7 +54,7 @@ class ShareSheetTest : public testing::Test {
     if (!scriptedServices) {
       scripted.sms.setAvailable(false);
       scripted.twitter.setAvailable(false);
-      scripted.facebook.setAvailable(false);
+      facebookSdk.availableValue = false;
       webView.availableValue = false;
     }
     shell::SceneHooks hooks = makeSceneHooks(f.game(), f.te().engine());
@@ -66,6 +69,17 @@ class ShareSheetTest : public testing::Test {
     return s;
   }
   ShareSheet& share() { return *f.game().share; }
+  // The SDK answers its latest login, or its latest feed dialog (false when none waits).
+  bool answerFacebookLogin(bool loggedIn) { return answerLatest(facebookSdk.logins, loggedIn); }
+  bool answerFeedDialog(FeedDialogResult result) { return answerLatest(facebookSdk.feedDialogs, result); }
+  template <class Requests, class Answer>
+  static bool answerLatest(Requests& requests, Answer answer) {
+    if (requests.empty() || !requests.back().done) return false;
+    auto done = std::exchange(requests.back().done, nullptr);
+    done(answer);
+    return true;
+  }
+  const FeedPost& lastFeedPost() const { return facebookSdk.feedDialogs.back().post; }
   // The VK login page loads; then VK redirects with a token (the player allowed the app).
   void vkLogin() {
     ASSERT_FALSE(webView.loaded.empty());

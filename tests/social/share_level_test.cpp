@@ -57,9 +57,9 @@ TEST_F(ShareLevelTest, EnglishSmsTweetAndFeedPostOfTheLevel) {
             "https://apps.apple.test/app/id123456789");
 
   tap(share().fb_image);
-  ASSERT_TRUE(scripted.facebook.answerLogin(true));
-  ASSERT_EQ(scripted.facebook.posts.size(), 1u);
-  const FeedPost& post = scripted.facebook.posts[0];
+  ASSERT_TRUE(answerFacebookLogin(true));
+  ASSERT_EQ(facebookSdk.feedDialogs.size(), 1u);
+  const FeedPost& post = facebookSdk.feedDialogs[0].post;
   EXPECT_EQ(post.name, "Help me guess this place!");
   EXPECT_EQ(post.caption, "Open the puzzle and send me your answer!");
   EXPECT_EQ(post.picture, "https://img.test/pikto/terra/crop/en/1-2.png");
@@ -133,6 +133,8 @@ TEST_F(ShareLevelTest, FourPhotoAndScratchTweetsAndPosts) {
     SCOPED_TRACE(c.gameType);
     configure(c.gameType);
     scripted = {};
+    facebookSdk.logins.clear();
+    facebookSdk.feedDialogs.clear();
     MainScene& s = play(true, 2);  // "NEW YORK" of the demo content
     ASSERT_EQ(keys(s), "NKRLOEIOYW");
     openByShareButton(s);
@@ -140,9 +142,9 @@ TEST_F(ShareLevelTest, FourPhotoAndScratchTweetsAndPosts) {
     ASSERT_EQ(scripted.twitter.texts.size(), 1u);
     EXPECT_EQ(scripted.twitter.texts[0], c.tweet);
     tap(share().fb_image);
-    ASSERT_TRUE(scripted.facebook.answerLogin(true));
-    ASSERT_EQ(scripted.facebook.posts.size(), 1u);
-    const FeedPost& post = scripted.facebook.posts[0];
+    ASSERT_TRUE(answerFacebookLogin(true));
+    ASSERT_EQ(facebookSdk.feedDialogs.size(), 1u);
+    const FeedPost& post = facebookSdk.feedDialogs[0].post;
     EXPECT_EQ(post.name, "Help me guess this place!");
     EXPECT_EQ(post.caption, "Open the puzzle and send me your answer!");
     EXPECT_EQ(post.picture, c.picture);

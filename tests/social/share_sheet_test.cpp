@@ -1,5 +1,6 @@
 // The share sheet on the main scene, as the app wires it: opened by the share button, closed by
 // its cancel button and by the share actions, through the router and the simulated clock.
+#include "platform/scripted_remote_push.h"
 #include "social/share_harness.h"
 
 namespace pikto::social {
@@ -212,14 +213,14 @@ TEST_F(ShareSheetTest, FacebookShareEndsAsItsDialogAnswers) {
     s.session.times_share_closed_without_actions = 5;
     tap(share().fb_image);
     EXPECT_EQ(s.session.times_share_closed_without_actions, -1);
-    ASSERT_TRUE(scripted.facebook.answerLogin(c.dialog.has_value()));
+    ASSERT_TRUE(answerFacebookLogin(c.dialog.has_value()));
     if (c.dialog) {
-      const FeedPost& post = scripted.facebook.posts.back();
+      const FeedPost& post = lastFeedPost();
       EXPECT_TRUE(post.link.starts_with("https://apps.facebook.test/pikto/piktoshare/?"));
       EXPECT_NE(post.link.find("token=tok"), std::string::npos);
       EXPECT_TRUE(post.picture.ends_with(".png"));
       EXPECT_EQ(post.name, f.game().localization.text("fb_link"));
-      ASSERT_TRUE(scripted.facebook.answerFeedDialog(*c.dialog));
+      ASSERT_TRUE(answerFeedDialog(*c.dialog));
     }
     EXPECT_EQ(f.count(c.event), 1);
     f.te().advance(0.8);
@@ -227,6 +228,64 @@ TEST_F(ShareSheetTest, FacebookShareEndsAsItsDialogAnswers) {
     EXPECT_EQ(s.session.times_share_closed_without_actions, c.closes ? 0 : -1);
   }
   EXPECT_EQ(f.count("Facebook Share: button pushed"), 4);
+}
+
+// The share logs in through the Facebook helper: its session steps, then the SDK's login without
+// an interface flag, then the helper registers the player's Facebook id; the feed dialog's
+// listeners are cleared by its first answer, so a second answer does nothing.
+TEST_F(ShareSheetTest, TheSharesLoginIsTheHelpersAndItsDialogAnswersOnce) {
+  f.tg.device.platformValue = Platform::Ios;
+  f.tg.game->gameData.setPushToken("tok");
+  MainScene& s = play(true);
+  openByShareButton(s);
+  tap(share().fb_image);
+  ASSERT_EQ(facebookSdk.logins.size(), 1u);
+  EXPECT_EQ(facebookSdk.logins[0].showInterface, std::nullopt);
+  EXPECT_FALSE(f.sent("Sending facebook ID: start"));
+  ASSERT_TRUE(answerFacebookLogin(true));
+  const std::vector<std::string> names = f.analytics().names();
+  const auto pushed = std::find(names.begin(), names.end(), "Facebook Share: button pushed");
+  EXPECT_NE(std::find(pushed, names.end(), "Sending facebook ID: start"), names.end());
+  ASSERT_EQ(facebookSdk.feedDialogs.size(), 1u);
+  const auto done = facebookSdk.feedDialogs[0].done;
+  ASSERT_TRUE(answerFeedDialog(FeedDialogResult::CompletedWithoutSuccess));
+  done(FeedDialogResult::NotCompleted);
+  EXPECT_EQ(f.count("Facebook Share: posted unsuccessfully"), 1);
+  EXPECT_FALSE(f.sent("Facebook Share: dialog did not complete"));
+  f.te().advance(0.8);
+  EXPECT_TRUE(s.GroupOfShare.isIn);
+}
+
+// Allowing notifications at the question before the share stores the new push token before the
+// share starts: its events and its link carry that token.
+TEST_F(ShareSheetTest, AFacebookShareRightAfterAllowingPushesCarriesTheNewToken) {
+  f.tg.device.platformValue = Platform::Ios;
+  f.tg.settings.set("facebook.canvas_url", "https://apps.facebook.test/pikto");
+  f.tg.scripted.push.face = ScriptedRemotePush::Face::Registration;
+  MainScene& s = play(true);
+  ASSERT_FALSE(f.game().gameData.getPushToken());
+  openByShareButton(s);
+  tap(share().fb_image);
+  ASSERT_TRUE(dialogs.answer(DialogResult::Positive));
+  EXPECT_FALSE(f.sent("Facebook Share: button pushed"));  // it waits for the registration
+  ASSERT_TRUE(f.tg.scripted.push.completeRegistration(true, "9f8e7d"));
+  ASSERT_TRUE(answerFacebookLogin(true));
+  ASSERT_EQ(facebookSdk.feedDialogs.size(), 1u);
+  const std::string link = lastFeedPost().link;
+  const std::string prefix = "https://apps.facebook.test/pikto/piktoshare/?";
+  ASSERT_TRUE(link.starts_with(prefix)) << link;
+  const auto pairs = decoded(link.substr(prefix.size()));
+  ASSERT_EQ(pairs.count("token"), 1u);
+  EXPECT_EQ(pairs.find("token")->second, "9f8e7d");
+  ASSERT_TRUE(answerFeedDialog(FeedDialogResult::CompletedWithSuccess));
+  for (const char* event : {"Facebook Share: button pushed", "Facebook Share: full success"}) {
+    SCOPED_TRACE(event);
+    const auto& events = f.analytics().events;
+    const auto it =
+        std::find_if(events.begin(), events.end(), [&](const auto& e) { return e.name == event; });
+    ASSERT_NE(it, events.end());
+    EXPECT_EQ(it->params.at("token"), "9f8e7d");
+  }
 }
 
 TEST_F(ShareSheetTest, WithoutCanvasPagesTheFeedPostHasNoLink) {
@@ -240,10 +299,10 @@ TEST_F(ShareSheetTest, WithoutCanvasPagesTheFeedPostHasNoLink) {
   for (int share = 0; share < 2; ++share) {
     tap(this->share().fb_image);
     ASSERT_TRUE(dialogs.answer(DialogResult::Negative));  // the push question comes first on iOS
-    ASSERT_TRUE(scripted.facebook.answerLogin(true));
-    EXPECT_EQ(scripted.facebook.posts.back().link, "");
-    EXPECT_TRUE(scripted.facebook.posts.back().picture.ends_with(".png"));
-    ASSERT_TRUE(scripted.facebook.answerFeedDialog(FeedDialogResult::CompletedWithoutSuccess));
+    ASSERT_TRUE(answerFacebookLogin(true));
+    EXPECT_EQ(lastFeedPost().link, "");
+    EXPECT_TRUE(lastFeedPost().picture.ends_with(".png"));
+    ASSERT_TRUE(answerFeedDialog(FeedDialogResult::CompletedWithoutSuccess));
   }
   log::setSink({});
   log::setLevel(startUpLevel);
@@ -323,7 +382,7 @@ TEST_F(ShareSheetTest, OfflineTheNetworkSharesOnlyCount) {
   }
   EXPECT_EQ(f.analytics().events.size(), before);
   EXPECT_TRUE(webView.loaded.empty());
-  EXPECT_EQ(scripted.facebook.logins, 0);
+  EXPECT_TRUE(facebookSdk.logins.empty());
   EXPECT_TRUE(scripted.twitter.texts.empty());
   EXPECT_FALSE(s.mySpinner->active());
   EXPECT_EQ(s.GroupOfShare.isIn, true);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "base/log.h"
@@ -17,8 +18,18 @@ namespace {
 
 using test::StartupGame;
 
-// Records the calls start-up makes of the host, in order, and what the ad networks and HTTP had
-// been asked when the window opened.
+// What the scripted services had recorded at one of the host's calls: the steps before it have
+// run, the ones after it not yet.
+struct ServicesSeen {
+  log::Level logLevel = log::Level::Debug;
+  std::vector<std::string> sessionKeys;
+  std::map<std::string, std::string> files;
+  std::size_t requests = 0;
+  int pushRegistrations = 0;
+};
+
+// Records the calls start-up makes of the host, in order, and what the ad networks, HTTP, the
+// files, the analytics and the push service had been asked at the window and at the scene.
 class RecordingHost final : public StartupHost {
  public:
   explicit RecordingHost(StartupGame& g) : g_(g) {}
@@ -27,6 +38,7 @@ class RecordingHost final : public StartupHost {
   PixelSize window;
   std::vector<std::string> adCallsBeforeWindow;
   std::size_t requestsBeforeWindow = 0;
+  ServicesSeen atWindow, atScene;
 
   void enableDiagnostics() override { calls.push_back("enableDiagnostics"); }
   void openWindow(const std::string& t, PixelSize size) override {
@@ -35,10 +47,18 @@ class RecordingHost final : public StartupHost {
     calls.push_back("openWindow");
     adCallsBeforeWindow = g_.scripted.ads.calls;
     requestsBeforeWindow = g_.scriptedHttp.requests().size();
+    atWindow = seen();
   }
-  void openScene(const std::string& name) override { calls.push_back("openScene " + name); }
+  void openScene(const std::string& name) override {
+    calls.push_back("openScene " + name);
+    atScene = seen();
+  }
 
  private:
+  ServicesSeen seen() const {
+    return {log::level(), g_.analytics.sessionKeys, g_.storage.files(), g_.scriptedHttp.requests().size(),
+            g_.scripted.push.cloudRegistrations};
+  }
   StartupGame& g_;
 };
 
@@ -122,6 +142,22 @@ TEST_F(StartupSequence, DesktopHost) {
   EXPECT_EQ(host.title, "Piktoria");
   EXPECT_EQ(host.window, (PixelSize{507, 900}));
   EXPECT_EQ(log::level(), log::Level::Error);
+  // What the steps left with the scripted services by the window (1 to 20) and by the scene (21
+  // to 23): errors only in the log (7); the first run's language stored (17); the progress, the
+  // content versions and the monetization group written and the analytics session on the iOS
+  // side's key (14, 19); the preferences asked (20); after the window, the promotion list and
+  // the preferences in the player's language (23).
+  EXPECT_EQ(host.atWindow.logLevel, log::Level::Error);
+  std::vector<std::string> filesAtWindow;
+  for (const auto& [path, bytes] : host.atWindow.files) filesAtWindow.push_back(path);
+  EXPECT_EQ(filesAtWindow,
+            (std::vector<std::string>{g.doc("contentVersions.json"), g.doc("piktoen"),
+                                      g.doc("piktoterracurLang"), g.doc("piktoterramonetization_enabled")}));
+  EXPECT_EQ(host.atWindow.files.at(g.doc("piktoterracurLang")), "en");
+  EXPECT_EQ(host.atWindow.sessionKeys, std::vector<std::string>{"IOSKEY0000000000000A"});
+  EXPECT_EQ(host.atWindow.requests, 1u);
+  EXPECT_EQ(host.atScene.requests, 3u);
+  EXPECT_EQ(host.atScene.sessionKeys, host.atWindow.sessionKeys) << "one session";
 }
 
 TEST_F(StartupSequence, IosHost) {
@@ -161,6 +197,8 @@ TEST_F(StartupSequence, AndroidHost) {
   EXPECT_EQ(g->startup.platformIds.FLURRY_APP, "ANDROIDKEY000000000B");
   EXPECT_EQ(g.analytics.sessionKeys, std::vector<std::string>{"ANDROIDKEY000000000B"});
   // The push registration (step 22) starts after the window opens and before the main scene.
+  EXPECT_EQ(host.atWindow.pushRegistrations, 0);
+  EXPECT_EQ(host.atScene.pushRegistrations, 1);
   EXPECT_EQ(g.scripted.push.cloudRegistrations, 1);
   EXPECT_EQ(host.calls,
             (std::vector<std::string>{"enableDiagnostics", "openWindow", "openScene scenes.mainMenu"}));

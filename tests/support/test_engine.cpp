@@ -46,6 +46,15 @@ void TestEngine::tap(double x, double y, int finger) {
   touchUp(x, y, finger);
 }
 
+Point centreOf(const DisplayObject& object) {
+  return object.toWorld({object.width() / 2, object.height() / 2});
+}
+
+void TestEngine::tap(const DisplayObject& object, int finger) {
+  const Point p = centreOf(object);
+  tap(p.x, p.y, finger);
+}
+
 std::vector<std::string> TestEngine::visibleTexts() {
   std::vector<std::string> out;
   for (const auto& layer : engine_->scene().layers()) {

@@ -19,6 +19,9 @@ struct TestEngineOptions {
   PixelSize viewFor = {};  // the screen the view is chosen for; empty: `screen`
 };
 
+// The centre of `object` in world (screen) coordinates.
+Point centreOf(const DisplayObject& object);
+
 class TestEngine {
  public:
   explicit TestEngine(TestEngineOptions options = {});
@@ -43,6 +46,8 @@ class TestEngine {
   void touchCancel(double x, double y, int finger = 0);
   // Down and up at the same point.
   void tap(double x, double y, int finger = 0);
+  // Down and up at the centre of `object` on screen, wherever its parents put it.
+  void tap(const DisplayObject& object, int finger = 0);
 
   // Texts of the labels that would be drawn now (visible, alpha above 0), back to front.
   std::vector<std::string> visibleTexts();

@@ -100,10 +100,7 @@ struct SceneHarness {
   }
 
   // Tap at the centre of a display object.
-  void tap(const DisplayObject& o) {
-    const Point p = o.toWorld({o.width() / 2, o.height() / 2});
-    te().tap(p.x, p.y);
-  }
+  void tap(const DisplayObject& o) { te().tap(o); }
   void tap(const board::KeyRef& key) { tap(*key->displayObject); }
 
   int count(const std::string& name) const {

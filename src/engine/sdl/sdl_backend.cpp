@@ -513,8 +513,26 @@ SDL_Surface* SdlBackend::renderMixed(TTF_Font* base, const TextRequest& request,
     if (runs.empty()) runs.push_back({base, false, std::string(piece)});
     return runsWidth(base, runs);
   };
-  const std::vector<std::string> lines =
-      wrapLines(request.text, request.wrapWidth > 0 ? request.wrapWidth : HUGE_VAL, measure);
+  std::vector<std::string> lines;
+  for (std::string& line :
+       wrapLines(request.text, request.wrapWidth > 0 ? request.wrapWidth : HUGE_VAL, measure)) {
+    if (request.wrapWidth <= 0 || measure(line) <= request.wrapWidth) {
+      lines.push_back(std::move(line));
+      continue;
+    }
+    // A piece without a break (an address) wider than the line is cut between two characters,
+    // as SDL_ttf cuts it.
+    std::string part;
+    for (const CodePoint& c : decode(line)) {
+      const std::string piece = line.substr(c.at, c.size);
+      if (!part.empty() && !joinsPrevious(c.cp) && measure(part + piece) > request.wrapWidth) {
+        lines.push_back(part);
+        part.clear();
+      }
+      part += piece;
+    }
+    lines.push_back(part);
+  }
   std::vector<SDL_Surface*> drawn;
   for (const std::string& text : lines) {
     std::vector<FontRun> runs = fontRuns(base, request.pixelSize, text);

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/board/level_plan.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/social/push_rules.h"
 
 namespace pikto::board {
@@ -11,7 +11,7 @@ Color toColor(const Rgba& c) {
   return {c.r, c.g, c.b, c.a};
 }
 
-Board::Board(Game& g, Engine& e, BoardHost& h, LevelFlow* flow)
+Board::Board(GameCore& g, Engine& e, BoardHost& h, LevelFlow* flow)
     : game(g), engine(e), host(h), levelFlow_(flow) {}
 
 Board::~Board() {

@@ -27,7 +27,7 @@
 namespace pikto {
 class ClipRect;
 class Engine;
-class Game;
+class GameCore;
 struct Color;
 struct InterfaceConstants;
 struct Rgba;
@@ -37,7 +37,7 @@ namespace pikto::board {
 
 class Board {
  public:
-  Board(Game& game, Engine& engine, BoardHost& host, LevelFlow* levelFlow = nullptr);
+  Board(GameCore& game, Engine& engine, BoardHost& host, LevelFlow* levelFlow = nullptr);
   ~Board();
   Board(const Board&) = delete;
   Board& operator=(const Board&) = delete;
@@ -76,7 +76,7 @@ class Board {
   double contentWidth = 0;
   bool isLevelLoaded = false;
 
-  Game& game;
+  GameCore& game;
   Engine& engine;
   BoardHost& host;
 

@@ -6,7 +6,7 @@
 #include "engine/text.h"
 #include "game/board/board.h"
 #include "game/board/input_field.h"
-#include "game/game.h"
+#include "game/game_core.h"
 
 namespace pikto::board {
 

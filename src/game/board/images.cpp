@@ -7,7 +7,7 @@
 #include "game/board/board.h"
 #include "game/board/four_photo_grid.h"
 #include "game/board/scratch_picture.h"
-#include "game/game.h"
+#include "game/game_core.h"
 
 namespace pikto::board {
 

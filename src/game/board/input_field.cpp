@@ -8,7 +8,7 @@
 #include "engine/layer.h"
 #include "engine/text.h"
 #include "game/board/board.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/priorities.h"
 
 namespace pikto::board {

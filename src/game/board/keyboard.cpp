@@ -7,7 +7,7 @@
 #include "engine/text.h"
 #include "game/board/board.h"
 #include "game/board/level_plan.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/priorities.h"
 
 namespace pikto::board {

@@ -9,7 +9,7 @@
 #include "engine/layer.h"
 #include "game/board/board.h"
 #include "game/board/images.h"
-#include "game/game.h"
+#include "game/game_core.h"
 
 namespace pikto::board {
 

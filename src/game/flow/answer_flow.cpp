@@ -13,7 +13,7 @@
 #include "game/board/images.h"
 #include "game/flow/flow_rules.h"
 #include "game/flow/win_panel.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 
@@ -43,7 +43,7 @@ void flashStep(Animator& animator, const std::weak_ptr<board::KeyboardLetter>& w
 
 }  // namespace
 
-AnswerFlow::AnswerFlow(Game& game, Engine& engine, FlowHost& host, Dialogs& dialogs)
+AnswerFlow::AnswerFlow(GameCore& game, Engine& engine, FlowHost& host, Dialogs& dialogs)
     : game_(game), engine_(engine), host_(host), dialogs_(dialogs) {}
 
 std::string AnswerFlow::text(const std::string& key) const {

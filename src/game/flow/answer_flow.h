@@ -18,7 +18,7 @@
 namespace pikto {
 class Dialogs;
 class Engine;
-class Game;
+class GameCore;
 namespace board {
 class Board;
 class InputField;
@@ -31,7 +31,7 @@ class WinPanel;
 
 class AnswerFlow final : public board::LevelFlow {
  public:
-  AnswerFlow(Game& game, Engine& engine, FlowHost& host, Dialogs& dialogs);
+  AnswerFlow(GameCore& game, Engine& engine, FlowHost& host, Dialogs& dialogs);
   AnswerFlow(const AnswerFlow&) = delete;
   AnswerFlow& operator=(const AnswerFlow&) = delete;
 
@@ -64,7 +64,7 @@ class AnswerFlow final : public board::LevelFlow {
   void showFreeCoinsDialog(int place);
   std::string text(const std::string& key) const;
 
-  Game& game_;
+  GameCore& game_;
   Engine& engine_;
   FlowHost& host_;
   WinPanel* winPanel_ = nullptr;

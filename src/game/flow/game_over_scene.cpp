@@ -9,7 +9,7 @@
 #include "engine/image.h"
 #include "engine/layer.h"
 #include "engine/text.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/labels.h"
 
 namespace pikto::flow {

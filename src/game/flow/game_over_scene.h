@@ -8,7 +8,7 @@
 
 namespace pikto {
 class Engine;
-class Game;
+class GameCore;
 class Group;
 class Layer;
 }  // namespace pikto
@@ -17,7 +17,7 @@ namespace pikto::flow {
 
 class GameOverScene {
  public:
-  GameOverScene(Game& game, Engine& engine) : game_(game), engine_(engine) {}
+  GameOverScene(GameCore& game, Engine& engine) : game_(game), engine_(engine) {}
 
   // A new hidden overlay in the playing language; it becomes OverSceneGroup.
   std::shared_ptr<Group> CreateOverScene(Layer& layer, int priority);
@@ -27,7 +27,7 @@ class GameOverScene {
   std::shared_ptr<Group> OverSceneGroup;
 
  private:
-  Game& game_;
+  GameCore& game_;
   Engine& engine_;
 };
 

@@ -7,14 +7,14 @@
 #include "game/board/board.h"
 #include "game/flow/in_game_dialog.h"
 #include "game/flow/scene_flow_host.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/scene_hooks.h"
 #include "platform/device.h"
 
 namespace pikto::flow {
 
-LevelFlowModule::LevelFlowModule(Game& game, Engine& engine, Dialogs* dialogs)
+LevelFlowModule::LevelFlowModule(GameCore& game, Engine& engine, Dialogs* dialogs)
     : game_(game), engine_(engine), dialogs_(dialogs), gameOverScene_(game, engine) {
   if (!dialogs_) {
     ownDialogs_ = std::make_unique<InGameDialogs>(engine, InGameDialogs::Fonts{});

@@ -17,7 +17,7 @@
 namespace pikto {
 class Dialogs;
 class Engine;
-class Game;
+class GameCore;
 class InGameDialogs;
 namespace board {
 class Board;
@@ -36,7 +36,7 @@ class SceneFlowHost;
 class LevelFlowModule {
  public:
   // With no dialogs given, the game draws its own (InGameDialogs).
-  LevelFlowModule(Game& game, Engine& engine, Dialogs* dialogs = nullptr);
+  LevelFlowModule(GameCore& game, Engine& engine, Dialogs* dialogs = nullptr);
   ~LevelFlowModule();
   LevelFlowModule(const LevelFlowModule&) = delete;
   LevelFlowModule& operator=(const LevelFlowModule&) = delete;
@@ -51,7 +51,7 @@ class LevelFlowModule {
   Dialogs& dialogs() { return *dialogs_; }
 
  private:
-  Game& game_;
+  GameCore& game_;
   Engine& engine_;
   std::unique_ptr<InGameDialogs> ownDialogs_;
   Dialogs* dialogs_;

@@ -4,7 +4,7 @@
 #include "game/flow/in_game_dialog.h"
 #include "game/flow/level_flow.h"
 #include "game/flow/scene_flow_host.h"
-#include "game/game.h"
+#include "game/game_core.h"
 
 namespace pikto::flow {
 

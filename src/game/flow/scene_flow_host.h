@@ -9,7 +9,7 @@
 #include "engine/button.h"
 #include "game/flow/flow_host.h"
 #include "game/flow/level_flow.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/main_scene.h"
 #include "platform/device.h"
 #include "platform/url_opener.h"
@@ -47,12 +47,8 @@ class SceneFlowHost final : public FlowHost {
   }
   void ShareGoIn() override { scene_.ShareGoIn(); }
 
-  void clearTutorialNextButton() override {
-    if (Game& game = scene_.game(); game.tutorial) game.tutorial->clearNextButtonHandler();
-  }
-  void nextTutorialButtonOnClick() override {
-    if (Game& game = scene_.game(); game.tutorial) game.tutorial->nextTutorialButtonOnClick();
-  }
+  void clearTutorialNextButton() override { scene_.game().tutorialTurns->clearNextButtonHandler(); }
+  void nextTutorialButtonOnClick() override { scene_.game().tutorialTurns->nextTutorialButtonOnClick(); }
   bool ToTurnPromoBetweenLevels() override { return scene_.game().promoRules.ToTurnPromoBetweenLevels(); }
   void onPromoClick() override { scene_.game().promoRules.onPromoClick(); }
   void PostScores(bool askForLogin) override { scene_.game().facebookHelper.PostScores(askForLogin); }
@@ -66,7 +62,7 @@ class SceneFlowHost final : public FlowHost {
   void openUrl(const std::string& url) override { scene_.game().services.urls.open(url); }
   bool canOpenUrl(const std::string& url) const override { return scene_.game().services.urls.canOpen(url); }
   std::optional<std::string> ratingPage() const override {
-    Game& game = scene_.game();
+    GameCore& game = scene_.game();
     switch (game.services.device.platform()) {
       case Platform::Android:
         return game.config.ANDROID_LINK;

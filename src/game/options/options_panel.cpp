@@ -10,13 +10,12 @@
 #include "engine/timer.h"
 #include "game/board/board.h"
 #include "game/board/images.h"
-#include "game/flow/answer_flow.h"
-#include "game/flow/level_flow.h"
 #include "game/flow/win_panel.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/labels.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/priorities.h"
+#include "game/social/share_sheet.h"
 #include "platform/dialogs.h"
 
 namespace pikto::options {
@@ -38,7 +37,7 @@ std::string flagPath(const std::string& code) {
 
 }  // namespace
 
-Options::Options(Game& game, OptionsDeps dependencies) : deps(std::move(dependencies)), game_(game) {}
+Options::Options(GameCore& game, OptionsDeps dependencies) : deps(std::move(dependencies)), game_(game) {}
 
 Options::~Options() = default;
 
@@ -347,25 +346,6 @@ void Options::rebuildWinMessage() {
   args.valign = VAlign::Center;
   win->nextLabel = shell::UpdateLabel(win->nextLabel, args, *win->GroupOfWinObjects, game_.localization);
   if (win->nextButton) win->nextButton->keepPriority(win->nextLabel->priority() + 5);
-}
-
-void installOptions(Game& game, shell::SceneHooks& hooks) {
-  game.optionsPanel = std::make_unique<Options>(game);
-  OptionsDeps& deps = game.optionsPanel->deps;
-  deps.dialogs = [&game]() -> Dialogs* { return game.levelFlow ? &game.levelFlow->dialogs() : nullptr; };
-  // The flow's win panel exists once the scene has built it.
-  deps.winPanel = [&game]() -> flow::WinPanel* {
-    const bool built = game.mainMenu && game.mainMenu->GroupOfWinObjects;
-    return game.levelFlow && built ? &game.levelFlow->winPanel() : nullptr;
-  };
-  // The answer flow joined to the scene's board sends the keys off.
-  deps.fastTempLettersGoOut = [&game] {
-    shell::MainScene* scene = game.mainMenu.get();
-    auto* answers =
-        scene && scene->board ? dynamic_cast<flow::AnswerFlow*>(scene->board->levelFlow()) : nullptr;
-    return answers ? answers->fastTempLettersGoOut() : 0.2;
-  };
-  hooks.CreateOptions = [&game](shell::MainScene& scene) { return game.optionsPanel->CreateOptions(scene); };
 }
 
 }  // namespace pikto::options

@@ -19,7 +19,7 @@
 namespace pikto {
 class Button;
 class Dialogs;
-class Game;
+class GameCore;
 class Group;
 class Image;
 class Layer;
@@ -35,7 +35,7 @@ class MainScene;
 namespace pikto::options {
 
 // The panel's seams to parts built elsewhere, looked up when they are needed; an absent one is
-// skipped. installOptions fills them from the run's level flow.
+// skipped. installOptions (scene_wiring.h) fills them from the run's level flow.
 struct OptionsDeps {
   // The alert dialogs; without them start again asks nothing and deletes nothing.
   std::function<Dialogs*()> dialogs;
@@ -51,7 +51,7 @@ struct OptionsDeps {
 
 class Options {
  public:
-  explicit Options(Game& game, OptionsDeps deps = {});
+  explicit Options(GameCore& game, OptionsDeps deps = {});
   ~Options();
   Options(const Options&) = delete;
   Options& operator=(const Options&) = delete;
@@ -95,14 +95,10 @@ class Options {
   double vw() const;
   double vh() const;
 
-  Game& game_;
+  GameCore& game_;
   shell::MainScene* scene_ = nullptr;
   std::unique_ptr<LanguagePreview> preview_;
   Lifetime lifetime_;
 };
-
-// Makes the run's panel (game.optionsPanel) and gives the scene its CreateOptions; the dialogs, the
-// win panel and the keys' send-off come from the run's level flow when they are needed.
-void installOptions(Game& game, shell::SceneHooks& hooks);
 
 }  // namespace pikto::options

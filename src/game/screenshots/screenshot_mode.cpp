@@ -9,9 +9,8 @@
 #include "engine/group.h"
 #include "engine/text.h"
 #include "game/board/board.h"
-#include "game/flow/level_flow.h"
 #include "game/flow/win_panel.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/screenshots/screens_for_appstore.h"
 #include "game/shell/labels.h"
 #include "game/shell/main_scene.h"
@@ -28,7 +27,7 @@ std::optional<std::string> applyScreenShotsSwitch(Settings& settings, std::span<
   return value;
 }
 
-ScreenshotMode::ScreenshotMode(Game& game, ScreenshotDeps dependencies)
+ScreenshotMode::ScreenshotMode(GameCore& game, ScreenshotDeps dependencies)
     : deps(std::move(dependencies)), game_(game) {
   if (mode() == "appstore") screensForAppstore_ = SCREENS_FOR_APPSTORE();
   const auto& available = game_.config.AVAILABLE_LANGUAGES;
@@ -43,7 +42,7 @@ const std::string& ScreenshotMode::mode() const {
 }
 
 shell::MainScene& ScreenshotMode::scene() const {
-  return *game_.mainMenu;
+  return deps.scene();
 }
 
 flow::WinPanel* ScreenshotMode::winPanel() const {
@@ -186,19 +185,5 @@ void ScreenshotMode::nextLanguageOrEnd() {
 }
 
 void noScreenshotWalk() {}
-
-void installScreenshots(Game& game, shell::SceneHooks& hooks) {
-  if (!screenShotModeOn(game.startup.SCREEN_SHOTS)) {
-    hooks.GoThroughAllLevels = noScreenshotWalk;
-    return;
-  }
-  ScreenshotDeps deps;
-  deps.winPanel = [&game]() -> flow::WinPanel* {
-    const bool built = game.mainMenu && game.mainMenu->GroupOfWinObjects;
-    return game.levelFlow && built ? &game.levelFlow->winPanel() : nullptr;
-  };
-  game.screenShots = std::make_unique<ScreenshotMode>(game, std::move(deps));
-  hooks.GoThroughAllLevels = game.screenShots->hook();
-}
 
 }  // namespace pikto::screenshots

@@ -7,9 +7,9 @@
 // language's current level, and 1234 coins.
 //
 // Wiring: before the Game is built, applyScreenShotsSwitch puts the command
-// line's or the environment's value where start-up reads it; installScreenshots gives the scene
-// its GoThroughAllLevels; the app's frame loop reads game.screenShots->fixedSteps() and
-// finished() each frame. It works on the scene of the run (game.mainMenu).
+// line's or the environment's value where start-up reads it; installScreenshots (scene_wiring.h) gives
+// the scene its GoThroughAllLevels; the app's frame loop reads game.screenShots->fixedSteps() and
+// finished() each frame. It works on the scene of the run (ScreenshotDeps::scene).
 // The scene's play start sets `langIndex` to 1 and calls the hook.
 #include <functional>
 #include <optional>
@@ -21,7 +21,7 @@
 #include "game/screenshots/screenshot_rules.h"
 
 namespace pikto {
-class Game;
+class GameCore;
 class Settings;
 namespace flow {
 class WinPanel;
@@ -42,6 +42,8 @@ std::optional<std::string> applyScreenShotsSwitch(Settings& settings, std::span<
                                                   const char* environmentValue);
 
 struct ScreenshotDeps {
+  // The scene of the run, which the walk drives (open whenever the walk runs).
+  std::function<shell::MainScene&()> scene;
   // The win panel: its message and, on the fifth store screenshot, its bar.
   std::function<flow::WinPanel*()> winPanel;
   // Folder the output paths start from; empty: the working directory.
@@ -51,7 +53,7 @@ struct ScreenshotDeps {
 class ScreenshotMode {
  public:
   // Builds the walk list (and, in "appstore" mode, takes the store table).
-  ScreenshotMode(Game& game, ScreenshotDeps deps);
+  ScreenshotMode(GameCore& game, ScreenshotDeps deps);
   ~ScreenshotMode();
   ScreenshotMode(const ScreenshotMode&) = delete;
   ScreenshotMode& operator=(const ScreenshotMode&) = delete;
@@ -82,7 +84,7 @@ class ScreenshotMode {
   shell::MainScene& scene() const;
   flow::WinPanel* winPanel() const;
 
-  Game& game_;
+  GameCore& game_;
   ScreensForAppstore screensForAppstore_;
   std::vector<std::string> walk_;
   std::vector<std::string> written_;
@@ -91,10 +93,6 @@ class ScreenshotMode {
   Lifetime lifetime_;
 };
 
-// Makes the run's walk (game.screenShots) when a screenshot mode is on, and gives the scene its
-// GoThroughAllLevels; the win panel comes from the run's level flow. Outside the mode the scene's
-// hook is noScreenshotWalk.
-void installScreenshots(Game& game, shell::SceneHooks& hooks);
 // `GoThroughAllLevels` of a run without a screenshot mode (the scene never calls it there).
 void noScreenshotWalk();
 

@@ -1,6 +1,6 @@
 // The hint bar's slides, the coin counter and the level number of the top bar.
 #include "game/board/board_layout.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/top_bar_rules.h"
 

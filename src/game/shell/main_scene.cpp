@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "game/board/board.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/store_links.h"
 #include "platform/device.h"
 #include "platform/settings.h"
@@ -22,7 +22,7 @@ constexpr Color kWhite{1, 1, 1, 1};
 
 }  // namespace
 
-MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
+MainScene::MainScene(GameCore& game, Engine& engine, SceneHooks sceneHooks)
     : layerRelease_{&engine},
       hooks(std::move(sceneHooks)),
       session(game.session),
@@ -36,6 +36,7 @@ MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
     p->animation = std::make_unique<CompoundAnimation>(engine_.animations());
   }
   game_.promoRules.attach(*this);
+  game_.openScene.bind(*this);
   game_.vkHelper.init(game_.config.VK_APP, {0, 0, vw(), vh()}, engine_.timers());
   const Device& device = game_.services.device;
   APPLE_URL = appleUrl(game_.config, game_.services.settings.get("store.itunes_base_url"), device.platform(),
@@ -46,6 +47,14 @@ MainScene::MainScene(Game& game, Engine& engine, SceneHooks sceneHooks)
 
 MainScene::~MainScene() {
   game_.promoRules.detach(*this);
+  if (game_.openScene.boundTo(*this)) game_.openScene.bind(game_.noOpenScene);
+}
+
+void MainScene::onSessionStartTimers() {
+  if (!timerForAnimateHints) return;
+  timerForAnimateHints->start();
+  stupidnessPromoTimer->resume();
+  stupidnessShareTimer->resume();
 }
 
 MainScene::LayerRelease::~LayerRelease() {

@@ -5,9 +5,11 @@
 // starts play. The same objects serve every level; only the puzzle board is rebuilt, by the
 // board's InitLevel.
 //
-// The scene's shared names are the game's own and are public members here: the other subsystems
-// read and change them through game.mainMenu. The scene is made when start-up opens it (the
-// constructor is the module load) and must be dropped before the engine it was given.
+// The scene's shared names are the game's own and are public members here: the panels built on
+// the scene read and change them through the scene they are given; the run-long modules ask of it
+// through the game's openScene seam (open_scene.h), which the scene fills while it lives. The
+// scene is made when start-up opens it (the constructor is the module load) and must be dropped
+// before the engine it was given.
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +26,7 @@
 #include "engine/text.h"
 #include "engine/timer.h"
 #include "game/session_state.h"
+#include "game/shell/open_scene.h"
 #include "game/shell/panel_places.h"
 #include "game/shell/priorities.h"
 #include "game/shell/scene_board_host.h"
@@ -31,7 +34,7 @@
 #include "game/shell/scene_sounds.h"
 
 namespace pikto {
-class Game;
+class GameCore;
 namespace board {
 class Board;
 }
@@ -53,7 +56,7 @@ struct Panel {
   bool in() const { return group && isIn.value_or(false); }
 };
 
-class MainScene {
+class MainScene final : public OpenScene {
   // Takes the scene's layer off the engine when the scene goes. Declared first, so it goes last:
   // the board and the panels still take their own objects off a live layer, and nothing of a
   // dropped scene is drawn or answers a touch afterwards (its buttons call into the scene).
@@ -67,10 +70,17 @@ class MainScene {
   // Module load: the store links, the VK client's init, the scene-wide values at their first
   // values (the input gate blocked). Builds nothing on screen; without InitLevel among the hooks
   // it makes its own puzzle board. Throws std::invalid_argument when another hook is empty.
-  MainScene(Game& game, Engine& engine, SceneHooks hooks);
+  MainScene(GameCore& game, Engine& engine, SceneHooks hooks);
   ~MainScene();
   MainScene(const MainScene&) = delete;
   MainScene& operator=(const MainScene&) = delete;
+
+  // --- the game's openScene seam, filled from construction to destruction
+  Engine* sceneEngine() override { return &engine_; }
+  Spinner* spinner() override { return mySpinner.get(); }
+  board::Board* sceneBoard() override { return board.get(); }
+  std::weak_ptr<const void> screenAlive() override { return MainSceneGroup; }
+  void onSessionStartTimers() override;
 
   // The scene handler: makes the layer, builds the game screen (InitializeScene), then starts
   // the tutorial at level 1, else play.
@@ -83,7 +93,7 @@ class MainScene {
   void TurnOnOverScene();
   void TurnOffOverScene();
   // No real level is left: the current level is above the level count minus 1.
-  bool noRealLevelLeft() const;
+  bool noRealLevelLeft() const override;
   bool overlayVisible() const;
 
   // --- panels and the busy test
@@ -118,7 +128,7 @@ class MainScene {
   // Shows the balance with the counter's text at `labelScale` times its rest scale, eased back
   // in 0.1 s and set exactly to it 0.1 s later (the hint buttons shrink it to 0.8).
   void showBalanceOnCounter(double labelScale);
-  void AddToMoneyAndUpdateLabel(long long money);
+  void AddToMoneyAndUpdateLabel(long long money) override;
 
   // --- sounds
   void LoadSounds() { sounds.LoadSounds(); }
@@ -131,7 +141,7 @@ class MainScene {
   bool screenShotMode() const;
   double vw() const { return engine_.viewWidth(); }
   double vh() const { return engine_.viewHeight(); }
-  Game& game() { return game_; }
+  GameCore& game() { return game_; }
   Engine& engine() { return engine_; }
   SceneHooks hooks;
   // The puzzle board, made by the scene unless a stand-in was given for InitLevel; the level
@@ -213,14 +223,18 @@ class MainScene {
   bool guarded(const Panel& p) const;
   void ConstructInAnim(Panel& p, double y, double time);
   void ConstructOutAnim(Panel& p, double y, double time);
-  void startSlide(Panel& p);
-  void stopIdleTimers();
-  void resumeIdleTimers();
+  // One slide of panel p, refused (false) while the guard of its latest slide runs: the dimmer
+  // and the panel's move, then `extras` with the slide time to add the panel's own parts before
+  // the slide starts, the `isIn` flag on a slide-in and the idle timers as idleTimersOnSlide says.
+  using SlideExtras = std::function<void(double time)>;
+  bool slideIn(Panel& p, const SlideExtras& extras = {});
+  bool slideOut(Panel& p, const SlideExtras& extras = {});
+  void applyIdleTimers(const IdleTimerSteps& steps);
   void sendShopEvent(const char* name);
   void popLabel(const std::shared_ptr<Text>& label, double scale, double popTime);
   void makeBoard();
 
-  Game& game_;
+  GameCore& game_;
   Engine& engine_;
   int facebookFriendsReplies_ = 0;
   bool silentStart_ = false;  // started with "off" and not switched on since

@@ -2,6 +2,19 @@
 
 namespace pikto::shell {
 
+namespace {
+
+using enum TimerStep;
+constexpr IdleTimerSteps kOnSlideIn{.promo = Stop, .share = Stop, .sinceLastPromo = Keep, .hintPulse = Stop};
+constexpr IdleTimerSteps kOnSlideOut{
+    .promo = Resume, .share = Resume, .sinceLastPromo = Keep, .hintPulse = Start};
+constexpr IdleTimerSteps kOnPromoOut{
+    .promo = Start, .share = Resume, .sinceLastPromo = Start, .hintPulse = Start};
+constexpr IdleTimerSteps kOnShareOut{
+    .promo = Resume, .share = Start, .sinceLastPromo = Keep, .hintPulse = Start};
+
+}  // namespace
+
 double panelOutY(PanelKind kind, const PanelSpace& space) {
   switch (kind) {
     case PanelKind::Shop:
@@ -51,6 +64,13 @@ std::string_view panelName(PanelKind kind) {
       return "GroupOfShare";
   }
   return "";
+}
+
+IdleTimerSteps idleTimersOnSlide(PanelKind kind, bool slideIn) {
+  if (slideIn) return kOnSlideIn;
+  if (kind == PanelKind::Promo) return kOnPromoOut;
+  if (kind == PanelKind::Share) return kOnShareOut;
+  return kOnSlideOut;
 }
 
 }  // namespace pikto::shell

@@ -26,4 +26,19 @@ inline constexpr double kDimmerAlpha = 0.7;
 
 std::string_view panelName(PanelKind kind);  // "GroupOfShop", ...
 
+// What a panel's slide does to each of the scene's idle timers. Start counts from zero; Resume
+// goes on from the kept count.
+enum class TimerStep { Keep, Stop, Resume, Start };
+struct IdleTimerSteps {
+  TimerStep promo;           // stupidnessPromoTimer
+  TimerStep share;           // stupidnessShareTimer
+  TimerStep sinceLastPromo;  // fromLastPromoTimer
+  TimerStep hintPulse;       // timerForAnimateHints
+};
+
+// Every slide-in stops the promotion and share times and the idle pulse. A slide-out resumes the
+// two times and starts a new pulse period; closing the promotion restarts its own time and the
+// time since the last promotion, closing the share sheet restarts the share time.
+IdleTimerSteps idleTimersOnSlide(PanelKind kind, bool slideIn);
+
 }  // namespace pikto::shell

@@ -1,5 +1,5 @@
 // The overlay panels' slides over the shared dimmer, the busy test and the top-bar taps.
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/main_scene.h"
 
 namespace pikto::shell {
@@ -58,20 +58,53 @@ void MainScene::ConstructOutAnim(Panel& p, double y, double time) {
   p.endStep = [&p] { p.isIn = false; };
 }
 
-void MainScene::startSlide(Panel& p) {
+namespace {
+
+template <typename T>
+void apply(TimerStep step, T& timer) {
+  switch (step) {
+    case TimerStep::Keep:
+      return;
+    case TimerStep::Stop:
+      timer.stop();
+      return;
+    case TimerStep::Resume:
+      timer.resume();
+      return;
+    case TimerStep::Start:
+      timer.start();
+      return;
+  }
+}
+
+}  // namespace
+
+void MainScene::applyIdleTimers(const IdleTimerSteps& steps) {
+  apply(steps.promo, *stupidnessPromoTimer);
+  apply(steps.share, *stupidnessShareTimer);
+  apply(steps.sinceLastPromo, *fromLastPromoTimer);
+  apply(steps.hintPulse, *timerForAnimateHints);
+}
+
+bool MainScene::slideIn(Panel& p, const SlideExtras& extras) {
+  if (guarded(p)) return false;
+  const double time = panelSlideTime(p.kind);
+  ConstructInAnim(p, panelInY(p.kind, panelSpace()), time);
+  if (extras) extras(time);
   p.animation->start(p.endStep);
+  p.isIn = true;
+  applyIdleTimers(idleTimersOnSlide(p.kind, true));
+  return true;
 }
 
-void MainScene::stopIdleTimers() {
-  stupidnessPromoTimer->stop();
-  stupidnessShareTimer->stop();
-  timerForAnimateHints->stop();
-}
-
-void MainScene::resumeIdleTimers() {
-  stupidnessPromoTimer->resume();
-  stupidnessShareTimer->resume();
-  timerForAnimateHints->start();
+bool MainScene::slideOut(Panel& p, const SlideExtras& extras) {
+  if (guarded(p)) return false;
+  const double time = panelSlideTime(p.kind);
+  ConstructOutAnim(p, panelOutY(p.kind, panelSpace()), time);
+  if (extras) extras(time);
+  p.animation->start(p.endStep);
+  applyIdleTimers(idleTimersOnSlide(p.kind, false));
+  return true;
 }
 
 void MainScene::sendShopEvent(const char* name) {
@@ -80,54 +113,28 @@ void MainScene::sendShopEvent(const char* name) {
 
 void MainScene::ShopGoIn() {
   sendShopEvent("Shop : go in");
-  if (guarded(GroupOfShop)) return;
-  ConstructInAnim(GroupOfShop, panelInY(PanelKind::Shop, panelSpace()), panelSlideTime(PanelKind::Shop));
-  startSlide(GroupOfShop);
-  GroupOfShop.isIn = true;
-  shopUpdateLabels();
-  stopIdleTimers();
+  if (slideIn(GroupOfShop)) shopUpdateLabels();
 }
 
 void MainScene::ShopGoOut() {
   sendShopEvent("Shop : go out");
-  if (guarded(GroupOfShop)) return;
-  ConstructOutAnim(GroupOfShop, panelOutY(PanelKind::Shop, panelSpace()), panelSlideTime(PanelKind::Shop));
-  startSlide(GroupOfShop);
-  resumeIdleTimers();
+  slideOut(GroupOfShop);
 }
 
 void MainScene::OptionsGoIn() {
-  if (guarded(GroupOfOptions)) return;
-  ConstructInAnim(GroupOfOptions, panelInY(PanelKind::Options, panelSpace()),
-                  panelSlideTime(PanelKind::Options));
-  startSlide(GroupOfOptions);
-  GroupOfOptions.isIn = true;
-  stopIdleTimers();
+  slideIn(GroupOfOptions);
 }
 
 void MainScene::OptionsGoOut() {
-  if (guarded(GroupOfOptions)) return;
-  ConstructOutAnim(GroupOfOptions, panelOutY(PanelKind::Options, panelSpace()),
-                   panelSlideTime(PanelKind::Options));
-  startSlide(GroupOfOptions);
-  resumeIdleTimers();
+  slideOut(GroupOfOptions);
 }
 
 void MainScene::FacebookFriendsGoIn() {
-  if (guarded(GroupOfFacebookFriends)) return;
-  ConstructInAnim(GroupOfFacebookFriends, panelInY(PanelKind::FacebookFriends, panelSpace()),
-                  panelSlideTime(PanelKind::FacebookFriends));
-  startSlide(GroupOfFacebookFriends);
-  GroupOfFacebookFriends.isIn = true;
-  stopIdleTimers();
+  slideIn(GroupOfFacebookFriends);
 }
 
 void MainScene::FacebookFriendsGoOut() {
-  if (guarded(GroupOfFacebookFriends)) return;
-  ConstructOutAnim(GroupOfFacebookFriends, panelOutY(PanelKind::FacebookFriends, panelSpace()),
-                   panelSlideTime(PanelKind::FacebookFriends));
-  startSlide(GroupOfFacebookFriends);
-  resumeIdleTimers();
+  if (!slideOut(GroupOfFacebookFriends)) return;
   // The panel is dropped with its list once it has left; a newer panel is left alone.
   std::weak_ptr<Group> leaving = GroupOfFacebookFriends.group;
   engine_.timers().after(
@@ -147,6 +154,7 @@ void MainScene::FacebookFriendsGoOut() {
 
 void MainScene::PromoGoIn(int priority) {
   if (!game_.analytics.CheckInternet()) return;
+  // Refused before the dialog is built: a running slide keeps the dialog it moves.
   if (guarded(GroupOfPromo)) return;
   game_.analytics.SendFlurryEvent("Our promo showed");
   if (GroupOfPromo.group) GroupOfPromo.group->removeSelf();
@@ -161,57 +169,39 @@ void MainScene::PromoGoIn(int priority) {
   layer->add(dialog.group);
   dialog.group->setLoc(0, -450);
   dialog.group->setPriority(priority);
-  ConstructInAnim(GroupOfPromo, panelInY(PanelKind::Promo, panelSpace()), panelSlideTime(PanelKind::Promo));
-  startSlide(GroupOfPromo);
-  GroupOfPromo.isIn = true;
-  stopIdleTimers();
+  slideIn(GroupOfPromo);
 }
 
 void MainScene::PromoGoOut() {
-  if (guarded(GroupOfPromo)) return;
-  ConstructOutAnim(GroupOfPromo, panelOutY(PanelKind::Promo, panelSpace()), panelSlideTime(PanelKind::Promo));
-  startSlide(GroupOfPromo);
+  if (!slideOut(GroupOfPromo)) return;
   engine_.timers().after(
       kSlideOutMove, [this] { game_.crossPromotion->init(); }, life_);
-  stupidnessPromoTimer->start();
-  stupidnessShareTimer->resume();
-  fromLastPromoTimer->start();
-  timerForAnimateHints->start();
 }
 
 void MainScene::ShareGoIn() {
-  if (guarded(GroupOfShare)) return;
-  const double time = panelSlideTime(PanelKind::Share);
-  ConstructInAnim(GroupOfShare, panelInY(PanelKind::Share, panelSpace()), time);
-  for (const auto& button : shareNetworkButtons) {
-    if (button)
-      GroupOfShare.animation->add(button,
-                                  TweenTo{.color = Color{1, 1, 1, 1}, .time = time, .ease = Ease::In});
-  }
-  emptyBg->setPriority(PRIORITIES.share - 5);
-  if (GroupOfCloudForSharing)
-    engine_.animations().to(GroupOfCloudForSharing, {.color = Color{1, 1, 1, 1}, .time = time});
-  startSlide(GroupOfShare);
-  GroupOfShare.isIn = true;
-  stopIdleTimers();
+  slideIn(GroupOfShare, [this](double time) {
+    for (const auto& button : shareNetworkButtons) {
+      if (button)
+        GroupOfShare.animation->add(button,
+                                    TweenTo{.color = Color{1, 1, 1, 1}, .time = time, .ease = Ease::In});
+    }
+    emptyBg->setPriority(PRIORITIES.share - 5);
+    if (GroupOfCloudForSharing)
+      engine_.animations().to(GroupOfCloudForSharing, {.color = Color{1, 1, 1, 1}, .time = time});
+  });
 }
 
 void MainScene::ShareGoOut() {
-  if (guarded(GroupOfShare)) return;
-  game_.analytics.SendFlurryEvent("sharing closed");
-  const double time = panelSlideTime(PanelKind::Share);
-  ConstructOutAnim(GroupOfShare, panelOutY(PanelKind::Share, panelSpace()), time);
-  for (const auto& button : shareNetworkButtons) {
-    if (button)
-      GroupOfShare.animation->add(button,
-                                  TweenTo{.color = Color{0, 0, 0, 0}, .time = time, .ease = Ease::In});
-  }
-  if (GroupOfCloudForSharing) engine_.animations().to(GroupOfCloudForSharing, {.alpha = 0, .time = time});
-  startSlide(GroupOfShare);
-  ++session.times_share_closed_without_actions;
-  stupidnessPromoTimer->resume();
-  stupidnessShareTimer->start();
-  timerForAnimateHints->start();
+  const bool slid = slideOut(GroupOfShare, [this](double time) {
+    game_.analytics.SendFlurryEvent("sharing closed");
+    for (const auto& button : shareNetworkButtons) {
+      if (button)
+        GroupOfShare.animation->add(button,
+                                    TweenTo{.color = Color{0, 0, 0, 0}, .time = time, .ease = Ease::In});
+    }
+    if (GroupOfCloudForSharing) engine_.animations().to(GroupOfCloudForSharing, {.alpha = 0, .time = time});
+  });
+  if (slid) ++session.times_share_closed_without_actions;
 }
 
 bool MainScene::isMainScreenBisy() const {

@@ -1,5 +1,5 @@
 // Play start, the win panel's next button and the switch of the game-completed overlay.
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/main_scene.h"
 
 namespace pikto::shell {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/main_scene.h"
 #include "platform/device.h"
 #include "platform/remote_push.h"
@@ -103,7 +103,7 @@ void SceneBoardHost::clearNextButtonClicked() {
 
 namespace {
 
-RemotePush* cloudMessaging(Game& game) {
+RemotePush* cloudMessaging(GameCore& game) {
   RemotePush& push = game.services.push;
   const bool android = game.services.device.platform() == Platform::Android;
   return android && push.offersCloudMessaging() ? &push : nullptr;

@@ -5,7 +5,7 @@
 
 #include "base/log.h"
 #include "engine/resources.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shop/ingame_promo.h"
 #include "game/shop/makers_services.h"
 #include "platform/device.h"
@@ -14,7 +14,7 @@
 
 namespace pikto::shop {
 
-Advertisement::Advertisement(Game& game) : game_(game) {}
+Advertisement::Advertisement(GameCore& game) : game_(game) {}
 
 template <class F>
 auto Advertisement::guarded(F f) {

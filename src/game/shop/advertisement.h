@@ -24,7 +24,7 @@
 
 namespace pikto {
 class Engine;
-class Game;
+class GameCore;
 class Resources;
 }  // namespace pikto
 
@@ -37,7 +37,7 @@ inline constexpr const char* kIconUserAgent = "piktoterra";
 
 class Advertisement final : public CrossPromotion {
  public:
-  explicit Advertisement(Game& game);
+  explicit Advertisement(GameCore& game);
   Advertisement(const Advertisement&) = delete;
   Advertisement& operator=(const Advertisement&) = delete;
 
@@ -75,7 +75,7 @@ class Advertisement final : public CrossPromotion {
   template <class F>
   auto guarded(F f);
 
-  Game& game_;
+  GameCore& game_;
   std::vector<PromoItem> items_;
   Resources* resources_ = nullptr;
   bool installUnconfiguredLogged_ = false;

@@ -9,7 +9,7 @@
 #include "engine/layer.h"
 #include "engine/spinner.h"
 #include "engine/text.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/scroll_view.h"
 #include "game/shop/makers_services.h"
@@ -59,7 +59,7 @@ const char* badgeFor(int row) {
 
 }  // namespace
 
-CoinShop::CoinShop(Game& game, Engine& engine) : game_(game), engine_(engine) {}
+CoinShop::CoinShop(GameCore& game, Engine& engine) : game_(game), engine_(engine) {}
 
 CoinShop::~CoinShop() = default;
 

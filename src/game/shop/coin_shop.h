@@ -24,7 +24,7 @@
 namespace pikto {
 class Button;
 class Engine;
-class Game;
+class GameCore;
 class Group;
 class Image;
 class Text;
@@ -38,7 +38,7 @@ namespace pikto::shop {
 
 class CoinShop : public SaleHost {
  public:
-  CoinShop(Game& game, Engine& engine);
+  CoinShop(GameCore& game, Engine& engine);
   ~CoinShop() override;
   CoinShop(const CoinShop&) = delete;
   CoinShop& operator=(const CoinShop&) = delete;
@@ -106,7 +106,7 @@ class CoinShop : public SaleHost {
   void stopIdleTimers();
   double vw() const;
 
-  Game& game_;
+  GameCore& game_;
   Engine& engine_;
   shell::MainScene* scene_ = nullptr;
   int saleDialogGeneration_ = 0;

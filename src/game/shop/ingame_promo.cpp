@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/text.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "platform/device.h"
 #include "platform/url_opener.h"
 
@@ -25,7 +25,7 @@ Color toColor(const Rgba& c) {
 
 }  // namespace
 
-IngamePromo::IngamePromo(Engine& engine, Game& game, std::function<void()> onCloseCallback)
+IngamePromo::IngamePromo(Engine& engine, GameCore& game, std::function<void()> onCloseCallback)
     : Group(engine), game_(game), onCloseCallback_(std::move(onCloseCallback)) {}
 
 std::string IngamePromo::iconFile(const PromoItem& item) {

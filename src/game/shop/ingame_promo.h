@@ -18,7 +18,7 @@
 
 namespace pikto {
 class Button;
-class Game;
+class GameCore;
 class Image;
 class Text;
 }  // namespace pikto
@@ -29,7 +29,7 @@ inline constexpr const char* kPromoIconPlaceholder = "assets/promo_icon_placehol
 
 class IngamePromo final : public Group {
  public:
-  IngamePromo(Engine& engine, Game& game, std::function<void()> onCloseCallback);
+  IngamePromo(Engine& engine, GameCore& game, std::function<void()> onCloseCallback);
   // Builds the whole dialog for the view the engine shows.
   void init();
 
@@ -50,7 +50,7 @@ class IngamePromo final : public Group {
   // The icon file to show: the item's own once it is on disk and decodes, else the placeholder.
   std::string iconFile(const PromoItem& item);
 
-  Game& game_;
+  GameCore& game_;
   std::function<void()> onCloseCallback_;
 };
 

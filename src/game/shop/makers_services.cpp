@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/urlencode.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "platform/device.h"
 
 namespace pikto::shop {
@@ -66,12 +66,12 @@ std::optional<HttpRequest> paymentReportRequest(const std::string& base, const P
 }
 
 namespace {
-const char* reportOs(const Game& game) {
+const char* reportOs(const GameCore& game) {
   return game.services.device.platform() == Platform::Ios ? "ios" : "android";
 }
 }  // namespace
 
-PaymentReport paymentReportOf(const Game& game, const std::string& purchaseString) {
+PaymentReport paymentReportOf(const GameCore& game, const std::string& purchaseString) {
   PaymentReport report;
   report.fb_id = game.gameData.getFacebookID();
   report.os = reportOs(game);
@@ -81,7 +81,7 @@ PaymentReport paymentReportOf(const Game& game, const std::string& purchaseStrin
   return report;
 }
 
-void sendPaymentReport(Game& game, const std::string& purchaseString) {
+void sendPaymentReport(GameCore& game, const std::string& purchaseString) {
   send(game.services.http,
        paymentReportRequest(game.config.SERVICES_BASE_URL, paymentReportOf(game, purchaseString)));
 }
@@ -111,7 +111,7 @@ std::optional<HttpRequest> socialUserReportRequest(const std::string& base, cons
   return servicesPost(base, "/social/user", socialUserReportBody(report));
 }
 
-SocialUserReport socialUserReportOf(const Game& game, const std::string& uid) {
+SocialUserReport socialUserReportOf(const GameCore& game, const std::string& uid) {
   return {game.config.TW_APP, game.localization.getLocalLanguage(), uid, reportOs(game)};
 }
 
@@ -124,7 +124,7 @@ std::optional<HttpRequest> inviteReportRequest(const std::string& base, const In
   return servicesPost(base, "/social/invite/", inviteReportBody(report));
 }
 
-InviteReport inviteReportOf(const Game& game, const std::string& uid, const std::string& os) {
+InviteReport inviteReportOf(const GameCore& game, const std::string& uid, const std::string& os) {
   return {game.config.TW_APP, game.localization.getLocalLanguage(), uid, game.gameData.getFacebookID(), os};
 }
 

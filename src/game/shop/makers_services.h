@@ -19,7 +19,7 @@
 #include "platform/http_client.h"
 
 namespace pikto {
-class Game;
+class GameCore;
 }
 
 namespace pikto::shop {
@@ -58,8 +58,8 @@ struct PaymentReport {
 std::string paymentReportBody(const PaymentReport& report);
 std::optional<HttpRequest> paymentReportRequest(const std::string& base, const PaymentReport& report);
 // The report of a purchase from the run's state.
-PaymentReport paymentReportOf(const Game& game, const std::string& purchaseString);
-void sendPaymentReport(Game& game, const std::string& purchaseString);
+PaymentReport paymentReportOf(const GameCore& game, const std::string& purchaseString);
+void sendPaymentReport(GameCore& game, const std::string& purchaseString);
 
 // --- The ad weights of the interstitial rotation: GET appPath + "preferences?os=" + os, where
 // appPath is "/app/" + edition + "/" below the base.
@@ -87,7 +87,7 @@ struct SocialUserReport {
 };
 std::string socialUserReportBody(const SocialUserReport& report);
 std::optional<HttpRequest> socialUserReportRequest(const std::string& base, const SocialUserReport& report);
-SocialUserReport socialUserReportOf(const Game& game, const std::string& uid);
+SocialUserReport socialUserReportOf(const GameCore& game, const std::string& uid);
 
 // --- The invitation report: POST "/social/invite/" for each newly invited friend; the response
 // code 200 chooses the analytics event, the body is not read.
@@ -100,7 +100,7 @@ struct InviteReport {
 };
 std::string inviteReportBody(const InviteReport& report);
 std::optional<HttpRequest> inviteReportRequest(const std::string& base, const InviteReport& report);
-InviteReport inviteReportOf(const Game& game, const std::string& uid, const std::string& os);
+InviteReport inviteReportOf(const GameCore& game, const std::string& uid, const std::string& os);
 
 // --- The push registration: POST "/app/" + edition id with the push service's basic-auth
 // credentials, after a remote-push registration; only its response code is logged.

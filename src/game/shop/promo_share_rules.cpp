@@ -4,7 +4,7 @@
 
 #include "engine/animator.h"
 #include "engine/button.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/main_scene.h"
 
 namespace pikto::shop {

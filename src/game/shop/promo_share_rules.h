@@ -17,7 +17,7 @@
 
 namespace pikto {
 class Button;
-class Game;
+class GameCore;
 namespace shell {
 class MainScene;
 }
@@ -35,7 +35,7 @@ bool reviewIsTrue(const std::optional<nlohmann::json>& review);
 
 class PromoRules {
  public:
-  explicit PromoRules(Game& game) : game_(game) {}
+  explicit PromoRules(GameCore& game) : game_(game) {}
   PromoRules(const PromoRules&) = delete;
   PromoRules& operator=(const PromoRules&) = delete;
 
@@ -76,7 +76,7 @@ class PromoRules {
   bool online() const;
   int level() const;
 
-  Game& game_;
+  GameCore& game_;
   shell::MainScene* scene_ = nullptr;
   bool idleHandlerOn_ = true;
 };

@@ -7,7 +7,7 @@
 #include "engine/layer.h"
 #include "engine/loop_timer.h"
 #include "engine/text.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/priorities.h"
 #include "game/shop/shop_rules.h"
 #include "game/shop/shop_window.h"
@@ -42,7 +42,7 @@ TextStyle style(const std::string& font, double size, Color color, double width,
 
 }  // namespace
 
-SaleDialog::SaleDialog(Game& game, Engine& engine, Layer& layer, const std::string& priceText,
+SaleDialog::SaleDialog(GameCore& game, Engine& engine, Layer& layer, const std::string& priceText,
                        SaleDialogActions actions)
     : game_(game), engine_(engine), actions_(std::move(actions)) {
   const double vw = engine.viewWidth();

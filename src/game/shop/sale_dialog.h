@@ -14,7 +14,7 @@
 namespace pikto {
 class Button;
 class Engine;
-class Game;
+class GameCore;
 class Group;
 class Image;
 class Layer;
@@ -40,7 +40,7 @@ class SaleDialog {
 
   // Builds the group on `layer` at PRIORITIES sale_dialog, transparent; `priceText` labels the
   // buy button.
-  SaleDialog(Game& game, Engine& engine, Layer& layer, const std::string& priceText,
+  SaleDialog(GameCore& game, Engine& engine, Layer& layer, const std::string& priceText,
              SaleDialogActions actions);
   ~SaleDialog();
   SaleDialog(const SaleDialog&) = delete;
@@ -66,7 +66,7 @@ class SaleDialog {
   std::unique_ptr<LoopTimer> loopTimer;
 
  private:
-  Game& game_;
+  GameCore& game_;
   Engine& engine_;
   SaleDialogActions actions_;
   AnimationHandle fade_;

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/loop_timer.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shop/shop_rules.h"
 #include "platform/device.h"
 
@@ -10,7 +10,7 @@ namespace pikto::shop {
 
 SaleHost::~SaleHost() = default;
 
-TimedSale::TimedSale(Game& game, Engine& engine, SaleHost& host)
+TimedSale::TimedSale(GameCore& game, Engine& engine, SaleHost& host)
     : game_(game), engine_(engine), host_(host) {}
 
 TimedSale::~TimedSale() = default;

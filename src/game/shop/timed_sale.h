@@ -16,7 +16,7 @@
 
 namespace pikto {
 class Engine;
-class Game;
+class GameCore;
 class LoopTimer;
 }  // namespace pikto
 
@@ -47,7 +47,7 @@ class TimedSale {
  public:
   static constexpr double kDialogDelay = 3;  // seconds after a sale starts
 
-  TimedSale(Game& game, Engine& engine, SaleHost& host);
+  TimedSale(GameCore& game, Engine& engine, SaleHost& host);
   ~TimedSale();
   TimedSale(const TimedSale&) = delete;
   TimedSale& operator=(const TimedSale&) = delete;
@@ -65,7 +65,7 @@ class TimedSale {
  private:
   void enter(const std::string& target, std::int64_t now);
 
-  Game& game_;
+  GameCore& game_;
   Engine& engine_;
   SaleHost& host_;
   Lifetime life_;

@@ -12,7 +12,7 @@
 #include "engine/layer.h"
 #include "engine/spinner.h"
 #include "engine/text.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/labels.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/scroll_view.h"
@@ -64,31 +64,32 @@ shell::FriendsPanelParts NoSocialNetwork::init(shell::MainScene& scene) {
   return parts;
 }
 
-FacebookFriends::FacebookFriends(Game& game, Engine& engine)
+FacebookFriends::FacebookFriends(GameCore& game, Engine& engine, FriendsPanelLinks links)
     : lists(game, [&engine](const std::string& path) { return engine.resources().exists(path); }),
       game_(game),
-      engine_(engine) {}
+      engine_(engine),
+      links_(std::move(links)) {}
 
 FacebookFriends::~FacebookFriends() = default;
 
 std::weak_ptr<const void> FacebookFriends::sceneAlive() const {
-  return game_.mainMenu ? std::weak_ptr<const void>(game_.mainMenu->MainSceneGroup)
-                        : std::weak_ptr<const void>();
+  shell::MainScene* scene = links_.scene();
+  return scene ? std::weak_ptr<const void>(scene->MainSceneGroup) : std::weak_ptr<const void>();
 }
 
 void FacebookFriends::showSpinner() {
-  if (game_.mainMenu && game_.mainMenu->mySpinner) game_.mainMenu->mySpinner->show();
+  if (shell::MainScene* scene = links_.scene(); scene && scene->mySpinner) scene->mySpinner->show();
 }
 
 void FacebookFriends::hideSpinner() {
-  if (game_.mainMenu && game_.mainMenu->mySpinner) game_.mainMenu->mySpinner->hide();
+  if (shell::MainScene* scene = links_.scene(); scene && scene->mySpinner) scene->mySpinner->hide();
 }
 
 // --- the opening
 
 void FacebookFriends::onFacebookFriendsClick() {
   FacebookHelper& helper = game_.facebookHelper;
-  shell::MainScene* scene = game_.mainMenu.get();
+  shell::MainScene* scene = links_.scene();
   if (!helper.sdk() || !scene) return;
   if (scene->GroupOfFacebookFriends.in()) {
     scene->FacebookFriendsGoOut();
@@ -119,7 +120,7 @@ void FacebookFriends::onFacebookFriendsClick() {
 }
 
 void FacebookFriends::continueOpening() {
-  shell::MainScene* scene = game_.mainMenu.get();
+  shell::MainScene* scene = links_.scene();
   FacebookSdk* sdk = game_.facebookHelper.sdk();
   if (!scene || !sdk) return;
   showSpinner();
@@ -138,7 +139,7 @@ void FacebookFriends::continueOpening() {
           }
           if (!answer.is_object()) return;
           onObject(answer);
-          if (game_.mainMenu) game_.mainMenu->CreateFacebookFriends();
+          if (shell::MainScene* open = links_.scene()) open->CreateFacebookFriends();
           if (hidesSpinner) hideSpinner();
         });
   };
@@ -205,7 +206,7 @@ shell::FriendsPanelParts FacebookFriends::init(shell::MainScene& scene) {
   close.look.normalFrame = ui.CLOSE_BUTTON;
   close.look.pressedFrame = ui.CLOSE_BUTTON_ACT;
   close.onClick = [this] {
-    if (game_.mainMenu) game_.mainMenu->FacebookFriendsGoOut();
+    if (shell::MainScene* open = links_.scene()) open->FacebookFriendsGoOut();
   };
   auto closeButton = group->newButton(close);
   closeButton->setPos(vw / 2 + 112, vh - 50);
@@ -414,7 +415,7 @@ void FacebookFriends::onInviteClick(const std::string& id, const std::string& os
             if (invited == FRIENDS_COUNT_TO_INVITE) {
               engine_.timers().after(
                   kRewardDelay, [this] { reward(); }, life_);
-              if (game_.shop) game_.shop->removeFriendsSale();
+              links_.removeFriendsSale();
             }
           } else if (invited % FRIENDS_COUNT_TO_INVITE == 0) {
             engine_.timers().after(
@@ -441,8 +442,8 @@ void FacebookFriends::onInviteClick(const std::string& id, const std::string& os
 void FacebookFriends::reward() {
   game_.analytics.SendFlurryEvent("Facebook Friends: got money",
                                   {{"invited", game_.gameData.getInvitedFriendsList().size()}});
-  if (game_.mainMenu) {
-    game_.mainMenu->AddToMoneyAndUpdateLabel(game_.config.MONEY_FOR_FRIENDS_INVITING);
+  if (shell::MainScene* scene = links_.scene()) {
+    scene->AddToMoneyAndUpdateLabel(game_.config.MONEY_FOR_FRIENDS_INVITING);
   } else {
     game_.gameData.addMoney(game_.config.MONEY_FOR_FRIENDS_INVITING);
   }

@@ -23,7 +23,7 @@ namespace pikto {
 class Button;
 class ClipRect;
 class Engine;
-class Game;
+class GameCore;
 class Group;
 class Image;
 class ImageCodec;
@@ -43,9 +43,17 @@ inline constexpr int FRIENDS_COUNT_TO_INVITE = 3;
 // The counter's target: the smallest multiple of FRIENDS_COUNT_TO_INVITE above `invited`.
 int invitedTarget(int invited);
 
+// What the wiring links the panel to: the scene it opens on and the coin shop's friends sale.
+struct FriendsPanelLinks {
+  // The open main scene; none before it is made and after it is dropped.
+  std::function<shell::MainScene*()> scene;
+  // `removeFriendsSale` of the coin shop: the friends sale leaves the shop (where the shop is).
+  std::function<void()> removeFriendsSale;
+};
+
 class FacebookFriends final : public SocialNetwork {
  public:
-  FacebookFriends(Game& game, Engine& engine);
+  FacebookFriends(GameCore& game, Engine& engine, FriendsPanelLinks links);
   ~FacebookFriends() override;
   FacebookFriends(const FacebookFriends&) = delete;
   FacebookFriends& operator=(const FacebookFriends&) = delete;
@@ -107,8 +115,9 @@ class FacebookFriends final : public SocialNetwork {
   std::string avatarFile(const std::string& id) const;
   void reward();
 
-  Game& game_;
+  GameCore& game_;
   Engine& engine_;
+  FriendsPanelLinks links_;
   shell::MainScene* scene_ = nullptr;
   int opening_ = 0;  // counts the openings; the 5 s rule looks at its own
   bool openingEnded_ = true;

@@ -8,7 +8,7 @@
 #include "base/urlencode.h"
 #include "engine/engine.h"
 #include "engine/spinner.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shop/makers_services.h"
 #include "game/social/friend_lists.h"
 #include "game/state/analytics_crash_report.h"
@@ -45,7 +45,7 @@ GraphRequestIds GraphRequestIds::after(int sdkEventCount) {
           sdkEventCount + 4, sdkEventCount + 5, sdkEventCount + 6};
 }
 
-FacebookHelper::FacebookHelper(Game& game) : game_(game) {}
+FacebookHelper::FacebookHelper(GameCore& game) : game_(game) {}
 
 void FacebookHelper::bindSdk(FacebookSdk& sdk) {
   sdk_ = &sdk;
@@ -66,12 +66,13 @@ void FacebookHelper::send(const std::string& event, const std::map<std::string, 
 }
 
 void FacebookHelper::afterSeconds(double seconds, Callback fn) {
-  if (!game_.mainMenu) return;
-  game_.mainMenu->engine().timers().after(seconds, std::move(fn), life_);
+  Engine* engine = game_.openScene->sceneEngine();
+  if (!engine) return;
+  engine->timers().after(seconds, std::move(fn), life_);
 }
 
 void FacebookHelper::hideSpinner() {
-  if (game_.mainMenu && game_.mainMenu->mySpinner) game_.mainMenu->mySpinner->hide();
+  if (Spinner* spinner = game_.openScene->spinner()) spinner->hide();
 }
 
 void FacebookHelper::oneShotGraph(int requestId, std::function<void(bool, const json&)> handler) {

@@ -24,7 +24,7 @@
 namespace pikto {
 class Dialogs;
 class FacebookSdk;
-class Game;
+class GameCore;
 }  // namespace pikto
 
 namespace pikto::social {
@@ -44,7 +44,7 @@ class FacebookHelper {
  public:
   using Callback = std::function<void()>;
 
-  explicit FacebookHelper(Game& game);
+  explicit FacebookHelper(GameCore& game);
   FacebookHelper(const FacebookHelper&) = delete;
   FacebookHelper& operator=(const FacebookHelper&) = delete;
 
@@ -110,7 +110,7 @@ class FacebookHelper {
   void hideSpinner();
   void afterSeconds(double seconds, Callback fn);
 
-  Game& game_;
+  GameCore& game_;
   FacebookSdk* sdk_ = nullptr;
   GraphRequestIds ids_;
   Callback loginSuccess_ = [] {};

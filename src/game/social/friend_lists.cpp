@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/utf8.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/state/json_text.h"
 
 namespace pikto::social {
@@ -83,7 +83,7 @@ std::string ConvertNameFormat(std::string_view name) {
   return shortName;
 }
 
-FriendLists::FriendLists(Game& game, std::function<bool(const std::string&)> pictureExists)
+FriendLists::FriendLists(GameCore& game, std::function<bool(const std::string&)> pictureExists)
     : game_(game), pictureExists_(std::move(pictureExists)) {}
 
 std::string FriendLists::placeholderPicture() {

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace pikto {
-class Game;
+class GameCore;
 }
 
 namespace pikto::social {
@@ -44,7 +44,7 @@ std::string ConvertNameFormat(std::string_view name);
 class FriendLists {
  public:
   // `pictureExists` answers whether a bundle picture file ("pikto/12.png") exists.
-  FriendLists(Game& game, std::function<bool(const std::string&)> pictureExists);
+  FriendLists(GameCore& game, std::function<bool(const std::string&)> pictureExists);
 
   // The friends answer ("/me/friends?" with picture, name and devices), kept for the two steps
   // below.
@@ -77,7 +77,7 @@ class FriendLists {
   bool toShowFriendsWithNoDevices = true;
 
  private:
-  Game& game_;
+  GameCore& game_;
   std::function<bool(const std::string&)> pictureExists_;
 };
 

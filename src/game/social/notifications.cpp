@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "engine/engine.h"
 #include "game/board/board.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/social/push_rules.h"
 #include "game/social/tw_services.h"
 #include "platform/app_session.h"
@@ -14,7 +15,7 @@
 
 namespace pikto::social {
 
-NotificationsModule::NotificationsModule(Game& game, Notifications& service, Dialogs& promptDialogs)
+NotificationsModule::NotificationsModule(GameCore& game, Notifications& service, Dialogs& promptDialogs)
     : dialogs(&promptDialogs), game_(game), service_(service) {}
 
 bool NotificationsModule::hasService() const {
@@ -39,7 +40,7 @@ void NotificationsModule::onSceneModuleLoad() {
 }
 
 void NotificationsModule::AskForPushes(std::function<void()> callback) {
-  Game& game = game_;
+  GameCore& game = game_;
   const bool asks = game.services.device.platform() != Platform::Android && dialogs->available() &&
                     game.analytics.CheckInternet() && !game.gameData.getPushToken();
   if (!asks) {
@@ -67,7 +68,7 @@ void NotificationsModule::AskForPushes(std::function<void()> callback) {
 
 void NotificationsModule::SetLocalPushesAndCancelOld() {
   if (!hasService()) return;
-  Game& game = game_;
+  GameCore& game = game_;
   GameData& data = game.gameData;
   const Device& device = game.services.device;
   service_.setBadge(0);
@@ -90,7 +91,7 @@ bool NotificationsModule::clearBadgeAndCancelLocalNotifications() {
 }
 
 int NotificationsModule::HintsToGiveUserCount() {
-  Game& game = game_;
+  GameCore& game = game_;
   GameData& data = game.gameData;
   const PushGifts gifts =
       countPushGifts(data.getLocalPushTimes(), game.services.device.utcSeconds(),
@@ -101,27 +102,24 @@ int NotificationsModule::HintsToGiveUserCount() {
 }
 
 void NotificationsModule::onSessionStart() {
-  Game& game = game_;
+  GameCore& game = game_;
   GameData& data = game.gameData;
   local_pushes_hints = HintsToGiveUserCount();
   if (local_pushes_hints > 0) data.useAddHint(local_pushes_hints);
-  shell::MainScene* scene = game.mainMenu.get();
-  if (!scene || game.session.GAME_MODE == "tutorial") return;
-  if (scene->timerForAnimateHints) {
-    scene->timerForAnimateHints->start();
-    scene->stupidnessPromoTimer->resume();
-    scene->stupidnessShareTimer->resume();
-  }
-  const bool inPlay = scene->board && scene->board->isLevelLoaded;
+  shell::OpenScene& scene = *game.openScene;
+  Engine* engine = scene.sceneEngine();
+  if (!engine || game.session.GAME_MODE == "tutorial") return;
+  scene.onSessionStartTimers();
+  board::Board* board = scene.sceneBoard();
+  const bool inPlay = board && board->isLevelLoaded;
   if (hasService() && data.getCurrentLevel() < data.getTotalLevels() && inPlay && local_pushes_hints > 0) {
-    scene->engine().timers().after(
+    engine->timers().after(
         1, [this] { revealGifts(); }, Owner(life_));
   }
 }
 
 void NotificationsModule::revealGifts() {
-  shell::MainScene* scene = game_.mainMenu.get();
-  board::Board* board = scene ? scene->board.get() : nullptr;
+  board::Board* board = game_.openScene->sceneBoard();
   for (int k = 0; k < local_pushes_hints; ++k) {
     // A reveal that completes the answer blocks input: the rest wait for the next build.
     if (board && board->myHints && !game_.session.allButtonsBlocked) board->myHints->GetNewHint(k == 0);

@@ -13,7 +13,7 @@
 namespace pikto {
 class AppSession;
 class Dialogs;
-class Game;
+class GameCore;
 class Notifications;
 class RemotePush;
 }  // namespace pikto
@@ -24,7 +24,7 @@ class NotificationsModule final : public PushNotifications {
  public:
   // `service`: the platform's notification service (Notifications::available tells whether the
   // host has one); `dialogs`: the alert dialogs of the prompt.
-  NotificationsModule(Game& game, Notifications& service, Dialogs& promptDialogs);
+  NotificationsModule(GameCore& game, Notifications& service, Dialogs& promptDialogs);
 
   // The prompt's alert dialogs (the level flow's on the desktop).
   Dialogs* dialogs;
@@ -59,7 +59,7 @@ class NotificationsModule final : public PushNotifications {
   void revealGifts();
   bool hasService() const;
 
-  Game& game_;
+  GameCore& game_;
   Notifications& service_;
   AppSession* sessions_ = nullptr;
   RemotePush* push_ = nullptr;

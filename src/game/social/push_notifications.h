@@ -1,7 +1,7 @@
 #pragma once
 // What the level flow, the scene, the options panel and the share sheet ask of the push prompt
-// and the local notifications. Filled on the Game (Game::notifications) by the push
-// registration and the local-notification module.
+// and the local notifications. Filled on the game (GameCore::pushNotifications) by the
+// local-notification module Game::notifications, which asks the push registration.
 #include <functional>
 
 namespace pikto::social {

@@ -7,11 +7,12 @@
 #include "game/board/board.h"
 #include "game/board/input_field.h"
 #include "game/board/keyboard.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/main_scene.h"
 #include "game/social/share_layout.h"
 #include "platform/device.h"
 #include "platform/dialogs.h"
+#include "platform/facebook_sdk.h"
 #include "platform/settings.h"
 
 namespace pikto::social {
@@ -34,7 +35,7 @@ std::string cloudLabelText(const Localization& localization) {
   return text;
 }
 
-ShareSheet::ShareSheet(Game& game)
+ShareSheet::ShareSheet(GameCore& game)
     : game_(game), canvasUrl_(game.services.settings.get("facebook.canvas_url")) {}
 
 ShareSheet::~ShareSheet() = default;
@@ -277,7 +278,7 @@ void ShareSheet::onFacebookButtonClick() {
 void ShareSheet::onFacebookClick() {
   if (!scene_) return;
   sendWithToken("Facebook Share: button pushed");
-  if (!services().facebook.available()) return;
+  if (!game_.facebookHelper.sdk()) return;
   const SharePuzzle puzzle = currentPuzzle();
   const Localization& localization = game_.localization;
   const Config& config = game_.config;
@@ -304,27 +305,39 @@ void ShareSheet::onFacebookClick() {
       log::info("Facebook share: no canvas pages address in the settings, the post has no link");
     }
   }
-  services().facebook.login(whileAlive([this, post] {
-                              services().facebook.showFeedDialog(
-                                  post, whileAlive<FeedDialogResult>([this](FeedDialogResult result) {
-                                    withScene([this, result](shell::MainScene& s) {
-                                      switch (result) {
-                                        case FeedDialogResult::CompletedWithSuccess:
-                                          s.ShareGoOut();
-                                          sendWithToken("Facebook Share: full success");
-                                          break;
-                                        case FeedDialogResult::CompletedWithoutSuccess:
-                                          sendWithToken("Facebook Share: posted unsuccessfully");
-                                          break;
-                                        case FeedDialogResult::NotCompleted:
-                                          sendWithToken("Facebook Share: dialog did not complete");
-                                          s.ShareGoOut();
-                                          break;
-                                      }
-                                    });
-                                  }));
-                            }),
-                            whileAlive([this] { sendWithToken("Facebook Share: login did not complete"); }));
+  game_.facebookHelper.login(whileAlive([this, post] { openFeedDialog(post); }),
+                             whileAlive([this] { sendWithToken("Facebook Share: login did not complete"); }));
+}
+
+void ShareSheet::openFeedDialog(const FeedPost& post) {
+  FacebookSdk* sdk = game_.facebookHelper.sdk();
+  if (!sdk) return;
+  feedCompleted_ = [this](bool success) {
+    withScene([this, success](shell::MainScene& s) {
+      if (success) {
+        s.ShareGoOut();
+        sendWithToken("Facebook Share: full success");
+      } else {
+        sendWithToken("Facebook Share: posted unsuccessfully");
+      }
+    });
+  };
+  feedNotCompleted_ = [this] {
+    withScene([this](shell::MainScene& s) {
+      sendWithToken("Facebook Share: dialog did not complete");
+      s.ShareGoOut();
+    });
+  };
+  sdk->showFeedDialog(post, whileAlive<FeedDialogResult>([this](FeedDialogResult result) {
+                        // One-shot: the answer clears both listeners before it acts.
+                        auto completed = std::exchange(feedCompleted_, nullptr);
+                        auto notCompleted = std::exchange(feedNotCompleted_, nullptr);
+                        if (result == FeedDialogResult::NotCompleted) {
+                          if (notCompleted) notCompleted();
+                        } else if (completed) {
+                          completed(result == FeedDialogResult::CompletedWithSuccess);
+                        }
+                      }));
 }
 
 }  // namespace pikto::social

@@ -22,7 +22,7 @@
 
 namespace pikto {
 class Dialogs;
-class Game;
+class GameCore;
 class Localization;
 }  // namespace pikto
 
@@ -35,7 +35,7 @@ std::string cloudLabelText(const Localization& localization);
 class ShareSheet {
  public:
   // On the run's sharing services (Services::share).
-  explicit ShareSheet(Game& game);
+  explicit ShareSheet(GameCore& game);
   ~ShareSheet();
   ShareSheet(const ShareSheet&) = delete;
   ShareSheet& operator=(const ShareSheet&) = delete;
@@ -70,6 +70,8 @@ class ShareSheet {
   SharePuzzle currentPuzzle() const;
   const ShareServices& services() const;
   std::string pushToken() const;
+  // The feed dialog of the run's Facebook SDK, after the share's login.
+  void openFeedDialog(const FeedPost& post);
   void sendWithToken(const std::string& event);
   // A service's callback that does nothing once this module is gone (the scene was dropped while
   // a service still had to answer).
@@ -84,11 +86,15 @@ class ShareSheet {
   std::shared_ptr<Button> networkButton(Group& sheet, const std::string& frame, const std::string& label,
                                         const std::string& font, std::function<void()> onClick);
 
-  Game& game_;
+  GameCore& game_;
   std::string canvasUrl_;  // Facebook's canvas pages, "facebook.canvas_url"
   bool noCanvasLogged_ = false;
   std::optional<PictographTable> conversion_;
-  std::optional<PictographTable> vkPhotos_;  // the game type's VK photo table, read at the first VK share
+  std::optional<PictographTable> vkPhotos_;
+  // The feed dialog's pair of one-shot listeners: completed (with its success flag) and not
+  // completed.
+  std::function<void(bool success)> feedCompleted_;
+  std::function<void()> feedNotCompleted_;  // the game type's VK photo table, read at the first VK share
   shell::MainScene* scene_ = nullptr;
   std::weak_ptr<const void> sceneAlive_;
   std::weak_ptr<Group> sheet_;

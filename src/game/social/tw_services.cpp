@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "game/board/board.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shop/makers_services.h"
 #include "game/social/push_rules.h"
 #include "platform/device.h"
@@ -19,7 +19,7 @@ constexpr const char* kPasswordKey = "push.basic_auth_password";
 
 }  // namespace
 
-TwServices::TwServices(Game& game, RemotePush& push) : game_(game), push_(push) {}
+TwServices::TwServices(GameCore& game, RemotePush& push) : game_(game), push_(push) {}
 
 bool TwServices::takeToken(const std::optional<std::string>& delivered) {
   token = delivered;
@@ -71,7 +71,7 @@ void TwServices::initAndroidPushes() {
 }
 
 std::string TwServices::composePostBody() {
-  Game& game = game_;
+  GameCore& game = game_;
   const Device& device = game.services.device;
   if (game.osBrand().empty()) game.settleOsBrand("android");
   if (!token) token = "1";
@@ -107,13 +107,14 @@ void TwServices::makePost() {
 }
 
 void TwServices::onMessage(const PushData& data) {
-  shell::MainScene* scene = game_.mainMenu.get();
-  if (!scene || !scene->board) return;
+  shell::OpenScene& scene = *game_.openScene;
+  board::Board* board = scene.sceneBoard();
+  if (!board) return;
   // During the tutorial the board's keyboard is the sample puzzle's, and past the last real level
   // only the placeholder lies under the overlay: a push helps with neither.
-  if (game_.session.GAME_MODE == "tutorial" || scene->noRealLevelLeft()) return;
+  if (game_.session.GAME_MODE == "tutorial" || scene.noRealLevelLeft()) return;
   const std::string rightAnswer = board::DeleteExtraSymbolsExceptSpaces(*game_.gameData.getLetters());
-  if (helpPushMatches(data, rightAnswer)) scene->board->helpedByPush(0);
+  if (helpPushMatches(data, rightAnswer)) board->helpedByPush(0);
 }
 
 }  // namespace pikto::social

@@ -13,14 +13,14 @@
 #include "platform/remote_push.h"
 
 namespace pikto {
-class Game;
+class GameCore;
 }
 
 namespace pikto::social {
 
 class TwServices {
  public:
-  TwServices(Game& game, RemotePush& push);
+  TwServices(GameCore& game, RemotePush& push);
   TwServices(const TwServices&) = delete;
   TwServices& operator=(const TwServices&) = delete;
 
@@ -50,7 +50,7 @@ class TwServices {
   // The live help push (a cloud message): a friend's answer for the level in play.
   void onMessage(const PushData& data);
 
-  Game& game_;
+  GameCore& game_;
   RemotePush& push_;
   bool reportedNotConfigured_ = false;
   Lifetime life_;  // registration answers that come after the module are dropped

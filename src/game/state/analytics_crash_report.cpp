@@ -8,7 +8,7 @@
 
 #include "base/log.h"
 #include "base/urlencode.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/state/monetization.h"
 #include "platform/analytics.h"
 #include "platform/device.h"

@@ -19,7 +19,7 @@
 
 namespace pikto {
 
-class Game;
+class GameCore;
 
 // The name under which the native exception of a script crash is raised.
 inline constexpr const char* kNativeScriptCrashName = "ScriptCrashException";
@@ -42,7 +42,7 @@ inline constexpr const char* kErrorReportUrlOtherKey = "error_report.url_other";
 
 class CrashReport {
  public:
-  explicit CrashReport(Game& game) : game_(game) {}
+  explicit CrashReport(GameCore& game) : game_(game) {}
 
   // Installs the handler and chooses the endpoint of the platform; the first step of every
   // game-state start-up. Until then exceptions pass the boundary to the host's own handling.
@@ -64,7 +64,7 @@ class CrashReport {
   bool progressLoaded = false;
 
  private:
-  Game& game_;
+  GameCore& game_;
   bool installed_ = false;
   std::string URL_FOR_ERROR_REPORTS;
   std::map<std::string, int> reportsPerStack_;  // call stack -> times it failed this run

@@ -1,7 +1,7 @@
 #include "game/state/analytics_entry.h"
 
 #include "base/log.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/state/content_sync.h"
 #include "game/state/json_text.h"
 #include "game/state/startup_text.h"

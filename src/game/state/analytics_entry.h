@@ -14,7 +14,7 @@
 
 namespace pikto {
 
-class Game;
+class GameCore;
 
 // Extra parameters of an event; texts, numbers and booleans are sent as text.
 using EventParams = std::map<std::string, nlohmann::json>;
@@ -37,7 +37,7 @@ int indexOf(const List& list, const Value& value) {
 
 class AnalyticsEntry {
  public:
-  explicit AnalyticsEntry(Game& game) : game_(game) {}
+  explicit AnalyticsEntry(GameCore& game) : game_(game) {}
 
   // Sends one event: the standard parameters (when toSendFullSetOfParams), then the caller's,
   // which replace standard ones of the same key. While the switch is off it goes out as "trash".
@@ -65,7 +65,7 @@ class AnalyticsEntry {
   std::optional<std::string> IDENTIFIER;
 
  private:
-  Game& game_;
+  GameCore& game_;
 };
 
 }  // namespace pikto

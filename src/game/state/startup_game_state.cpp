@@ -7,7 +7,7 @@
 
 #include "base/json_reader.h"
 #include "base/log.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/state/json_text.h"
 #include "game/state/monetization.h"
 #include "game/state/startup_text.h"
@@ -64,7 +64,7 @@ std::optional<std::string> packVersion(const nlohmann::json& pack, const std::st
 
 }  // namespace
 
-GameStateStartup::GameStateStartup(Game& game) : game_(game), content_(game.documents) {}
+GameStateStartup::GameStateStartup(GameCore& game) : game_(game), content_(game.documents) {}
 
 std::optional<std::string> GameStateStartup::getContentVersion(const std::string& language) const {
   return content_.getContentVersion(language);

@@ -16,11 +16,11 @@
 
 namespace pikto {
 
-class Game;
+class GameCore;
 
 class GameStateStartup {
  public:
-  explicit GameStateStartup(Game& game);
+  explicit GameStateStartup(GameCore& game);
 
   void init();
 
@@ -41,7 +41,7 @@ class GameStateStartup {
   void useLevels(const nlohmann::json& pack);
   void useBuiltIn();
 
-  Game& game_;
+  GameCore& game_;
   ContentFiles content_;
   std::optional<std::string> new_version_;
 };

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "base/log.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "platform/analytics.h"
 #include "platform/device.h"
 #include "platform/settings.h"
@@ -32,7 +32,7 @@ std::string sizeText(PixelSize size) {
 
 }  // namespace
 
-std::string startAdRotation(Game& game) {
+std::string startAdRotation(GameCore& game) {
   // Loading the ad rotator's module discards three draws of the shared generator; AdColony draws
   // its zone as it is made.
   for (int i = 0; i < 3; ++i) {
@@ -53,7 +53,7 @@ std::string startAdRotation(Game& game) {
   return kinds;
 }
 
-StartupReport runStartup(Game& game, StartupHost& host) {
+StartupReport runStartup(GameCore& game, StartupHost& host) {
   StartupReport report;
   auto step = [&report](StartupStep number, const std::string& what) {
     report.trace.push_back(std::to_string(static_cast<int>(number)) + " " + what);

@@ -16,7 +16,7 @@
 
 namespace pikto {
 
-class Game;
+class GameCore;
 
 // The steps of start-up in their order; the trace numbers them so ("<number> <what>").
 enum class StartupStep {
@@ -75,12 +75,12 @@ struct StartupReport {
   std::vector<std::string> trace;
 };
 
-StartupReport runStartup(Game& game, StartupHost& host);
+StartupReport runStartup(GameCore& game, StartupHost& host);
 
 // Step 20: the ad rotator's module load (three draws of the shared generator discarded), then
 // game.ads made from the running platform's providers (game.startup.platformIds) and bound to
 // the interstitials seam, its cache round and its weights request. Answers the kinds made, in
 // order ("adcolony,chartboost,..."). Throws ConfigError as the rotator does.
-std::string startAdRotation(Game& game);
+std::string startAdRotation(GameCore& game);
 
 }  // namespace pikto

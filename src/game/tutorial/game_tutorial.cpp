@@ -8,8 +8,7 @@
 #include "game/board/board.h"
 #include "game/board/images.h"
 #include "game/board/input_field.h"
-#include "game/flow/level_flow.h"
-#include "game/game.h"
+#include "game/game_core.h"
 #include "game/shell/labels.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/priorities.h"
@@ -31,7 +30,7 @@ TweenTo slideTo(double x, double seconds) {
 
 }  // namespace
 
-GameTutorial::GameTutorial(Game& game, shell::MainScene& scene, board::Board& board)
+GameTutorial::GameTutorial(GameCore& game, shell::MainScene& scene, board::Board& board)
     : game_(game), engine_(scene.engine()), scene_(scene), board_(board) {}
 
 GameTutorial::~GameTutorial() {
@@ -532,22 +531,6 @@ void GameTutorial::releasePageOne() {
 
 bool noTutorial(shell::MainScene& /*scene*/) {
   return false;
-}
-
-void installTutorial(Game& game, shell::SceneHooks& hooks) {
-  // The tutorial's pages are those of "pikto" and "4x1". A scratch picture is the level's own,
-  // fixed in place and taking the screen's touches, with no tutorial form: that game type starts
-  // at its first level.
-  if (game.config.GAME_TYPE == "scratch") {
-    hooks.initTutorial = noTutorial;
-    return;
-  }
-  hooks.initTutorial = [&game](shell::MainScene& scene) {
-    if (!scene.board) return false;
-    game.tutorial = std::make_unique<GameTutorial>(game, scene, *scene.board);
-    game.tutorial->initTutorial();
-    return true;
-  };
 }
 
 }  // namespace pikto::tutorial

@@ -25,11 +25,12 @@
 #include "game/board/answer_model.h"
 #include "game/board/keyboard.h"
 #include "game/tutorial/tutorial_rules.h"
+#include "game/tutorial/tutorial_turns.h"
 
 namespace pikto {
 class Button;
 class Engine;
-class Game;
+class GameCore;
 class Group;
 class Image;
 class Layer;
@@ -58,10 +59,10 @@ struct DemoBlock {
   std::vector<std::shared_ptr<Text>> letters;
 };
 
-class GameTutorial {
+class GameTutorial final : public TutorialTurns {
  public:
-  GameTutorial(Game& game, shell::MainScene& scene, board::Board& board);
-  ~GameTutorial();
+  GameTutorial(GameCore& game, shell::MainScene& scene, board::Board& board);
+  ~GameTutorial() override;
   GameTutorial(const GameTutorial&) = delete;
   GameTutorial& operator=(const GameTutorial&) = delete;
 
@@ -70,9 +71,9 @@ class GameTutorial {
   void initTutorial();
 
   // The next button's handler; the level flow also calls it 1 s after page one is solved.
-  void nextTutorialButtonOnClick();
+  void nextTutorialButtonOnClick() override;
   // The level flow clears the next button's handler at the moment page one is solved.
-  void clearNextButtonHandler();
+  void clearNextButtonHandler() override;
   void onSkipButtonClick();
   void onStartGameButtonClick();
 
@@ -132,7 +133,7 @@ class GameTutorial {
   const std::string& device() const;
   const std::string& language() const;
 
-  Game& game_;
+  GameCore& game_;
   Engine& engine_;
   shell::MainScene& scene_;
   board::Board& board_;
@@ -142,10 +143,6 @@ class GameTutorial {
   Lifetime lifetime_;
 };
 
-// Gives the scene its `initTutorial`: the run's tutorial, game.tutorial, is made on the scene's
-// board when the scene opens at level 1 (the level flow hands its page turns to game.tutorial).
-// The scratch picture has no tutorial form: there it is noTutorial.
-void installTutorial(Game& game, shell::SceneHooks& hooks);
 // `initTutorial` of a game type without a tutorial: play starts at once.
 bool noTutorial(shell::MainScene& scene);
 

@@ -1,10 +1,10 @@
-#include "game/game.h"
+#include "game/game_core.h"
 
 #include "platform/settings.h"
 
 namespace pikto {
 
-Game::Game(Services s, GameOptions options)
+GameCore::GameCore(Services s, GameOptions options)
     : services(s),
       config(Config::fromSettings(s.settings)),
       documents(s.storage, config.TW_APP, config.PROGRESS_PATH),
