@@ -523,7 +523,7 @@ SDL_Surface* SdlBackend::renderMixed(TTF_Font* base, const TextRequest& request,
     // A piece without a break (an address) wider than the line is cut between two characters,
     // as SDL_ttf cuts it.
     std::string part;
-    for (const CodePoint& c : decode(line)) {
+    for (const utf8::CodePoint& c : utf8::decode(line)) {
       const std::string piece = line.substr(c.at, c.size);
       if (!part.empty() && !joinsPrevious(c.cp) && measure(part + piece) > request.wrapWidth) {
         lines.push_back(part);
