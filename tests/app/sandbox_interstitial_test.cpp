@@ -21,10 +21,10 @@
 #include "platform/scripted_file_storage.h"
 #include "platform/scripted_http.h"
 #include "platform/settings.h"
-#include "state/test_game.h"
 #include "support/fixtures.h"
 #include "support/png_pictures.h"
 #include "support/scripted_services.h"
+#include "support/test_game.h"
 
 namespace pikto {
 namespace {

@@ -16,6 +16,7 @@
 #include "game/board/board.h"
 #include "game/flow/answer_flow.h"
 #include "game/sandbox/sandbox.h"
+#include "game/scene_wiring.h"
 #include "game/screenshots/screenshot_mode.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/scene_board_host.h"
@@ -93,6 +94,9 @@ std::vector<Seam> seamsOf(DesktopRun& run) {
        g.notifications &&
            &*g.pushNotifications == static_cast<social::PushNotifications*>(g.notifications.get()));
   seam("Game::crossPromotion", &*g.crossPromotion == static_cast<shop::CrossPromotion*>(&g.advertisement));
+  seam("Game::openScene", &*g.openScene == static_cast<shell::OpenScene*>(&scene));
+  seam("Game::tutorialTurns",
+       g.tutorial && &*g.tutorialTurns == static_cast<tutorial::TutorialTurns*>(g.tutorial.get()));
 
   // The scene's hooks: all given (the scene refuses a set with one empty), the board's from its own
   // board, the screenshot walk the named one of a run without the mode, the tutorial the run's.
@@ -213,6 +217,14 @@ TEST(DesktopWiring, EverySeamReachesItsModuleOrANamedNoneWithAndWithoutTheSandbo
       run->host->engine().tick();
     }
     run->host->engine().render();
+
+    // Dropping the scene takes the modules made with it off their seams.
+    Game& g = *run->game;
+    dropScene(g);
+    EXPECT_TRUE(g.openScene.boundTo(g.noOpenScene));
+    EXPECT_TRUE(g.tutorialTurns.boundTo(g.noTutorialTurns));
+    EXPECT_TRUE(g.socialNetwork.boundTo(g.noSocialNetwork));
+    EXPECT_TRUE(g.pushNotifications.boundTo(g.noPushNotifications));
   }
 }
 

@@ -13,9 +13,9 @@
 #include "engine/image.h"
 #include "engine/text.h"
 #include "game/board/board.h"
-#include "state/test_game.h"
 #include "support/missing_art.h"
 #include "support/test_engine.h"
+#include "support/test_game.h"
 
 namespace pikto::board::test {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board/level_plan.h"
-#include "state/test_game.h"
+#include "support/test_game.h"
 
 namespace pikto::board {
 namespace {

@@ -21,7 +21,7 @@
 #include "base/utf8.h"
 #include "game/board/answer_model.h"
 #include "game/board/board_layout.h"
-#include "state/test_game.h"
+#include "support/test_game.h"
 
 namespace pikto {
 namespace {

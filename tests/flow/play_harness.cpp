@@ -12,20 +12,7 @@
 
 namespace pikto::test {
 
-namespace {
-
-Settings harnessSettings() {
-  Settings settings;
-  settings.set("progress.salt", "ÄÖÜßabcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX");
-  settings.set("progress.key_offset", "20");
-  settings.set("progress.shift_min", "3");
-  settings.set("progress.shift_max", "90");
-  return settings;
-}
-
-}  // namespace
-
-PlayHarness::PlayHarness() : settings(harnessSettings()) {
+PlayHarness::PlayHarness() : TestGame(TestGameOptions{.contentRoot = "data", .startNow = false}) {
   device.resolutionValue = std::make_pair(640, 1136);
 }
 
@@ -36,8 +23,7 @@ PlayHarness::~PlayHarness() {
 }
 
 std::unique_ptr<Game> PlayHarness::reread() {
-  auto fresh = std::make_unique<Game>(scripted.services(storage, http, device, settings, analytics),
-                                      GameOptions{"data"});
+  auto fresh = std::make_unique<Game>(services(), GameOptions{contentRoot});
   fresh->localization.init();
   fresh->gameData.readProgress();
   return fresh;
@@ -48,8 +34,7 @@ void PlayHarness::start(int startLevel, const std::function<void(Game&)>& before
   share.reset();
   flow.reset();
   te.reset();
-  game = std::make_unique<Game>(scripted.services(storage, http, device, settings, analytics),
-                                GameOptions{"data"});
+  restart();
   game->localization.init();
   game->stateStartup.init();
   // The ad rotation as start-up makes it, on the scripted ad SDKs and HTTP.

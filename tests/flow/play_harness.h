@@ -16,28 +16,17 @@
 #include "game/game.h"
 #include "game/shell/main_scene.h"
 #include "game/social/share_sheet.h"
-#include "platform/scripted_analytics.h"
-#include "platform/scripted_device.h"
 #include "platform/scripted_dialogs.h"
-#include "platform/scripted_file_storage.h"
-#include "platform/scripted_http.h"
-#include "platform/settings.h"
 #include "support/missing_art.h"
-#include "support/scripted_services.h"
 #include "support/test_engine.h"
+#include "support/test_game.h"
 
 namespace pikto::test {
 
-struct PlayHarness {
+// The game layer with the shipped content on a 640 x 1136 device; its Game is made by start().
+struct PlayHarness : TestGame {
   FailOnMissingArt missingArt;
-  ScriptedFileStorage storage;
-  ScriptedHttp http;
-  ScriptedDevice device;
-  ScriptedAnalytics analytics;
-  Settings settings;
-  ScriptedServices scripted;
   ScriptedDialogs dialogs;
-  std::unique_ptr<Game> game;
   std::unique_ptr<TestEngine> te;
   std::unique_ptr<flow::LevelFlowModule> flow;
   std::unique_ptr<social::ShareSheet> share;

@@ -14,7 +14,7 @@
 #include "game/state/level_entry.h"
 #include "game/state/localization.h"
 #include "game/state/monetization.h"
-#include "state/test_game.h"
+#include "support/test_game.h"
 
 namespace pikto::fuzz {
 

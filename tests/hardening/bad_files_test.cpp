@@ -55,7 +55,7 @@ TEST(BadFiles, EachStartsTheGameWithThePartsOutcome) {
   const Case cases[] = {
       {"monetization answer nested 80,000 deep",
        [](StartupGame& g) {
-         g.scriptedHttp.answer(
+         g.http.answer(
              "/monetization", 200,
              nested(
                  R"({"version": "1", "hints": {"insert": 1, "remove": 2}, "start": 1, "level_award": 1, "coins_shop": )",
@@ -67,9 +67,7 @@ TEST(BadFiles, EachStartsTheGameWithThePartsOutcome) {
          EXPECT_TRUE(noted(g, "Experiments: init monetization exp fail"));
        }},
       {"monetization answer of 60 MB",
-       [](StartupGame& g) {
-         g.scriptedHttp.answer("/monetization", 200, "[" + std::string(60u << 20, ' ') + "0]");
-       },
+       [](StartupGame& g) { g.http.answer("/monetization", 200, "[" + std::string(60u << 20, ' ') + "0]"); },
        [](StartupGame& g) {
          EXPECT_FALSE(g->gameData.getMonetizationExpEnabled());
          EXPECT_FALSE(g.storage.exists(g->documents.flag("monetization")));
@@ -189,12 +187,12 @@ TEST(BadFiles, AContentAnswerWithAPathAsPictureIdIsNotKept) {
   for (const std::string& body : {std::string(kPackWithPath), nested(kDeepPackHead, 100000, "}]}}}")}) {
     StartupGame g;
     g.settings.set("content.base_url", "https://content.test");
-    g.scriptedHttp.answer("/builds", 200, body);
+    g.http.answer("/builds", 200, body);
     g.restart();
     g->config.TW_APP = g->config.UMBRELLA_APP;
     g->localization.init();
     g->stateStartup.init();
-    EXPECT_EQ(g.scriptedHttp.requestsTo("/builds").size(), 1u);
+    EXPECT_EQ(g.http.requestsTo("/builds").size(), 1u);
     EXPECT_EQ(g->gameData.getString(), "PARIS");
     EXPECT_FALSE(g.storage.exists(g.doc("en.json")));
   }

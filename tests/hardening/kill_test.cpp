@@ -18,7 +18,7 @@
 #include "platform/scripted_analytics.h"
 #include "platform/scripted_device.h"
 #include "platform/scripted_http.h"
-#include "state/test_game.h"
+#include "support/test_game.h"
 
 namespace pikto {
 namespace {

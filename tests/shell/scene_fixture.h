@@ -9,9 +9,9 @@
 #include "base/log.h"
 #include "game/game.h"
 #include "game/shell/main_scene.h"
-#include "state/test_game.h"
 #include "support/missing_art.h"
 #include "support/test_engine.h"
+#include "support/test_game.h"
 
 namespace pikto::shell::test {
 

@@ -15,9 +15,9 @@
 #include "platform/curl_http_client.h"
 #include "platform/file_storage.h"
 #include "platform/image_codec.h"
-#include "state/test_game.h"
 #include "support/fixtures.h"
 #include "support/loopback_server.h"
+#include "support/test_game.h"
 
 namespace pikto::test {
 

@@ -8,8 +8,8 @@
 
 #include "engine/loop_timer.h"
 #include "game/shop/shop_rules.h"
-#include "state/test_game.h"
 #include "support/test_engine.h"
+#include "support/test_game.h"
 
 namespace pikto::shop {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "state/test_game.h"
+#include "support/test_game.h"
 
 namespace pikto::social {
 namespace {

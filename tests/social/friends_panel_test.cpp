@@ -19,9 +19,9 @@
 #include "platform/file_storage.h"
 #include "platform/image_codec.h"
 #include "platform/scripted_facebook_sdk.h"
-#include "state/test_game.h"
 #include "support/fixtures.h"
 #include "support/test_engine.h"
+#include "support/test_game.h"
 
 namespace pikto::social {
 namespace {

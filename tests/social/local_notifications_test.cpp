@@ -5,7 +5,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/scripted_notifications.h"
 #include "platform/scripted_remote_push.h"
-#include "state/test_game.h"
+#include "support/test_game.h"
 
 namespace pikto::social {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/scripted_file_storage.h"
 #include "platform/scripted_notifications.h"
 #include "platform/scripted_remote_push.h"
-#include "state/test_game.h"
 #include "support/loopback_server.h"
+#include "support/test_game.h"
 
 namespace pikto::social {
 namespace {

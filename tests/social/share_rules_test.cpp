@@ -7,8 +7,8 @@
 #include "game/social/share_texts.h"
 #include "game/state/config.h"
 #include "game/state/localization.h"
-#include "state/test_game.h"
 #include "support/form_pairs.h"
+#include "support/test_game.h"
 
 namespace pikto::social {
 namespace {

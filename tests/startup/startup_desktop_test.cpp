@@ -16,7 +16,7 @@
 #include "platform/curl_http_client.h"
 #include "platform/device.h"
 #include "platform/file_storage.h"
-#include "state/test_game.h"
+#include "support/test_game.h"
 
 namespace pikto {
 namespace {

@@ -1,8 +1,7 @@
 #pragma once
-// A game for the start-up tests on scripted storage, device and analytics and the state tests'
-// small content, with either the scripted HTTP client or the real one (for the maker's server
-// on loopback). The storage outlives the Game, so restart() is the next program run on the
-// same files.
+// A game for the start-up tests on the game layer of the harness (scripted storage, device and
+// analytics and the state tests' small content), with either the scripted HTTP client or the
+// real one (for the maker's server on loopback).
 #include <memory>
 #include <string>
 
@@ -14,7 +13,7 @@
 #include "platform/scripted_file_storage.h"
 #include "platform/scripted_http.h"
 #include "platform/settings.h"
-#include "state/test_game.h"
+#include "support/test_game.h"
 
 namespace pikto::test {
 
@@ -37,33 +36,20 @@ inline std::int64_t secondsForGroup(bool control) {
 
 enum class HttpKind { Scripted, Real };
 
-struct StartupGame {
-  ScriptedFileStorage storage;
-  ScriptedHttp scriptedHttp;
+// The game layer with the start-up's settings, a clock reading that puts the run in the control
+// group, and no Game until restart() or start().
+struct StartupGame : TestGame {
   CurlHttpClient realHttp;
-  HttpKind httpKind;
-  ScriptedDevice device;
-  ScriptedAnalytics analytics;
-  Settings settings = startupSettings();
-  ScriptedServices scripted;
-  std::unique_ptr<Game> game;
 
   explicit StartupGame(HttpKind kind = HttpKind::Scripted, bool hasDocuments = true)
-      : storage(hasDocuments), httpKind(kind) {
+      : TestGame(
+            TestGameOptions{.hasDocuments = hasDocuments, .settings = startupSettings(), .startNow = false}) {
+    if (kind == HttpKind::Real) otherHttp = &realHttp;
     device.utcSecondsValue = secondsForGroup(true);
   }
-
-  HttpClient& http() {
-    return httpKind == HttpKind::Real ? static_cast<HttpClient&>(realHttp) : scriptedHttp;
-  }
-
-  // A new program run on the same files (settings and device as they stand now).
-  Game& restart() {
-    game.reset();
-    game = std::make_unique<Game>(scripted.services(storage, http(), device, settings, analytics),
-                                  GameOptions{PIKTO_STATE_FIXTURES});
-    return *game;
-  }
+  ~StartupGame() { game.reset(); }  // before the real HTTP client it may use
+  StartupGame(const StartupGame&) = delete;
+  StartupGame& operator=(const StartupGame&) = delete;
 
   // A new run up to the end of the game-state start-up: language, then gameData init.
   Game& start() {
@@ -73,7 +59,6 @@ struct StartupGame {
     return *game;
   }
 
-  Game* operator->() { return game.get(); }
   std::string doc(const std::string& name) const { return storage.path(StorageDir::Documents, name); }
 };
 

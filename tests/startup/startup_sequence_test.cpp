@@ -46,7 +46,7 @@ class RecordingHost final : public StartupHost {
     window = size;
     calls.push_back("openWindow");
     adCallsBeforeWindow = g_.scripted.ads.calls;
-    requestsBeforeWindow = g_.scriptedHttp.requests().size();
+    requestsBeforeWindow = g_.http.requests().size();
     atWindow = seen();
   }
   void openScene(const std::string& name) override {
@@ -56,7 +56,7 @@ class RecordingHost final : public StartupHost {
 
  private:
   ServicesSeen seen() const {
-    return {log::level(), g_.analytics.sessionKeys, g_.storage.files(), g_.scriptedHttp.requests().size(),
+    return {log::level(), g_.analytics.sessionKeys, g_.storage.files(), g_.http.requests().size(),
             g_.scripted.push.cloudRegistrations};
   }
   StartupGame& g_;
@@ -68,7 +68,7 @@ class StartupSequence : public testing::Test {
   // The maker's services' requests (path and query), in order: before the window, after it.
   std::pair<std::vector<std::string>, std::vector<std::string>> servicesRequests() const {
     std::vector<std::string> before, after;
-    const auto& sent = g.scriptedHttp.requests();
+    const auto& sent = g.http.requests();
     for (std::size_t i = 0; i < sent.size(); ++i) {
       std::string url = sent[i].url;
       for (const char* base : {"https://services.test", "https://install.test"}) {

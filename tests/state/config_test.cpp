@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/settings.h"
-#include "test_game.h"
+#include "support/test_game.h"
 
 namespace pikto {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/file_storage.h"
-#include "test_game.h"
+#include "support/test_game.h"
 
 namespace pikto {
 namespace {

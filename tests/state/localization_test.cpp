@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_game.h"
+#include "support/test_game.h"
 
 namespace pikto {
 namespace {

@@ -4,7 +4,7 @@
 // the sharing services (all available), the image codec, the link opener, the notifications,
 // the sessions, every ad network's SDK, the Facebook SDK, remote push without a face and the web
 // view. A test switches a service off or scripts its answers on these before or during the run.
-#include "game/game.h"
+#include "game/game_core.h"
 #include "platform/scripted_ad_networks.h"
 #include "platform/scripted_app_session.h"
 #include "platform/scripted_facebook_sdk.h"

@@ -25,9 +25,9 @@
 #include "game/shell/main_scene.h"
 #include "game/tutorial/game_tutorial.h"
 #include "platform/scripted_dialogs.h"
-#include "state/test_game.h"
 #include "support/missing_art.h"
 #include "support/test_engine.h"
+#include "support/test_game.h"
 
 namespace pikto::test {
 

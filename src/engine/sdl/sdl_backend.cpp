@@ -852,19 +852,7 @@ bool SdlBackend::drawAsRectangle(const Quad& q) {
   const double cx = (q.corner[0].x + q.corner[2].x) / 2, cy = (q.corner[0].y + q.corner[2].y) / 2;
   const SDL_Color c{byte(q.color.r), byte(q.color.g), byte(q.color.b), byte(q.color.a)};
 
-  if (!q.texture) {
-    if (std::abs(std::remainder(angle, 90.0)) > 1e-9) return false;
-    const bool across = std::abs(std::remainder(angle, 180.0)) > 1e-9;
-    const double rw = across ? h : w, rh = across ? w : h;
-    const SDL_FRect r{static_cast<float>(cx - rw / 2), static_cast<float>(cy - rh / 2),
-                      static_cast<float>(rw), static_cast<float>(rh)};
-    flushClear();
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    applyClip(q);
-    SDL_RenderFillRectF(renderer_, &r);
-    clearClip(q);
-    return true;
-  }
+  if (!q.texture) return fillAsRectangle(q, angle, {cx, cy}, {w, h}, c);
 
   // Which way the picture lies in the texture: upright (uv[0] and uv[1] share v) or stored a
   // quarter turn clockwise (uv[0] and uv[1] share u).
@@ -889,7 +877,26 @@ bool SdlBackend::drawAsRectangle(const Quad& q) {
   if (stored) angle -= 90;
   const SDL_FRect dst{static_cast<float>(cx - dw / 2), static_cast<float>(cy - dh / 2),
                       static_cast<float>(dw), static_cast<float>(dh)};
-  const auto* sdlTexture = static_cast<const SdlTexture*>(q.texture);
+  copyAsRectangle(q, *static_cast<const SdlTexture*>(q.texture), src, dst, angle, flip, c);
+  return true;
+}
+
+bool SdlBackend::fillAsRectangle(const Quad& q, double angle, Point centre, Size size, SDL_Color c) {
+  if (std::abs(std::remainder(angle, 90.0)) > 1e-9) return false;
+  const bool across = std::abs(std::remainder(angle, 180.0)) > 1e-9;
+  const double rw = across ? size.height : size.width, rh = across ? size.width : size.height;
+  const SDL_FRect r{static_cast<float>(centre.x - rw / 2), static_cast<float>(centre.y - rh / 2),
+                    static_cast<float>(rw), static_cast<float>(rh)};
+  flushClear();
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  applyClip(q);
+  SDL_RenderFillRectF(renderer_, &r);
+  clearClip(q);
+  return true;
+}
+
+void SdlBackend::copyAsRectangle(const Quad& q, const SdlTexture& picture, const SDL_Rect& src,
+                                 const SDL_FRect& dst, double angle, int flip, SDL_Color c) {
   const bool upright = flip == SDL_FLIP_NONE && std::abs(std::remainder(angle, 360.0)) < 1e-9;
   // The software renderer truncates the target size; a size unlike the part's means scaling.
   const int iw = static_cast<int>(dst.w), ih = static_cast<int>(dst.h);
@@ -897,21 +904,21 @@ bool SdlBackend::drawAsRectangle(const Quad& q) {
     // Nothing of it on the target (a panel parked out of sight): no copies are made for it.
     if (dst.x >= target_.size.width || dst.y >= target_.size.height || dst.x + dst.w <= 0 ||
         dst.y + dst.h <= 0)
-      return true;
+      return;
     if (iw == src.w && ih == src.h) {
-      drawSplit(*sdlTexture, src, dst, c, q);
-      return true;
+      drawSplit(picture, src, dst, c, q);
+      return;
     }
-    if (const SdlTexture* scaled = scaledCopy(*sdlTexture, src, iw, ih)) {
+    if (const SdlTexture* scaled = scaledCopy(picture, src, iw, ih)) {
       drawSplit(*scaled, {0, 0, iw, ih}, dst, c, q);
-      return true;
+      return;
     }
   }
   flushClear();
-  SDL_Texture* texture = sdlTexture->get();
+  SDL_Texture* texture = picture.get();
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  const bool copy = softwareRenderer_ && c.a == 255 && sdlTexture->opacity().opaque(src);
+  const bool copy = softwareRenderer_ && c.a == 255 && picture.opacity().opaque(src);
   if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   applyClip(q);
   if (upright) {
@@ -921,7 +928,6 @@ bool SdlBackend::drawAsRectangle(const Quad& q) {
   }
   clearClip(q);
   if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return true;
 }
 
 void SdlBackend::drawAsGeometry(const Quad& q) {

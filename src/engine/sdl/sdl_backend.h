@@ -130,6 +130,11 @@ class SdlBackend : public Backend {
 
  private:
   bool drawAsRectangle(const Quad& quad);
+  // A colour quad at a quarter turn, `size` about `centre`; false for any other angle.
+  bool fillAsRectangle(const Quad& quad, double angle, Point centre, Size size, SDL_Color color);
+  // A picture quad's part `src` to `dst`, turned `angle` degrees and flipped by `flip`.
+  void copyAsRectangle(const Quad& quad, const SdlTexture& picture, const SDL_Rect& src, const SDL_FRect& dst,
+                       double angle, int flip, SDL_Color color);
   // The pixels a quad may touch, in target pixels.
   PixelBox boundsOf(const Quad& quad) const;
   // Where a picture quad lands exactly: the texture drawn (itself or a scaled copy made earlier),

@@ -63,8 +63,25 @@ void Board::InitLevel(int /*levelNumber*/, int numberOfUsedHints) {
   const int level = data.getCurrentLevel();
   const auto letters = data.getLetters();
   const auto& alphabet = game.localization.randomAlphabet[game.localization.curLanguage];
-  LevelPlan plan = planLevel(*letters, level, alphabet, game.random, pattern);
+  const LevelPlan plan = planLevel(*letters, level, alphabet, game.random, pattern);
+  buildPieces(plan);
 
+  if (screenShotMode()) {
+    startLevelAtOnce(numberOfUsedHints);
+  } else {
+    scheduleLevelStart(level, static_cast<int>(plan.keyLetters.size() + plan.extraLetters.size()));
+  }
+
+  // A friend's answer that came as a push on Android reveals the level letter by letter; past
+  // the last real level (the placeholder under the game-completed overlay) the push waits.
+  const auto push = host.lastReceivedPush();
+  if (push && level <= data.getTotalLevels() - 1 && social::helpPushMatches(*push, plan.rightAnswer)) {
+    helpedByPush(1);
+    host.removeLastReceivedPush();
+  }
+}
+
+void Board::buildPieces(const LevelPlan& plan) {
   myInputField =
       std::make_unique<InputField>(*this, static_cast<int>(plan.wordsLengths.size()), plan.wordsLengths,
                                    plan.rightAnswer, plan.split.extraSymbolsAtTheWordsEnds);
@@ -77,57 +94,50 @@ void Board::InitLevel(int /*levelNumber*/, int numberOfUsedHints) {
   myKeyboard->CalculateInitPositions();
   myKeyboard->SetLettersPositions();
 
-  const auto counter = coinCounterPlace(space(), data.getMoney());
+  const auto counter = coinCounterPlace(space(), game.gameData.getMoney());
   host.placeCoinCounter(counter.left, counter.top, counter.textX, counter.textY);
 
   myHints = std::make_unique<Hints>(*this, plan.split.answerLetters);
+}
 
-  const std::string rightAnswer = plan.rightAnswer;
+void Board::startLevelAtOnce(int numberOfUsedHints) {
+  host.setAllButtonsBlocked(false);
+  if (levelFlow_) levelFlow_->clearNextButtonClicked();
+  const int hints =
+      numberOfUsedHints < 0 ? myKeyboard->answerLettersNumber + numberOfUsedHints : numberOfUsedHints;
+  activateHints(hints);
+  host.ButtonsReturn();
+}
+
+void Board::scheduleLevelStart(int level, int keys) {
   const Owner build(buildLifetime_);
   auto& timers = engine.timers();
-  if (screenShotMode()) {
-    host.setAllButtonsBlocked(false);
-    if (levelFlow_) levelFlow_->clearNextButtonClicked();
-    const int hints =
-        numberOfUsedHints < 0 ? myKeyboard->answerLettersNumber + numberOfUsedHints : numberOfUsedHints;
-    activateHints(hints);
-    host.ButtonsReturn();
-  } else {
-    const double n = keys;
-    timers.after(
-        0.1 * n,
-        [this, level] {
-          if (!levelStillOn(level)) return;
-          host.parkShop();
-          host.ButtonsReturn();
-        },
-        build);
-    timers.after(
-        0.1 * n + 0.2,
-        [this, level] {
-          if (levelFlow_) levelFlow_->clearNextButtonClicked();
-          if (!levelStillOn(level)) return;
-          host.setAllButtonsBlocked(false);
-          isLevelLoaded = true;
-          host.restartLevelTimers();
-        },
-        build);
-    timers.after(
-        0.1 * n + 0.4,
-        [this, level] {
-          if (!levelStillOn(level)) return;
-          activateHints(game.gameData.getUsedAddHints());
-        },
-        build);
-  }
-
-  // A friend's answer that came as a push on Android reveals the level letter by letter; past
-  // the last real level (the placeholder under the game-completed overlay) the push waits.
-  const auto push = host.lastReceivedPush();
-  if (push && level <= data.getTotalLevels() - 1 && social::helpPushMatches(*push, rightAnswer)) {
-    helpedByPush(1);
-    host.removeLastReceivedPush();
-  }
+  const double n = keys;
+  timers.after(
+      0.1 * n,
+      [this, level] {
+        if (!levelStillOn(level)) return;
+        host.parkShop();
+        host.ButtonsReturn();
+      },
+      build);
+  timers.after(
+      0.1 * n + 0.2,
+      [this, level] {
+        if (levelFlow_) levelFlow_->clearNextButtonClicked();
+        if (!levelStillOn(level)) return;
+        host.setAllButtonsBlocked(false);
+        isLevelLoaded = true;
+        host.restartLevelTimers();
+      },
+      build);
+  timers.after(
+      0.1 * n + 0.4,
+      [this, level] {
+        if (!levelStillOn(level)) return;
+        activateHints(game.gameData.getUsedAddHints());
+      },
+      build);
 }
 
 void Board::helpedByPush(double firstAt) {

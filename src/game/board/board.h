@@ -35,6 +35,8 @@ struct Rgba;
 
 namespace pikto::board {
 
+struct LevelPlan;
+
 class Board {
  public:
   Board(GameCore& game, Engine& engine, BoardHost& host, LevelFlow* levelFlow = nullptr);
@@ -89,6 +91,13 @@ class Board {
   const std::string& font() const;  // DEFAULT_FONT
 
  private:
+  // The level's slots, keys, coin counter and hints.
+  void buildPieces(const LevelPlan& plan);
+  // The screenshot mode's start: input open and the hints replayed now.
+  void startLevelAtOnce(int numberOfUsedHints);
+  // The game's start once the `keys` keys have flown in: the hint bar back, then input open,
+  // then the hints replayed, each only while `level` is still the saved one.
+  void scheduleLevelStart(int level, int keys);
   // One reveal (key sound, a random unrevealed letter) per answer letter, 0.2 s apart from
   // `firstAt`, bound to this build and to its level.
   void revealOneByOne(double firstAt);

@@ -11,17 +11,12 @@
 #include "game/board/board.h"
 #include "game/board/images.h"
 #include "game/game_core.h"
+#include "game/shell/interface_kit.h"
 #include "game/shell/priorities.h"
 
 namespace pikto::board {
 
 namespace {
-
-constexpr const char* kInterfaceAtlas = "interface/interface";
-constexpr const char* kPixelFile = "assets/empty_pixel.png";
-constexpr const char* kBadgeFont = "assets/proxima_nova_bold.otf";
-constexpr Color kClearBlack{0, 0, 0, 0};
-constexpr Color kWhite{1, 1, 1, 1};
 
 // Draw order: photos below the game background, the zoom above every panel and the spinner.
 constexpr int kPhotos = shell::PRIORITIES.fourXOnePics - 1;
@@ -79,10 +74,10 @@ FourPhotoGrid::FourPhotoGrid(Board& board, const std::shared_ptr<Group>& into,
   layout = fourPhotoLayout(board_.space(), board_.game.config.TW_APP);
 
   // 1. The zoom dimmer: a touch-down on it is stopped there and zooms out.
-  emptyBg = std::make_shared<Image>(engine, kPixelFile);
+  emptyBg = std::make_shared<Image>(engine, kEmptyPixelFile);
   emptyBg->setSize(engine.viewWidth(), engine.viewHeight());
   emptyBg->setPos(0, 0);
-  emptyBg->setColor(kClearBlack);
+  emptyBg->setColor(kClear);
   emptyBg->setVisible(false);
   emptyBg->keepPriority(kZoom);
   emptyBg->addTouchListener([this](const TouchEvent& e) {
@@ -147,7 +142,7 @@ void FourPhotoGrid::buildPhoto(int k, const std::string& path) {
     if (b->width() > 0 && b->height() > 0) b->setScl(width / b->width(), height / b->height());
   };
 
-  buttons[i] = sheetButton("empty_pixel.png", kClearBlack, [this, k] { MaximizeImage(k); });
+  buttons[i] = sheetButton(kEmptyPixelFrame, kClear, [this, k] { MaximizeImage(k); });
   stretch(buttons[i], cell.width, cell.height);
   buttons[i]->keepPriority(kTapAreas);
 
@@ -161,12 +156,30 @@ void FourPhotoGrid::buildPhoto(int k, const std::string& path) {
   images[i]->setClip(board_.scissorRects[i]);
   images[i]->keepPriority(kPhotos);
 
+  buildZoomCopy(k, file);
+
+  overPics[i] = sheetButton("pic.png", kWhite, [this, k] { onPriceCoverTap(k); });
+  stretch(overPics[i], cell.width + 2, cell.height + 2);
+  overPics[i]->keepPriority(kPriceCovers);
+  greyOverPics[i] = sheetButton("pic_grey.png", kWhite, [this] { onLockCoverTap(); });
+  stretch(greyOverPics[i], cell.width + 2, cell.height + 2);
+  greyOverPics[i]->keepPriority(kLockCovers);
+
+  // The badge takes no tap of its own: a tap on it reaches the cover beneath.
+  moneyImages[i] = newPriceBadge(*group, price(k), kBoldFont, kBadges, kBadgeText);
+  moneyImages[i]->setLoc(c.x, c.y);
+}
+
+void FourPhotoGrid::buildZoomCopy(int k, const std::string& file) {
+  const std::size_t i = index(k);
+  const Size cell = layout.cell;
+  const Point c = layout.centres[i];
   imagesClonesGroups[i] = group->newGroup();
   imagesClonesGroups[i]->setLoc(c.x, c.y);
   imagesClonesGroups[i]->setVisible(false);
   clipHolders_[i] = imagesClonesGroups[i]->newGroup();
   board_.scissorRectsForClones[i]->attachTo(clipHolders_[i]);
-  whiteBgs[i] = imagesClonesGroups[i]->newImage(kPixelFile);
+  whiteBgs[i] = imagesClonesGroups[i]->newImage(kEmptyPixelFile);
   whiteBgs[i]->setSize(cell.width + 2, cell.height + 2);
   whiteBgs[i]->setLoc(0, 0);
   whiteBgs[i]->keepPriority(kFrames);
@@ -180,17 +193,6 @@ void FourPhotoGrid::buildPhoto(int k, const std::string& path) {
   imagesClones[i]->setLoc(0, 0);
   imagesClones[i]->setScl(imageScales[i]);
   imagesClones[i]->keepPriority(kZoom);
-
-  overPics[i] = sheetButton("pic.png", kWhite, [this, k] { onPriceCoverTap(k); });
-  stretch(overPics[i], cell.width + 2, cell.height + 2);
-  overPics[i]->keepPriority(kPriceCovers);
-  greyOverPics[i] = sheetButton("pic_grey.png", kWhite, [this] { onLockCoverTap(); });
-  stretch(greyOverPics[i], cell.width + 2, cell.height + 2);
-  greyOverPics[i]->keepPriority(kLockCovers);
-
-  // The badge takes no tap of its own: a tap on it reaches the cover beneath.
-  moneyImages[i] = newPriceBadge(*group, price(k), kBadgeFont, kBadges, kBadgeText);
-  moneyImages[i]->setLoc(c.x, c.y);
 }
 
 bool FourPhotoGrid::anyZoomed() const {

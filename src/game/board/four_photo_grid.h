@@ -97,6 +97,8 @@ class FourPhotoGrid {
  private:
   static std::size_t index(int k) { return static_cast<std::size_t>(k - 1); }
   void buildPhoto(int k, const std::string& path);
+  // The photo's zoom copy on its white card, hidden until the photo is tapped.
+  void buildZoomCopy(int k, const std::string& file);
   void onPriceCoverTap(int k);
   void onLockCoverTap();
   bool anyZoomed() const;

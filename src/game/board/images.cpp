@@ -8,6 +8,7 @@
 #include "game/board/four_photo_grid.h"
 #include "game/board/scratch_picture.h"
 #include "game/game_core.h"
+#include "game/shell/interface_kit.h"
 
 namespace pikto::board {
 
@@ -27,14 +28,10 @@ std::shared_ptr<Group> newPriceBadge(Group& parent, int price, const std::string
                                      int textPriority) {
   constexpr double kCoin = 19, kGap = 4;
   auto badge = parent.newGroup();
-  auto coin = badge->newImage("interface/interface", "coin_icon.png");
+  auto coin = badge->newImage(kInterfaceAtlas, "coin_icon.png");
   coin->setSize(kCoin, kCoin);
   coin->keepPriority(coinPriority);
-  TextStyle style;
-  style.font = font;
-  style.size = 21;
-  style.color = Color{1, 1, 1, 1};
-  auto label = badge->newText(std::to_string(price), style);
+  auto label = badge->newText(std::to_string(price), textStyle(font, 21));
   label->keepPriority(textPriority);
   const double width = kCoin + kGap + label->width();
   coin->setLoc(-width / 2 + kCoin / 2, 0);

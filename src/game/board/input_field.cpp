@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "game/board/board.h"
 #include "game/game_core.h"
+#include "game/shell/interface_kit.h"
 #include "game/shell/priorities.h"
 
 namespace pikto::board {
@@ -47,7 +48,7 @@ void InputField::CreateSquares() {
   for (int len : wordsLengths) {
     auto& word = allSquares.emplace_back();
     for (int p = 0; p < len; ++p) {
-      auto square = groupOfSquares->newImage("interface/interface", board_.ui().LETTER_BG);
+      auto square = groupOfSquares->newImage(kInterfaceAtlas, board_.ui().LETTER_BG);
       square->keepPriority(bg + 10);
       word.push_back(std::move(square));
     }

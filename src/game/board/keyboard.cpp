@@ -8,6 +8,7 @@
 #include "game/board/board.h"
 #include "game/board/level_plan.h"
 #include "game/game_core.h"
+#include "game/shell/interface_kit.h"
 #include "game/shell/priorities.h"
 
 namespace pikto::board {
@@ -55,16 +56,10 @@ void Keyboard::CreateLetterDisplayObjects() {
   const Point start = keyStartPlace(board_.space());
 
   for (const auto& key : allLetters) {
-    ButtonOptions options;
-    options.look.atlas = "interface/interface";
-    options.look.normalFrame = ui.KEY_BG;
-    options.look.pressedFrame = ui.KEY_BG_ACT;
-    options.look.font = board_.font();
-    options.look.fontSize = ui.LETTER_FONT_SIZE;
-    options.look.labelColor = toColor(ui.LETTER_COLOR);
+    ButtonOptions options = atlasButton(ui.KEY_BG, ui.KEY_BG_ACT);
+    setLabel(options, key->letter, board_.font(), ui.LETTER_FONT_SIZE, toColor(ui.LETTER_COLOR));
     // The label's centre: 1 point left of and 2 points above the key's (2 below in Japanese).
     options.look.labelInset = japanese ? Insets{0, 4, 2, 0} : Insets{0, 0, 2, 4};
-    options.label = key->letter;
     std::weak_ptr<KeyboardLetter> weakKey = key;
     options.onClick = [this, weakKey, alive = Owner(lifetime_)] {
       if (!alive.alive()) return;
@@ -171,7 +166,7 @@ void Keyboard::SetLetterOnInitPlace(const KeyRef& key) {
   auto& ui = board_.ui();
   auto& animations = board_.engine.animations();
   TweenTo back;
-  back.color = Color{1, 1, 1, 1};
+  back.color = kWhite;
   back.time = 0.1;
   animations.to(key->displayObject->background(), back);
   animations.to(key->displayObject->label(),

@@ -10,6 +10,7 @@
 #include "game/board/board.h"
 #include "game/board/images.h"
 #include "game/game_core.h"
+#include "game/shell/interface_kit.h"
 
 namespace pikto::board {
 
@@ -135,8 +136,7 @@ void ScratchPicture::CreateStatusBarForScratch() {
   const auto& prices = board_.game.config.PRICES;
   for (std::size_t k = 0; k < 2; ++k) {
     const double centre = barLeft + third * (static_cast<double>(k) + 0.5);
-    auto area =
-        view.newButton(frameButton("interface/interface", "empty_pixel.png", Color{0, 0, 0, 0}, buy[k]));
+    auto area = view.newButton(frameButton(kInterfaceAtlas, kEmptyPixelFrame, kClear, buy[k]));
     area->setLoc(centre, layout.barCentre.y);
     if (area->width() > 0 && area->height() > 0)
       area->setScl(third / area->width(), bar.height / area->height());

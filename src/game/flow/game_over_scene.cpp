@@ -10,6 +10,7 @@
 #include "engine/layer.h"
 #include "engine/text.h"
 #include "game/game_core.h"
+#include "game/shell/interface_kit.h"
 #include "game/shell/labels.h"
 
 namespace pikto::flow {
@@ -36,11 +37,11 @@ std::shared_ptr<Group> GameOverScene::CreateOverScene(Layer& layer, int priority
 
   std::shared_ptr<Image> background;
   if (device == "iphone4") {
-    background = group.newImage("interface/bg4", "finish_iphone4.png");
+    background = group.newImage(kBackgroundAtlasIphone4, "finish_iphone4.png");
   } else if (device == "ipad") {
-    background = group.newImage("interface/bg_ipad", "finish_ipad.png");
+    background = group.newImage(kBackgroundAtlasIpad, "finish_ipad.png");
   } else {
-    background = group.newImage("interface/bg", "finish_iphone5.png");
+    background = group.newImage(kBackgroundAtlas, "finish_iphone5.png");
   }
   const Size frame = background->size();
   if (frame.width > 0 && frame.height > 0) background->setScl(vw / frame.width, vh / frame.height);

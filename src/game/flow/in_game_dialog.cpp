@@ -10,6 +10,7 @@
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "engine/text.h"
+#include "game/shell/interface_kit.h"
 
 namespace pikto {
 
@@ -17,6 +18,13 @@ namespace {
 
 constexpr double kPanelWidth = 280;
 constexpr double kPadding = 16;
+constexpr double kEdge = 2;            // the frame's width around the panel
+constexpr double kUnsizedHeight = 10;  // the panel's height until its texts are measured
+constexpr double kTitleSize = 19;
+constexpr double kMessageSize = 15;
+constexpr double kButtonLabelSize = 15;
+constexpr double kTitleGap = 8;     // under a title
+constexpr double kMessageGap = 14;  // under a message
 constexpr double kButtonHeight = 40;
 constexpr double kButtonGap = 8;
 constexpr Color kDimmer{0, 0, 0, 0.55};
@@ -24,6 +32,29 @@ constexpr Color kPanel{0.99, 0.95, 0.86, 1};
 constexpr Color kPanelEdge{0.55, 0.36, 0.22, 1};
 constexpr Color kTitleColor{0.27, 0.23, 0.23, 1};
 constexpr Color kMessageColor{0.30, 0.26, 0.26, 1};
+
+using ButtonPlaces = std::vector<std::pair<DialogResult, std::string>>;
+
+// The dialog's buttons in the order they stand: side by side negative left, positive right;
+// three stack from the positive down.
+ButtonPlaces buttonPlaces(const AlertDialog& dialog) {
+  ButtonPlaces places;
+  if (dialog.positive) places.emplace_back(DialogResult::Positive, *dialog.positive);
+  if (dialog.neutral) places.emplace_back(DialogResult::Neutral, *dialog.neutral);
+  if (dialog.negative) places.emplace_back(DialogResult::Negative, *dialog.negative);
+  if (places.size() <= 2) std::reverse(places.begin(), places.end());
+  return places;
+}
+
+bool stackedPlaces(const ButtonPlaces& places) {
+  return places.size() > 2;
+}
+
+double buttonsHeight(const ButtonPlaces& places) {
+  if (places.empty()) return 0;
+  if (!stackedPlaces(places)) return kButtonHeight;
+  return static_cast<double>(places.size()) * (kButtonHeight + kButtonGap) - kButtonGap;
+}
 
 }  // namespace
 
@@ -85,43 +116,26 @@ void InGameDialogs::openNext() {
   });
 
   const double textWidth = kPanelWidth - 2 * kPadding;
-  TextStyle titleStyle;
-  titleStyle.font = fonts_.bold;
-  titleStyle.size = 19;
-  titleStyle.color = kTitleColor;
-  titleStyle.width = textWidth;
-  TextStyle messageStyle;
-  messageStyle.font = fonts_.regular.empty() ? fonts_.bold : fonts_.regular;
-  messageStyle.size = 15;
-  messageStyle.color = kMessageColor;
-  messageStyle.width = textWidth;
-
+  const std::string& messageFont = fonts_.regular.empty() ? fonts_.bold : fonts_.regular;
   auto group = layer.newGroup();
-  auto edge = group->newRect(kPanelWidth + 4, 10, kPanelEdge);
-  auto panel = group->newRect(kPanelWidth, 10, kPanel);
-  auto title = group->newText(next.dialog.title, titleStyle);
-  auto message = group->newText(next.dialog.message, messageStyle);
+  auto edge = group->newRect(kPanelWidth + 2 * kEdge, kUnsizedHeight, kPanelEdge);
+  auto panel = group->newRect(kPanelWidth, kUnsizedHeight, kPanel);
+  auto title = group->newText(next.dialog.title, textStyle(fonts_.bold, kTitleSize, kTitleColor, textWidth));
+  auto message =
+      group->newText(next.dialog.message, textStyle(messageFont, kMessageSize, kMessageColor, textWidth));
 
-  std::vector<std::pair<DialogResult, std::string>> places;
-  if (next.dialog.positive) places.emplace_back(DialogResult::Positive, *next.dialog.positive);
-  if (next.dialog.neutral) places.emplace_back(DialogResult::Neutral, *next.dialog.neutral);
-  if (next.dialog.negative) places.emplace_back(DialogResult::Negative, *next.dialog.negative);
-  const bool stacked = places.size() > 2;
-  if (!stacked) std::reverse(places.begin(), places.end());  // negative left, positive right
-
+  const ButtonPlaces places = buttonPlaces(next.dialog);
   const double titleH = next.dialog.title.empty() ? 0 : title->height();
   const double messageH = next.dialog.message.empty() ? 0 : message->height();
-  const double buttonsH = places.empty() ? 0
-                          : stacked
-                              ? static_cast<double>(places.size()) * (kButtonHeight + kButtonGap) - kButtonGap
-                              : kButtonHeight;
+  const double titleGap = titleH > 0 ? kTitleGap : 0;
+  const double messageGap = messageH > 0 ? kMessageGap : 0;
   const double panelH =
-      kPadding + titleH + (titleH > 0 ? 8 : 0) + messageH + (messageH > 0 ? 14 : 0) + buttonsH + kPadding;
+      kPadding + titleH + titleGap + messageH + messageGap + buttonsHeight(places) + kPadding;
   const double left = (vw - kPanelWidth) / 2;
   const double top = (vh - panelH) / 2;
   open->panel = {left, top, left + kPanelWidth, top + panelH};
-  edge->setSize(kPanelWidth + 4, panelH + 4);
-  edge->setPos(left - 2, top - 2);
+  edge->setSize(kPanelWidth + 2 * kEdge, panelH + 2 * kEdge);
+  edge->setPos(left - kEdge, top - kEdge);
   panel->setSize(kPanelWidth, panelH);
   panel->setPos(left, top);
   // The panel takes its touches too, so a tap on it never cancels or reaches the dimmer's rule.
@@ -129,31 +143,38 @@ void InGameDialogs::openNext() {
 
   double y = top + kPadding;
   title->setLoc(vw / 2, y + titleH / 2);
-  y += titleH + (titleH > 0 ? 8 : 0);
+  y += titleH + titleGap;
   message->setLoc(vw / 2, y + messageH / 2);
-  y += messageH + (messageH > 0 ? 14 : 0);
+  y += messageH + messageGap;
+  addButtons(*group, places, *open, left, y);
+  current_ = std::move(open);
+}
 
+void InGameDialogs::addButtons(Group& group, const std::vector<std::pair<DialogResult, std::string>>& places,
+                               Open& open, double left, double top) {
+  const double vw = engine_.viewWidth();
+  const double textWidth = kPanelWidth - 2 * kPadding;
+  const bool stacked = stackedPlaces(places);
+  const double count = static_cast<double>(places.size());
   const double rowWidth = places.empty() ? 0
                           : stacked      ? textWidth
-                                         : (textWidth - kButtonGap * static_cast<double>(places.size() - 1)) /
-                                          static_cast<double>(places.size());
+                                         : (textWidth - kButtonGap * (count - 1)) / count;
   for (std::size_t i = 0; i < places.size(); ++i) {
     const DialogResult result = places[i].first;
     ButtonOptions options;
     options.label = places[i].second;
-    options.look.fontSize = 15;
+    options.look.fontSize = kButtonLabelSize;
     if (!fonts_.bold.empty()) options.look.font = fonts_.bold;
     options.onClick = [this, result] { close(result); };
-    auto button = group->newButton(options);
+    auto button = group.newButton(options);
     button->setSize(rowWidth, kButtonHeight);
-    const double cx =
-        stacked ? vw / 2 : left + kPadding + rowWidth / 2 + static_cast<double>(i) * (rowWidth + kButtonGap);
-    const double cy = stacked ? y + kButtonHeight / 2 + static_cast<double>(i) * (kButtonHeight + kButtonGap)
-                              : y + kButtonHeight / 2;
+    const double at = static_cast<double>(i);
+    const double cx = stacked ? vw / 2 : left + kPadding + rowWidth / 2 + at * (rowWidth + kButtonGap);
+    const double cy =
+        stacked ? top + kButtonHeight / 2 + at * (kButtonHeight + kButtonGap) : top + kButtonHeight / 2;
     button->setLoc(cx, cy);
-    open->buttons.emplace_back(result, button);
+    open.buttons.emplace_back(result, button);
   }
-  current_ = std::move(open);
 }
 
 void InGameDialogs::close(DialogResult result) {

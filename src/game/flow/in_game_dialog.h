@@ -52,6 +52,9 @@ class InGameDialogs final : public Dialogs {
   struct Open;
 
   void openNext();
+  // The dialog's buttons, in a row (or stacked) from `top`, the panel's left edge at `left`.
+  void addButtons(Group& group, const std::vector<std::pair<DialogResult, std::string>>& places, Open& open,
+                  double left, double top);
   void close(DialogResult result);
 
   Engine& engine_;

@@ -11,26 +11,51 @@
 #include "engine/layer.h"
 #include "engine/text.h"
 #include "game/flow/flow_rules.h"
+#include "game/shell/interface_kit.h"
 
 namespace pikto::flow {
 
 namespace {
 
-constexpr const char* kDialogAtlas = "interface/dialog_bg";
-constexpr const char* kInterfaceAtlas = "interface/interface";
 constexpr const char* NEXT_BUTTON = "btn_next.png";
 constexpr const char* NEXT_BUTTON_ACT = "btn_next_active.png";
 constexpr const char* COIN = "coin.png";
-constexpr Color kWhite{1, 1, 1, 1};
+
+// The panel's art is drawn for a 320-point-wide phone; the smaller and the wider device classes
+// scale it.
+constexpr double kDesignWidth = 320;
+constexpr double kIpadScaleX = 0.857;
+constexpr double kIpadScaleY = 0.84;
+constexpr double kIphone4ScaleY = 0.63;
+constexpr double kBottomGap = 4;  // between the panel and the view's bottom
+// The progress bar: its centre above the view's bottom, its length, and how far up its clip reaches.
+constexpr double kBarRise = 41.5;
+constexpr double kBarRiseIphone4 = 27.5;
+constexpr double kBarRiseIpad = 35.5;
+constexpr double kBarLength = 262;
+constexpr double kBarClipReach = 600;
+constexpr double kRopeFrameHeight = 7.5;  // the ropes' frame, stretched over the view's height
+// The next button: its top the share of the panel's height (with the gap) above the view's
+// bottom, less a lift; its left edge left of the middle on the design width.
+constexpr double kNextShare = 0.35;
+constexpr double kNextShareIphone4 = 0.365;
+constexpr double kNextLift = 17.5;
+constexpr double kNextLeft = 43.5;
+constexpr double kMessageAboveNext = 15;
+constexpr double kMessageWidth = 280;
+constexpr double kMessageHeight = 50;
+constexpr double kPercentSize = 16;
+constexpr double kPercentWidth = 240;
+constexpr double kPercentHeight = 50;
+constexpr double kPercentLiftIphone4 = 2;
+// The coins start at this share of the view's height, less this share of the panel's.
+constexpr double kCoinsViewShare = 0.3;
+constexpr double kCoinsPanelShare = 0.73;
 
 std::shared_ptr<Text> messageLabel(Group& parent, const std::string& message, const std::string& language,
                                    const std::string& device, const std::string& font, double x, double y) {
-  TextStyle style;
-  style.font = font;
-  style.size = winMessageFontSize(language, device);
-  style.color = kWhite;
-  style.width = 280;
-  style.height = 50;
+  TextStyle style =
+      textStyle(font, winMessageFontSize(language, device), kWhite, kMessageWidth, kMessageHeight);
   style.align = HAlign::Center;
   style.valign = VAlign::Center;
   auto label = parent.newText(message, style);
@@ -49,8 +74,8 @@ void WinPanel::CreateWinField(const WinPanelSetup& setup) {
   const double vh = engine_.viewHeight();
   const bool iphone4 = setup.device == "iphone4";
   const bool ipad = setup.device == "ipad";
-  sclX_ = ipad ? 0.857 : 1;
-  sclY_ = iphone4 ? 0.63 : ipad ? 0.84 : 1;
+  sclX_ = ipad ? kIpadScaleX : 1;
+  sclY_ = iphone4 ? kIphone4ScaleY : ipad ? kIpadScaleY : 1;
 
   GroupOfWinObjects = layer_.newGroup();
   Group& panel = *GroupOfWinObjects;
@@ -58,52 +83,43 @@ void WinPanel::CreateWinField(const WinPanelSetup& setup) {
   auto background = panel.newImage(kDialogAtlas, "win_bg.png");
   background->setScl(sclX_, sclY_);
   const double H = background->height() * sclY_;
-  background->setLoc(vw / 2, vh - (H / 2 + 4));
+  background->setLoc(vw / 2, vh - (H / 2 + kBottomGap));
 
-  const double barY = iphone4 ? vh - 27.5 : ipad ? vh - 35.5 : vh - 41.5;
+  const double barY = iphone4 ? vh - kBarRiseIphone4 : ipad ? vh - kBarRiseIpad : vh - kBarRise;
   progressBar = panel.newImage(kInterfaceAtlas, "progress_bar.png");
   progressBar->setScl(sclX_, sclY_);
   progressBar->setLoc(vw / 2, barY);
-  fullProgressBarLength = 262 * sclX_;
-  leftProgressBarPosition = vw / 2 - 131 * sclX_;
+  fullProgressBarLength = kBarLength * sclX_;
+  leftProgressBarPosition = vw / 2 - kBarLength / 2 * sclX_;
   // The clip is kept in the panel's coordinates, so it travels with the panel's slides.
-  progressBarRect =
-      std::make_shared<ClipRect>(Box{leftProgressBarPosition, vh - 600, leftProgressBarPosition, vh});
+  progressBarRect = std::make_shared<ClipRect>(
+      Box{leftProgressBarPosition, vh - kBarClipReach, leftProgressBarPosition, vh});
   progressBarRect->attachTo(GroupOfWinObjects);
   progressBar->setClip(progressBarRect);
 
   auto ropes = panel.newImage(kDialogAtlas, "win_ropes.png");
-  ropes->setScl(sclX_, vh / 7.5);
-  ropes->setLoc(vw / 2, vh / 2 - (H + 4));
+  ropes->setScl(sclX_, vh / kRopeFrameHeight);
+  ropes->setLoc(vw / 2, vh / 2 - (H + kBottomGap));
 
-  const double nextTop = vh - (iphone4 ? 0.365 : 0.35) * (H + 4) - 17.5;
-  ButtonOptions next;
-  next.look.atlas = kInterfaceAtlas;
-  next.look.normalFrame = NEXT_BUTTON;
-  next.look.pressedFrame = NEXT_BUTTON_ACT;
-  next.look.pressedColor = kWhite;
-  next.onClick = [this] {
+  const double nextTop = vh - (iphone4 ? kNextShareIphone4 : kNextShare) * (H + kBottomGap) - kNextLift;
+  ButtonOptions next = atlasButton(NEXT_BUTTON, NEXT_BUTTON_ACT, [this] {
     if (onNext_) onNext_();
-  };
+  });
+  next.look.pressedColor = kWhite;
   nextButton = panel.newButton(next);
-  nextButton->setPos(vw / 2 - 43.5 * vw / 320, nextTop);
+  nextButton->setPos(vw / 2 - kNextLeft * vw / kDesignWidth, nextTop);
 
-  nextLabelYLoc = nextTop - 15;
+  nextLabelYLoc = nextTop - kMessageAboveNext;
   nextLabel =
       messageLabel(panel, setup.message, setup.language, setup.device, setup.font, vw / 2, nextLabelYLoc);
 
-  TextStyle percent;
-  percent.font = setup.font;
-  percent.size = 16;
-  percent.color = kWhite;
-  percent.width = 240;
-  percent.height = 50;
-  progressLabel = panel.newText("0%", percent);
-  progressLabel->setLoc(vw / 2, iphone4 ? barY - 2 : barY);
+  progressLabel =
+      panel.newText("0%", textStyle(setup.font, kPercentSize, kWhite, kPercentWidth, kPercentHeight));
+  progressLabel->setLoc(vw / 2, iphone4 ? barY - kPercentLiftIphone4 : barY);
 
   coinsGroup = layer_.newGroup();
   CreateCoins();
-  coinsGroup->setLoc(0, 0.3 * vh - 0.73 * (H + 4));
+  coinsGroup->setLoc(0, kCoinsViewShare * vh - kCoinsPanelShare * (H + kBottomGap));
   panel.add(coinsGroup);
 
   panel.setPriority(setup.priority);
@@ -132,7 +148,7 @@ void WinPanel::CreateCoins() {
 void WinPanel::UpdateProgressBar(int levelNumber, int totalLevels) {
   const int percent = progressPercent(levelNumber, totalLevels);
   const double vh = engine_.viewHeight();
-  progressBarRect->setBox({leftProgressBarPosition, vh - 600,
+  progressBarRect->setBox({leftProgressBarPosition, vh - kBarClipReach,
                            leftProgressBarPosition + percent * fullProgressBarLength / 100, vh});
   progressLabel->setText(std::to_string(percent) + "%");
 }

@@ -12,6 +12,7 @@
 #include "game/board/images.h"
 #include "game/flow/win_panel.h"
 #include "game/game_core.h"
+#include "game/shell/interface_kit.h"
 #include "game/shell/labels.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/priorities.h"
@@ -22,17 +23,63 @@ namespace pikto::options {
 
 namespace {
 
-constexpr const char* kInterfaceAtlas = "interface/interface";
-constexpr const char* kDialogAtlas = "interface/dialog_bg";
-constexpr const char* kCreditsFont = "assets/proxima_nova.otf";
-
+// The panel's places: x from the middle of the view, y from the panel's top. The window's top
+// and the title follow the view's height, as far below 70 as 40 points are on a 568-point view.
+constexpr double kDesignHeight = 568;
+constexpr double kTopDrop = 40;
+constexpr double kWindowTopY = 70;      // the top piece's centre
+constexpr double kWindowBottomY = 400;  // the bottom piece's centre, below the dropped top
+constexpr double kTitleSize = 27;
+constexpr double kTitleWidth = 150;
+constexpr double kTitleHeight = 50;
+constexpr double kTitleLiftJapanese = 2;
+constexpr double kCloseWidth = 44;
+constexpr double kCloseHeight = 43.5;
+constexpr double kCloseX = 112;
+constexpr double kCloseY = 375;  // below the dropped top
+constexpr double kSoundX = -110;
+constexpr double kLanguageX = 21;
+constexpr double kTopButtonsY = 135;
+constexpr double kFlagSide = 60;
+constexpr double kFlagX = 65;
+constexpr double kFlagY = 161;
+constexpr double kButtonLabelSize = 21;
+constexpr double kButtonLabelWidth = 150;
+constexpr double kButtonLabelHeight = 50;
+constexpr double kSetLanguageY = 214;
+constexpr double kSetLanguageShiftJapanese = 3;  // right and down
+constexpr double kStartAgainY = 256;
+constexpr double kStartAgainLabelY = 253;
+constexpr double kStartAgainDropJapanese = 7;
+constexpr double kLogoutX = 67;
+constexpr double kLogoutY = 385;
 // The credits block: three lines under the first logo, one beside the second.
 constexpr std::array<const char*, 4> kCreditLines = {
     "PiktoTerra", "Pictures: Noto Color Emoji, SIL Open Font License",
     "Game, art and sounds made by the PiktoTerra team", "Thank you for playing!"};
+constexpr double kLogoScale = 0.5;
+constexpr double kLogoY = 300;
+constexpr double kSecondLogoX = -60;
+constexpr double kSecondLogoY = 385;
+constexpr double kCreditsSize = 9;
+constexpr std::array<double, 3> kCreditLineY = {317, 329, 341};
+constexpr double kLastCreditLineY = 415;
 
 std::string flagPath(const std::string& code) {
   return "./assets/flags/" + code + ".png";
+}
+
+void addCredits(Group& panel, double vw) {
+  auto logo = panel.newImage("assets/credits_logo_1.png");
+  logo->setScl(kLogoScale);
+  logo->setLoc(vw / 2, kLogoY);
+  auto secondLogo = panel.newImage("assets/credits_logo_2.png");
+  secondLogo->setScl(kLogoScale);
+  secondLogo->setLoc(vw / 2 + kSecondLogoX, kSecondLogoY);
+  const TextStyle credits = textStyle(kRegularFont, kCreditsSize, kBlack);
+  for (std::size_t i = 0; i < 3; ++i)
+    panel.newText(kCreditLines[i], credits)->setLoc(vw / 2, kCreditLineY[i]);
+  panel.newText(kCreditLines[3], credits)->setLoc(vw / 2, kLastCreditLineY);
 }
 
 }  // namespace
@@ -48,16 +95,6 @@ double Options::vh() const {
   return scene_->vh();
 }
 
-std::shared_ptr<Button> Options::frameButton(Group& parent, const std::string& frame,
-                                             const std::string& activeFrame, std::function<void()> onClick) {
-  ButtonOptions options;
-  options.look.atlas = kInterfaceAtlas;
-  options.look.normalFrame = frame;
-  options.look.pressedFrame = activeFrame;
-  options.onClick = std::move(onClick);
-  return parent.newButton(options);
-}
-
 shell::OptionsParts Options::CreateOptions(shell::MainScene& scene) {
   scene_ = &scene;
   Layer& layer = *scene.layer;
@@ -70,80 +107,47 @@ shell::OptionsParts Options::CreateOptions(shell::MainScene& scene) {
   GroupOfOptions = layer.newGroup();
   Group& panel = *GroupOfOptions;
   panel.setPriority(shell::PRIORITIES.options);
-  const double top = 40 * vh() / 568;
+  const double top = kTopDrop * vh() / kDesignHeight;
+  addPanelWindow(panel, vw() / 2, kWindowTopY, top + kWindowBottomY);
 
-  // Background: top and bottom pieces, the middle one stretched between them.
-  auto bgTop = panel.newImage(kDialogAtlas, "friends_bg_top.png");
-  bgTop->setLoc(vw() / 2, 70);
-  auto bgBottom = panel.newImage(kDialogAtlas, "friends_bg_bottom.png");
-  bgBottom->setLoc(vw() / 2, top + 400);
-  const double stretchTop = 70 + 45;
-  const double stretchBottom = top + 400 - 28.25;
-  auto bgMiddle = panel.newImage(kDialogAtlas, "friends_bg.png");
-  bgMiddle->setLoc(vw() / 2, (stretchTop + stretchBottom) / 2);
-  bgMiddle->setScl(1, (stretchBottom - stretchTop) / 7.5);
+  title = panel.newText(localization.text("settings"),
+                        textStyle(game_.config.DEFAULT_FONT, kTitleSize, kBlack, kTitleWidth, kTitleHeight));
+  title->setLoc(vw() / 2, kWindowTopY + top + (japanese ? kTitleLiftJapanese : 0));
 
-  TextStyle titleStyle;
-  titleStyle.font = game_.config.DEFAULT_FONT;
-  titleStyle.size = 27;
-  titleStyle.color = Color{0, 0, 0, 1};
-  titleStyle.width = 150;
-  titleStyle.height = 50;
-  title = panel.newText(localization.text("settings"), titleStyle);
-  title->setLoc(vw() / 2, 70 + top + (japanese ? 2 : 0));
+  closeButton =
+      panel.newButton(atlasButton(ui.CLOSE_BUTTON, ui.CLOSE_BUTTON_ACT, [this] { scene_->OptionsGoOut(); }));
+  closeButton->background()->setSize(kCloseWidth, kCloseHeight);
+  closeButton->setPos(vw() / 2 + kCloseX, top + kCloseY);
 
-  closeButton = frameButton(panel, ui.CLOSE_BUTTON, ui.CLOSE_BUTTON_ACT, [this] { scene_->OptionsGoOut(); });
-  closeButton->background()->setSize(44, 43.5);
-  closeButton->setPos(vw() / 2 + 112, top + 375);
-
-  ButtonOptions sound;
-  sound.look.atlas = kInterfaceAtlas;
-  sound.look.normalFrame = ui.SOUND_ON_BUTTON;
-  sound.look.pressedFrame = ui.SOUND_OFF_BUTTON;
+  ButtonOptions sound = atlasButton(ui.SOUND_ON_BUTTON, ui.SOUND_OFF_BUTTON);
   sound.toggle = true;
   soundButtonToggle = panel.newButton(sound);
-  soundButtonToggle->setPos(vw() / 2 - 110, 135);
+  soundButtonToggle->setPos(vw() / 2 + kSoundX, kTopButtonsY);
 
-  languageButton =
-      frameButton(panel, "options_btn.png", "options_btn_active.png", [this] { onLangButtonClick(); });
-  languageButton->setPos(vw() / 2 + 21, 135);
+  languageButton = panel.newButton(
+      atlasButton("options_btn.png", "options_btn_active.png", [this] { onLangButtonClick(); }));
+  languageButton->setPos(vw() / 2 + kLanguageX, kTopButtonsY);
   flag = panel.newImage(flagPath(playing));
-  flag->setSize(60, 60);
-  flag->setLoc(vw() / 2 + 65, 161);
+  flag->setSize(kFlagSide, kFlagSide);
+  flag->setLoc(vw() / 2 + kFlagX, kFlagY);
 
-  TextStyle buttonLabel;
-  buttonLabel.font = game_.config.DEFAULT_FONT;
-  buttonLabel.size = 21;
-  buttonLabel.width = 150;
-  buttonLabel.height = 50;
-  setLanguageButton =
-      frameButton(panel, "set_lang_btn.png", "set_lang_btn_active.png", [this] { onSetLanguageClick(); });
-  setLanguageButton->setLoc(vw() / 2, 214);
+  const TextStyle buttonLabel =
+      textStyle(game_.config.DEFAULT_FONT, kButtonLabelSize, kWhite, kButtonLabelWidth, kButtonLabelHeight);
+  const double japaneseShift = japanese ? kSetLanguageShiftJapanese : 0;
+  setLanguageButton = panel.newButton(
+      atlasButton("set_lang_btn.png", "set_lang_btn_active.png", [this] { onSetLanguageClick(); }));
+  setLanguageButton->setLoc(vw() / 2, kSetLanguageY);
   setLanguageLabel = panel.newText(localization.text("set language"), buttonLabel);
-  setLanguageLabel->setLoc(vw() / 2 + (japanese ? 3 : 0), 214 + (japanese ? 3 : 0));
-  startAgainButton =
-      frameButton(panel, "restart_btn.png", "restart_btn_active.png", [this] { onStartAgainClick(); });
-  startAgainButton->setLoc(vw() / 2, 256);
+  setLanguageLabel->setLoc(vw() / 2 + japaneseShift, kSetLanguageY + japaneseShift);
+  startAgainButton = panel.newButton(
+      atlasButton("restart_btn.png", "restart_btn_active.png", [this] { onStartAgainClick(); }));
+  startAgainButton->setLoc(vw() / 2, kStartAgainY);
   startAgainLabel = panel.newText(localization.text("start again"), buttonLabel);
-  startAgainLabel->setLoc(vw() / 2, 253 + (japanese ? 7 : 0));
+  startAgainLabel->setLoc(vw() / 2, kStartAgainLabelY + (japanese ? kStartAgainDropJapanese : 0));
 
-  // Credits.
-  auto logo = panel.newImage("assets/credits_logo_1.png");
-  logo->setScl(0.5);
-  logo->setLoc(vw() / 2, 300);
-  auto secondLogo = panel.newImage("assets/credits_logo_2.png");
-  secondLogo->setScl(0.5);
-  secondLogo->setLoc(vw() / 2 - 60, 385);
-  TextStyle credits;
-  credits.font = kCreditsFont;
-  credits.size = 9;
-  credits.color = Color{0, 0, 0, 1};
-  const double lineY[] = {317, 329, 341};
-  for (std::size_t i = 0; i < 3; ++i) panel.newText(kCreditLines[i], credits)->setLoc(vw() / 2, lineY[i]);
-  panel.newText(kCreditLines[3], credits)->setLoc(vw() / 2, 415);
-
-  logoutButton = frameButton(panel, "fb_off.png", "fb_off_active.png", [this] { onLogoutClick(); });
-  logoutButton->setLoc(vw() / 2 + 67, 385);
+  addCredits(panel, vw());
+  logoutButton = panel.newButton(atlasButton("fb_off.png", "fb_off_active.png", [this] { onLogoutClick(); }));
+  logoutButton->setLoc(vw() / 2 + kLogoutX, kLogoutY);
 
   panel.setPriority(shell::PRIORITIES.options);
   return {GroupOfOptions, soundButtonToggle};
@@ -163,24 +167,24 @@ void Options::UpdateOptionsLabel(const std::string& language) {
 
   args.key = "settings";
   args.x = vw() / 2;
-  args.y = 70 + 40 * vh() / 568;
-  args.fontSize = 27;
-  args.color = Color{0, 0, 0, 1};
+  args.y = kWindowTopY + kTopDrop * vh() / kDesignHeight;
+  args.fontSize = kTitleSize;
+  args.color = kBlack;
   title = shell::UpdateLabel(title, args, *GroupOfOptions, localization);
 
   args.color.reset();
-  args.fontSize = 21;
+  args.fontSize = kButtonLabelSize;
   args.key = "start again";
-  args.y = 253 + (japanese ? 7 : 0);
+  args.y = kStartAgainLabelY + (japanese ? kStartAgainDropJapanese : 0);
   startAgainLabel = shell::UpdateLabel(startAgainLabel, args, *GroupOfOptions, localization);
 
   args.key = "set language";
-  args.x = vw() / 2 + (japanese ? 3 : 0);
-  args.y = 214 + (japanese ? 3 : 0);
+  args.x = vw() / 2 + (japanese ? kSetLanguageShiftJapanese : 0);
+  args.y = kSetLanguageY + (japanese ? kSetLanguageShiftJapanese : 0);
   setLanguageLabel = shell::UpdateLabel(setLanguageLabel, args, *GroupOfOptions, localization);
 
   flag->setFile(flagPath(language));
-  flag->setSize(60, 60);
+  flag->setSize(kFlagSide, kFlagSide);
 }
 
 void Options::onLangButtonClick() {

@@ -90,8 +90,6 @@ class Options {
   void rebuildOverScene();
   void rebuildShareField();
   void rebuildWinMessage();
-  std::shared_ptr<Button> frameButton(Group& parent, const std::string& frame, const std::string& activeFrame,
-                                      std::function<void()> onClick);
   double vw() const;
   double vh() const;
 

@@ -10,12 +10,12 @@
 #include "engine/layer.h"
 #include "engine/text.h"
 #include "game/sandbox/stand_in_layer.h"
+#include "game/shell/interface_kit.h"
 
 namespace pikto::sandbox {
 
 namespace {
 
-constexpr const char* kInterfaceAtlas = "interface/interface";
 constexpr const char* kCloseFrame = "btn_close.png";
 constexpr const char* kCloseFramePressed = "btn_close_active.png";
 
@@ -180,12 +180,7 @@ void SandboxAdNetworks::drawSheet() {
   note.size = 13;
   g.newText("Sandbox: no ad network is called", note)->setLoc(w / 2, h / 2 + 70);
 
-  ButtonOptions close;
-  close.look.atlas = kInterfaceAtlas;
-  close.look.normalFrame = kCloseFrame;
-  close.look.pressedFrame = kCloseFramePressed;
-  close.onClick = [this] { this->close(); };
-  const auto button = g.newButton(close);
+  const auto button = g.newButton(atlasButton(kCloseFrame, kCloseFramePressed, [this] { this->close(); }));
   button->setLoc(w - 20 - button->width() / 2, 20 + button->height() / 2);
   button->setVisible(shownFor_ >= kAdCloseAfter);
   sheet_->closeButton = button;

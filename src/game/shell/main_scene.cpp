@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "game/board/board.h"
 #include "game/game_core.h"
+#include "game/shell/interface_kit.h"
 #include "game/shell/store_links.h"
 #include "platform/device.h"
 #include "platform/settings.h"
@@ -13,12 +14,51 @@ namespace pikto::shell {
 
 namespace {
 
-constexpr const char* kInterfaceAtlas = "interface/interface";
-constexpr const char* kPriceFont = "assets/proxima_nova_bold.otf";
-constexpr const char* kEmptyPixelFile = "assets/empty_pixel.png";
-constexpr const char* kEmptyPixelFrame = "empty_pixel.png";
-constexpr Color kTransparent{0, 0, 0, 0};
-constexpr Color kWhite{1, 1, 1, 1};
+// Design sizes: x places are given on a 320-point-wide view and scaled to the view's width; the
+// top bar's heights on a 568-point-tall one.
+constexpr double kDesignWidth = 320;
+constexpr double kDesignHeight = 568;
+
+// The hint bar: each button's left edge on the design width, its price right-aligned in it.
+constexpr double kInsertX = 11;
+constexpr double kDeleteX = 100;
+constexpr double kDeleteXAlone = 150;  // when there is no next-level hint
+constexpr double kNextHintX = 189;
+constexpr double kShareX = 279;
+constexpr double kPriceSize = 14;
+constexpr double kPriceInset = 6;
+constexpr double kPriceInsetFourPhotos = 4;
+
+// The top bar.
+constexpr double kCoinFromRight = 70;  // the coin's left edge, from the right on the design width
+constexpr double kCoinTop = 12;
+constexpr double kBalanceSize = 21;
+constexpr double kBalanceWidth = 90;
+constexpr double kBalanceHeight = 45;
+constexpr double kBalanceX = 43;   // in the coin
+constexpr double kBalanceY = 8.5;  // in the coin, on the design height
+constexpr double kCoinTapFromRight = 54;
+constexpr double kCoinTapTop = 10;
+constexpr double kCoinTapScale = 12.5;
+constexpr double kOptionsX = 8;
+constexpr double kOptionsY = 6;
+constexpr double kLevelWidth = 100;
+constexpr double kLevelHeight = 40;
+constexpr double kLevelLeftShift = 1;  // the level number sits this far left of the middle
+constexpr double kLevelY = 25;
+constexpr double kSaleSignFromRight = 65;
+constexpr double kSaleSignY = 39;
+constexpr double kSaleSignYIphone4 = 34;
+constexpr double kFriendsX = 64;
+constexpr double kFriendsY = 7;
+constexpr double kBarDrop = 27;  // the bar moves down by this share of the design height's growth
+
+// A tap area: the pixel's top-left corner and its scale, in the icon's own coordinates.
+struct TapPlace {
+  double left, top, xScale, yScale;
+};
+constexpr TapPlace kOptionsTap{-8, 10, 12.5, 6.25};
+constexpr TapPlace kFriendsTap{17, 12, 8.75, 6.25};
 
 }  // namespace
 
@@ -213,20 +253,20 @@ void MainScene::sendFacebookIdAtOpen() {
 void MainScene::makeBackground() {
   const std::string& device = game_.startup.DEVICE;
   if (device == "iphone4") {
-    background = MainSceneGroup->newImage("interface/bg4", "game_bg_iphone4.png");
+    background = MainSceneGroup->newImage(kBackgroundAtlasIphone4, "game_bg_iphone4.png");
   } else if (device == "ipad") {
-    background = MainSceneGroup->newImage("interface/bg_ipad", "game_bg_ipad.png");
+    background = MainSceneGroup->newImage(kBackgroundAtlasIpad, "game_bg_ipad.png");
   } else {
-    background = MainSceneGroup->newImage("interface/bg", "game_bg_iphone5.png");
+    background = MainSceneGroup->newImage(kBackgroundAtlas, "game_bg_iphone5.png");
   }
   background->setSize(vw(), vh());
   background->setPos(0, 0);
   background->setPriority(PRIORITIES.bg);
   if (game_.config.GAME_TYPE == "pikto") {
-    hintsBackingStrip = MainSceneGroup->newImage("interface/dialog_bg", "share_bg.png");
+    hintsBackingStrip = MainSceneGroup->newImage(kDialogAtlas, "share_bg.png");
     hintsBackingStrip->setPivot(0, 0);
     hintsBackingStrip->setLoc(0, vh() - 60);
-    hintsBackingStrip->setScl(vw() / 320, vh() / 568);
+    hintsBackingStrip->setScl(vw() / kDesignWidth, vh() / kDesignHeight);
     hintsBackingStrip->setPriority(PRIORITIES.bg + 1);
   }
 }
@@ -236,34 +276,29 @@ void MainScene::makeHintBar() {
   const Config& config = game_.config;
   buttonsGroup = MainSceneGroup->newGroup();
   buttonsGroup->setPriority(PRIORITIES.hintsbuttons);
+  const double priceInset = config.GAME_TYPE == "4x1" ? kPriceInsetFourPhotos : kPriceInset;
   auto make = [&](const std::string& frame, const std::string& pressed, double xDesign,
                   std::optional<int> price, std::function<void()> onClick) {
-    ButtonOptions options;
-    options.look.atlas = kInterfaceAtlas;
-    options.look.normalFrame = frame;
-    options.look.pressedFrame = pressed;
+    ButtonOptions options = atlasButton(frame, pressed, std::move(onClick));
     options.look.pressedColor = kWhite;
     if (price) {
-      options.label = std::to_string(*price);
-      options.look.font = kPriceFont;
-      options.look.fontSize = 14;
-      options.look.labelColor = kWhite;
+      setLabel(options, std::to_string(*price), kBoldFont, kPriceSize);
       options.look.labelAlign = HAlign::Right;
-      options.look.labelInset = Insets{0, 0, config.GAME_TYPE == "4x1" ? 4.0 : 6.0, 0};
+      options.look.labelInset = Insets{0, 0, priceInset, 0};
     }
-    options.onClick = std::move(onClick);
     auto button = buttonsGroup->newButton(options);
-    button->setPos(xDesign * vw() / 320, 0);
+    button->setPos(xDesign * vw() / kDesignWidth, 0);
     return button;
   };
-  insertButton = make(ui.INSERT_BUTTON, ui.INSERT_BUTTON_ACT, 11, config.HINT_ADD_COST,
+  insertButton = make(ui.INSERT_BUTTON, ui.INSERT_BUTTON_ACT, kInsertX, config.HINT_ADD_COST,
                       [this] { hooks.onInsertBtnClick(); });
-  deleteButton = make(ui.DELETE_BUTTON, ui.DELETE_BUTTON_ACT, config.NEXT_LEVEL_HINT_ENABLED ? 100 : 150,
-                      config.HINT_REMOVE_COST, [this] { hooks.onDeleteBtnClick(); });
-  nextHintButton = make(ui.NEXT_HINT_BUTTON, ui.NEXT_HINT_BUTTON_ACT, 189, config.NEXT_LEVEL_HINT_COST,
+  deleteButton =
+      make(ui.DELETE_BUTTON, ui.DELETE_BUTTON_ACT, config.NEXT_LEVEL_HINT_ENABLED ? kDeleteX : kDeleteXAlone,
+           config.HINT_REMOVE_COST, [this] { hooks.onDeleteBtnClick(); });
+  nextHintButton = make(ui.NEXT_HINT_BUTTON, ui.NEXT_HINT_BUTTON_ACT, kNextHintX, config.NEXT_LEVEL_HINT_COST,
                         [this] { hooks.onNextHintBtnClick(); });
   nextHintButton->setVisible(config.NEXT_LEVEL_HINT_ENABLED);
-  shareButton = make(ui.SHARE_BUTTON, ui.SHARE_BUTTON_ACT, 279, std::nullopt, [this] {
+  shareButton = make(ui.SHARE_BUTTON, ui.SHARE_BUTTON_ACT, kShareX, std::nullopt, [this] {
     session.times_share_closed_without_actions = -1;
     game_.promoRules.onShareClick();
   });
@@ -272,8 +307,7 @@ void MainScene::makeHintBar() {
 
 std::shared_ptr<Button> MainScene::tapArea(Group& parent, double left, double top, double xScale,
                                            double yScale, std::function<void()> onClick) {
-  auto area =
-      parent.newButton(frameButton(kInterfaceAtlas, kEmptyPixelFrame, kTransparent, std::move(onClick)));
+  auto area = parent.newButton(frameButton(kInterfaceAtlas, kEmptyPixelFrame, kClear, std::move(onClick)));
   // The pixel's own box has its top-left corner at (left, top) and the area grows about the
   // pixel's middle, so that it lies over the whole icon: a tap on or around the icon is its.
   area->setPos(left, top);
@@ -283,67 +317,50 @@ std::shared_ptr<Button> MainScene::tapArea(Group& parent, double left, double to
 
 void MainScene::makeTopBar() {
   const InterfaceConstants& ui = game_.startup.ui;
-  const double sx = vw() / 320;
+  const double sx = vw() / kDesignWidth;
   GroupOfTopObjects = MainSceneGroup->newGroup();
   GroupOfTopObjects->setPriority(PRIORITIES.top);
 
   topBg = GroupOfTopObjects->newImage(kInterfaceAtlas, ui.TOP_BG);
   topBg->setPivot(0, 0);
   topBg->setLoc(0, 0);
-  topBg->setScl(sx, vh() / 568);
+  topBg->setScl(sx, vh() / kDesignHeight);
 
-  ButtonOptions coin;
-  coin.look.atlas = kInterfaceAtlas;
-  coin.look.normalFrame = "coin_icon.png";
-  coin.look.pressedFrame = "coin_icon.png";
+  ButtonOptions coin = atlasButton("coin_icon.png", "coin_icon.png");
   coin.look.pressedColor = kWhite;
   moneyButton = GroupOfTopObjects->newButton(coin);
-  TextStyle balance;
-  balance.font = kPriceFont;
-  balance.size = 21;
-  balance.color = kWhite;
-  balance.width = 90;
-  balance.height = 45;
-  moneyLabel = moneyButton->newText(std::to_string(game_.gameData.getMoney()), balance);
-  moneyButton->setPos(vw() - 70 * sx, 12);
-  moneyLabel->setLoc(43, 8.5 * vh() / 568);
+  moneyLabel =
+      moneyButton->newText(std::to_string(game_.gameData.getMoney()),
+                           textStyle(kBoldFont, kBalanceSize, kWhite, kBalanceWidth, kBalanceHeight));
+  moneyButton->setPos(vw() - kCoinFromRight * sx, kCoinTop);
+  moneyLabel->setLoc(kBalanceX, kBalanceY * vh() / kDesignHeight);
   moneyLabel_xScl = moneyLabel->xScale();
   moneyLabel_yScl = moneyLabel->yScale();
 
-  ButtonOptions options;
-  options.look.atlas = kInterfaceAtlas;
-  options.look.normalFrame = "options_icon.png";
-  options.look.pressedFrame = "options_icon.png";
-  optionsButton = GroupOfTopObjects->newButton(options);
-  optionsButton->setPos(8, 6);
-  optionsButtonBgForClick = tapArea(*optionsButton, -8, 10, 12.5, 6.25, [this] { onOptionsClick(); });
+  optionsButton = GroupOfTopObjects->newButton(atlasButton("options_icon.png", "options_icon.png"));
+  optionsButton->setPos(kOptionsX, kOptionsY);
+  optionsButtonBgForClick = tapArea(*optionsButton, kOptionsTap.left, kOptionsTap.top, kOptionsTap.xScale,
+                                    kOptionsTap.yScale, [this] { onOptionsClick(); });
 
-  TextStyle level;
-  level.font = kPriceFont;
-  level.size = ui.LEVEL_FONT_SIZE;
-  level.color = kWhite;
-  level.width = 100;
-  level.height = 40;
-  levelLabel = GroupOfTopObjects->newText("", level);
-  levelLabel->setLoc(vw() / 2 - 1, 25);
+  levelLabel = GroupOfTopObjects->newText(
+      "", textStyle(kBoldFont, ui.LEVEL_FONT_SIZE, kWhite, kLevelWidth, kLevelHeight));
+  levelLabel->setLoc(vw() / 2 - kLevelLeftShift, kLevelY);
 
   saleSign = GroupOfTopObjects->newImage(kInterfaceAtlas, "sale_sign.png");
-  saleSign->setLoc(vw() - 65, game_.startup.DEVICE == "iphone4" ? 34 : 39);
+  saleSign->setLoc(vw() - kSaleSignFromRight,
+                   game_.startup.DEVICE == "iphone4" ? kSaleSignYIphone4 : kSaleSignY);
   saleSign->setVisible(false);
 
-  moneyButtonBgForClick =
-      tapArea(*GroupOfTopObjects, vw() - 54 * sx, 10, 12.5, 12.5, [this] { onMoneyButtonClick(); });
+  moneyButtonBgForClick = tapArea(*GroupOfTopObjects, vw() - kCoinTapFromRight * sx, kCoinTapTop,
+                                  kCoinTapScale, kCoinTapScale, [this] { onMoneyButtonClick(); });
 
-  ButtonOptions friends;
-  friends.look.atlas = kInterfaceAtlas;
-  friends.look.normalFrame = "friends_btn.png";
-  friends.look.pressedFrame = "friends_btn.png";
-  facebookFriendsButton = GroupOfTopObjects->newButton(friends);
-  facebookFriendsButton->setPos(64, 7);
-  facebookFriendsButtonBgForClick = tapArea(*facebookFriendsButton, 17, 12, 8.75, 6.25,
-                                            [this] { game_.socialNetwork->onFacebookFriendsClick(); });
+  facebookFriendsButton = GroupOfTopObjects->newButton(atlasButton("friends_btn.png", "friends_btn.png"));
+  facebookFriendsButton->setPos(kFriendsX, kFriendsY);
+  facebookFriendsButtonBgForClick =
+      tapArea(*facebookFriendsButton, kFriendsTap.left, kFriendsTap.top, kFriendsTap.xScale,
+              kFriendsTap.yScale, [this] { game_.socialNetwork->onFacebookFriendsClick(); });
 
-  GroupOfTopObjects->setLoc(0, -27 + 27 * vh() / 568);
+  GroupOfTopObjects->setLoc(0, -kBarDrop + kBarDrop * vh() / kDesignHeight);
   UpdateLevelNumber(game_.gameData.getCurrentLevel());
 }
 
@@ -368,7 +385,7 @@ void MainScene::makePanels() {
   shareNetworkButtons = share.networkButtons;
   GroupOfCloudForSharing = hooks.CreateCloudForSharing(*this);
   GroupOfCloudForSharing->setPriority(PRIORITIES.share);
-  GroupOfCloudForSharing->setColor(kTransparent);
+  GroupOfCloudForSharing->setColor(kClear);
 
   WinParts win = hooks.CreateWinField(*this);
   GroupOfWinObjects = win.group;
@@ -409,24 +426,18 @@ void MainScene::makeDimmer() {
   emptyBg = layer->newImage(kEmptyPixelFile);
   emptyBg->setSize(vw(), vh());
   emptyBg->setPos(0, 0);
-  emptyBg->setColor(kTransparent);
+  emptyBg->setColor(kClear);
   emptyBg->setVisible(false);
   emptyBg->setPriority(PRIORITIES.emptybg);
   emptyBg->addTouchListener([](const TouchEvent& e) { return e.phase == TouchPhase::Down; });
 }
 
 void MainScene::makeDebugButton() {
-  ButtonOptions options;
-  options.look.atlas = kInterfaceAtlas;
-  options.look.normalFrame = kEmptyPixelFrame;
-  options.look.pressedFrame = kEmptyPixelFrame;
-  options.look.normalColor = Color{0, 0, 1, 1};
-  options.look.pressedColor = Color{0, 0, 1, 1};
-  options.onClick = [this] {
-    game_.gameData.setAdsEnabled(true);
-    TurnOnOverScene();
-  };
-  loadExpButton = MainSceneGroup->newButton(options);
+  loadExpButton =
+      MainSceneGroup->newButton(frameButton(kInterfaceAtlas, kEmptyPixelFrame, Color{0, 0, 1, 1}, [this] {
+        game_.gameData.setAdsEnabled(true);
+        TurnOnOverScene();
+      }));
   loadExpButton->setPivot(0, 0);
   loadExpButton->setLoc(54 * vw() / 320, 70);
   loadExpButton->setScl(12.5, 5.625);

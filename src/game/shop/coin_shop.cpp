@@ -10,6 +10,7 @@
 #include "engine/spinner.h"
 #include "engine/text.h"
 #include "game/game_core.h"
+#include "game/shell/interface_kit.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/scroll_view.h"
 #include "game/shop/makers_services.h"
@@ -42,9 +43,24 @@ constexpr double kButtonFromRight = 86;    // the buy button's centre, from the 
 constexpr double kPriceInset = 18;         // the price text's left edge inside the button
 constexpr double kNoAdsLineSpacing = 0.8;  // "+ No Ads" keeps its lines close when it wraps
 constexpr double kCountdownWidth = 210;    // the sale countdown, right-aligned
-
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kGreen{0, 1, 0, 1};
+constexpr double kCountdownHeight = 22;
+constexpr double kCountdownDrop = 34;  // the countdown's centre below the middle
+constexpr double kCountdownSize = 18;
+constexpr double kCaptionSize = 27;
+constexpr double kCaptionWidth = 240;
+constexpr double kCaptionHeight = 40;
+constexpr double kNumberSize = 29;
+constexpr double kNumberBoxHeight = 36;
+constexpr double kBonusSize = 18;
+constexpr double kBonusSizeFirstRow = 16;  // "+ No Ads" under the sale row's number
+constexpr double kBonusBoxWidth = 90;
+constexpr double kBonusBoxHeight = 24;
+constexpr double kPriceSize = 20;
+constexpr double kPriceSizeThai = 16;
+constexpr double kInviteSize = 12;
+constexpr double kInviteSizeRussian = 11;
+constexpr double kInviteBoxWidth = 120;
+constexpr double kInviteBoxHeight = 70;
 
 Color color(const Rgba& c) {
   return {c.r, c.g, c.b, c.a};
@@ -123,13 +139,9 @@ void CoinShop::buildWindow(double top) {
 
   const Localization& localization = game_.localization;
   const std::string device = localization.getLocalLanguage();
-  TextStyle captionStyle;
-  captionStyle.font = localization.getFont(device).regular;
-  captionStyle.size = 27;
-  captionStyle.color = kWhite;
-  captionStyle.width = 240;
-  captionStyle.height = 40;
-  caption = window.newText(localization.text("shop_caption", device), captionStyle);
+  caption = window.newText(
+      localization.text("shop_caption", device),
+      textStyle(localization.getFont(device).regular, kCaptionSize, kWhite, kCaptionWidth, kCaptionHeight));
   caption->setLoc(vw() / 2, top + kCaptionY);
 
   // The list: a vertical scroll view over the content area, clipped to it.
@@ -149,11 +161,8 @@ void CoinShop::buildWindow(double top) {
 void CoinShop::buildRow(int row) {
   const auto index = static_cast<std::size_t>(row - 1);
   const Localization& localization = game_.localization;
-  const std::string device = localization.getLocalLanguage();
-  const FontPair fonts = localization.getFont(device);
-  const InterfaceConstants& ui = game_.startup.ui;
+  const FontPair fonts = localization.getFont(localization.getLocalLanguage());
   const bool invite = row == kInviteRow;
-  const bool bonus = !invite && params.hasBonus(row);
 
   auto group = std::make_shared<Group>(engine_);
   rows[index] = group;
@@ -166,82 +175,72 @@ void CoinShop::buildRow(int row) {
   if (const char* badge = invite ? nullptr : badgeFor(row)) {
     group->newImage(kInterfaceAtlas, joined({badge, ".png"}))->setLoc(kIconX, middle);
   }
-
-  TextStyle numberStyle;
-  numberStyle.font = fonts.regular;
-  numberStyle.size = 29;
-  numberStyle.color = kWhite;
-  numberStyle.width = kNumberBoxWidth;
-  numberStyle.height = 36;
-  const std::string number = invite ? std::to_string(game_.config.MONEY_FOR_FRIENDS_INVITING)
-                                    : numberText(params.MONEY_PACK_VALUE_BASE[index]);
-  numbers[index] = group->newText(number, numberStyle);
-  numbers[index]->setLoc(kNumberX, bonus ? middle - kNumberLift : middle);
-
-  if (bonus) {
-    TextStyle bonusStyle;
-    bonusStyle.font = fonts.regular;
-    bonusStyle.size = row == 1 ? 16 : 18;
-    bonusStyle.lineSpacing = row == 1 ? kNoAdsLineSpacing : 1;
-    bonusStyle.color = kGreen;
-    bonusStyle.width = 90;
-    bonusStyle.height = 24;
-    bonusLines[index] = group->newText(joined({"+", params.MONEY_PACK_VALUE_ADD[index]}), bonusStyle);
-    bonusLines[index]->setLoc(kNumberX, middle + kBonusDrop);
-  }
-
+  addRowNumber(*group, row, fonts.regular);
   if (!invite) {
     auto line = group->newImage(kDialogAtlas, "line.png");
     line->setLoc(vw() / 2, kRowTop + (row == 1 ? kSaleRowHeight : kRowHeight));
   }
-
-  ButtonOptions buy;
-  buy.look.atlas = kInterfaceAtlas;
-  buy.look.normalFrame = invite ? "btn_buy_friends.png" : ui.BUY_BUTTON;
-  buy.look.pressedFrame = invite ? "btn_buy_friends_active.png" : ui.BUY_BUTTON_ACT;
-  if (invite) {
-    buy.onClick = [this] { onInviteClick(); };
-  } else {
-    buy.onClick = [this, row] { onBuyClick(row); };
+  addBuyButton(*group, row, fonts.bold);
+  if (row == SALE_NUMBER) {
+    TextStyle countdown =
+        textStyle(game_.config.DEFAULT_FONT, kCountdownSize, kWhite, kCountdownWidth, kCountdownHeight);
+    // One line under the button, ending with its right edge: "Time left: 23:59:59" is wider
+    // than the button.
+    countdown.align = HAlign::Right;
+    saleCountdown = group->newText(kCountdownInitialText, countdown);
+    const Button& button = *buyButtons[index];
+    saleCountdown->setLoc(vw() - kButtonFromRight + button.width() / 2 - kCountdownWidth / 2,
+                          middle + kCountdownDrop);
   }
-  auto button = group->newButton(buy);
+}
+
+void CoinShop::addRowNumber(Group& group, int row, const std::string& font) {
+  const auto index = static_cast<std::size_t>(row - 1);
+  const bool invite = row == kInviteRow;
+  const bool bonus = !invite && params.hasBonus(row);
+  const double middle = kRowTop + kRowMiddle;
+  const std::string number = invite ? std::to_string(game_.config.MONEY_FOR_FRIENDS_INVITING)
+                                    : numberText(params.MONEY_PACK_VALUE_BASE[index]);
+  numbers[index] =
+      group.newText(number, textStyle(font, kNumberSize, kWhite, kNumberBoxWidth, kNumberBoxHeight));
+  numbers[index]->setLoc(kNumberX, bonus ? middle - kNumberLift : middle);
+  if (!bonus) return;
+  TextStyle bonusStyle =
+      textStyle(font, row == 1 ? kBonusSizeFirstRow : kBonusSize, kGreen, kBonusBoxWidth, kBonusBoxHeight);
+  bonusStyle.lineSpacing = row == 1 ? kNoAdsLineSpacing : 1;
+  bonusLines[index] = group.newText(joined({"+", params.MONEY_PACK_VALUE_ADD[index]}), bonusStyle);
+  bonusLines[index]->setLoc(kNumberX, middle + kBonusDrop);
+}
+
+void CoinShop::addBuyButton(Group& group, int row, const std::string& font) {
+  const auto index = static_cast<std::size_t>(row - 1);
+  const Localization& localization = game_.localization;
+  const std::string device = localization.getLocalLanguage();
+  const InterfaceConstants& ui = game_.startup.ui;
+  const bool invite = row == kInviteRow;
+  const double middle = kRowTop + kRowMiddle;
+
+  auto button =
+      invite
+          ? group.newButton(
+                atlasButton("btn_buy_friends.png", "btn_buy_friends_active.png", [this] { onInviteClick(); }))
+          : group.newButton(atlasButton(ui.BUY_BUTTON, ui.BUY_BUTTON_ACT, [this, row] { onBuyClick(row); }));
   buyButtons[index] = button;
   const double buttonX = vw() - kButtonFromRight;
   button->setLoc(buttonX, middle);
 
-  TextStyle label;
-  label.font = fonts.bold;
   if (invite) {
-    label.size = device == "ru" ? 11 : 12;
-    label.color = kWhite;
-    label.width = 120;
-    label.height = 70;
-    buttonLabels[index] =
-        group->newText(joined({" ", localization.text("invite_three_friends", device)}), label);
+    buttonLabels[index] = group.newText(joined({" ", localization.text("invite_three_friends", device)}),
+                                        textStyle(font, device == "ru" ? kInviteSizeRussian : kInviteSize,
+                                                  kWhite, kInviteBoxWidth, kInviteBoxHeight));
     buttonLabels[index]->setLoc(buttonX, middle);
-  } else {
-    label.size = localization.curLanguage == "th" ? 16 : 20;
-    label.color = color(ui.LETTER_COLOR);
-    label.width = button->width() - kPriceInset;
-    label.height = button->height();
-    label.align = HAlign::Left;
-    buttonLabels[index] = group->newText(params.MONEY_PACK_COST[index], label);
-    buttonLabels[index]->setLoc(buttonX + kPriceInset / 2, middle);
+    return;
   }
-
-  if (row == SALE_NUMBER) {
-    TextStyle countdown;
-    countdown.font = game_.config.DEFAULT_FONT;
-    countdown.size = 18;
-    countdown.color = kWhite;
-    // One line under the button, ending with its right edge: "Time left: 23:59:59" is wider
-    // than the button.
-    countdown.width = kCountdownWidth;
-    countdown.height = 22;
-    countdown.align = HAlign::Right;
-    saleCountdown = group->newText(kCountdownInitialText, countdown);
-    saleCountdown->setLoc(buttonX + button->width() / 2 - kCountdownWidth / 2, middle + 34);
-  }
+  TextStyle label = textStyle(font, localization.curLanguage == "th" ? kPriceSizeThai : kPriceSize,
+                              color(ui.LETTER_COLOR), button->width() - kPriceInset, button->height());
+  label.align = HAlign::Left;
+  buttonLabels[index] = group.newText(params.MONEY_PACK_COST[index], label);
+  buttonLabels[index]->setLoc(buttonX + kPriceInset / 2, middle);
 }
 
 void CoinShop::SetShopItemsPositions() {

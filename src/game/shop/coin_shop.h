@@ -100,6 +100,10 @@ class CoinShop : public SaleHost {
  private:
   void buildWindow(double top);
   void buildRow(int row);
+  // A row's coins (and its bonus line under them), in `font`.
+  void addRowNumber(Group& group, int row, const std::string& font);
+  // A row's buy button (the invite row's invite button) with its label, in `font`.
+  void addBuyButton(Group& group, int row, const std::string& font);
   void SetShopItemsPositions();
   void paid(int pack);
   void salePaid();

@@ -7,6 +7,7 @@
 #include "engine/image.h"
 #include "engine/text.h"
 #include "game/game_core.h"
+#include "game/shell/interface_kit.h"
 #include "platform/device.h"
 #include "platform/url_opener.h"
 
@@ -14,9 +15,6 @@ namespace pikto::shop {
 
 namespace {
 
-constexpr const char* kInterfaceAtlas = "interface/interface";
-constexpr const char* kDialogAtlas = "interface/dialog_bg";
-constexpr const char* kEmptyPixelFrame = "empty_pixel.png";
 constexpr double kBandWidth = 430;
 
 Color toColor(const Rgba& c) {
@@ -52,72 +50,51 @@ void IngamePromo::init() {
   // each row then takes the taps from just above its name to below its description. The rows'
   // own pictures and texts lie in front of them all.
   for (int row = appCount; row >= 1; --row) {
-    ButtonOptions band;
-    band.look.atlas = kInterfaceAtlas;
-    band.look.normalFrame = kEmptyPixelFrame;
-    band.look.pressedFrame = kEmptyPixelFrame;
-    band.look.normalColor = Color{1, 1, 1, 0};
-    band.look.pressedColor = Color{1, 1, 1, 0};
-    band.onClick = [this, row] { onRowTap(row); };
-    auto button = newButton(band);
+    auto button = newButton(
+        frameButton(kInterfaceAtlas, kEmptyPixelFrame, kClearWhite, [this, row] { onRowTap(row); }));
     const Box box = layout.tapBand(row);
     button->background()->setSize(box.width(), box.height());
     button->setPos(box.xMin, box.yMin);
     tapBands[static_cast<std::size_t>(row - 1)] = button;
   }
-  for (int row = 1; row <= appCount; ++row) {
-    const auto index = static_cast<std::size_t>(row - 1);
-    const PromoItem& item = items[index];
+  for (int row = 1; row <= appCount; ++row) addRow(row, layout, font, ink);
 
-    ButtonOptions icon;
-    icon.look.normalImage = iconFile(item);
-    icon.look.pressedImage = icon.look.normalImage;
-    icon.look.normalColor = Color{1, 1, 1, 1};
-    icon.look.pressedColor = Color{kPromoPressedTint, kPromoPressedTint, kPromoPressedTint, 1};
-    icon.onClick = [this, row] { onRowTap(row); };
-    icons[index] = newButton(icon);
-    icons[index]->background()->setSize(kPromoIconSize, kPromoIconSize);
-    const Point at = layout.icon(row);
-    icons[index]->setPos(at.x - kPromoIconSize / 2, at.y - kPromoIconSize / 2);
-
-    TextStyle nameStyle;
-    nameStyle.font = font;
-    nameStyle.size = kPromoNameSize;
-    nameStyle.color = ink;
-    nameStyle.width = kPromoNameBoxWidth;
-    nameStyle.height = kPromoNameBoxHeight;
-    nameStyle.align = HAlign::Left;
-    names[index] = newText(item.name, nameStyle);
-    names[index]->setLoc(layout.name(row).x + kPromoNameBoxWidth / 2, layout.name(row).y);
-
-    TextStyle descriptionStyle;
-    descriptionStyle.font = font;
-    descriptionStyle.size = kPromoDescriptionSize;
-    descriptionStyle.color = ink;
-    descriptionStyle.width = kPromoDescriptionWidth;
-    descriptionStyle.align = HAlign::Left;
-    descriptionStyle.valign = VAlign::Top;
-    descriptions[index] = newText(item.description, descriptionStyle);
-    descriptions[index]->setPos(layout.description(row).x, layout.description(row).y);
-  }
-
-  TextStyle headerStyle;
-  headerStyle.font = font;
-  headerStyle.size = kPromoHeaderSize;
-  headerStyle.color = ink;
-  header = newText(localization.text("another_games", device), headerStyle);
+  header = newText(localization.text("another_games", device), textStyle(font, kPromoHeaderSize, ink));
   header->setLoc(layout.header().x, layout.header().y);
 
   const InterfaceConstants& ui = game_.startup.ui;
-  ButtonOptions close;
-  close.look.atlas = kInterfaceAtlas;
-  close.look.normalFrame = ui.CLOSE_BUTTON;
-  close.look.pressedFrame = ui.CLOSE_BUTTON_ACT;
-  close.onClick = [this] {
+  ButtonOptions close = atlasButton(ui.CLOSE_BUTTON, ui.CLOSE_BUTTON_ACT, [this] {
     if (onCloseCallback_) onCloseCallback_();
-  };
+  });
   closeButton = newButton(close);
   closeButton->setPos(layout.closeButton().x, layout.closeButton().y);
+}
+
+void IngamePromo::addRow(int row, const PromoLayout& layout, const std::string& font, Color ink) {
+  const auto index = static_cast<std::size_t>(row - 1);
+  const PromoItem& item = items[index];
+
+  ButtonOptions icon;
+  icon.look.normalImage = iconFile(item);
+  icon.look.pressedImage = icon.look.normalImage;
+  icon.look.normalColor = kWhite;
+  icon.look.pressedColor = Color{kPromoPressedTint, kPromoPressedTint, kPromoPressedTint, 1};
+  icon.onClick = [this, row] { onRowTap(row); };
+  icons[index] = newButton(icon);
+  icons[index]->background()->setSize(kPromoIconSize, kPromoIconSize);
+  const Point at = layout.icon(row);
+  icons[index]->setPos(at.x - kPromoIconSize / 2, at.y - kPromoIconSize / 2);
+
+  TextStyle nameStyle = textStyle(font, kPromoNameSize, ink, kPromoNameBoxWidth, kPromoNameBoxHeight);
+  nameStyle.align = HAlign::Left;
+  names[index] = newText(item.name, nameStyle);
+  names[index]->setLoc(layout.name(row).x + kPromoNameBoxWidth / 2, layout.name(row).y);
+
+  TextStyle descriptionStyle = textStyle(font, kPromoDescriptionSize, ink, kPromoDescriptionWidth);
+  descriptionStyle.align = HAlign::Left;
+  descriptionStyle.valign = VAlign::Top;
+  descriptions[index] = newText(item.description, descriptionStyle);
+  descriptions[index]->setPos(layout.description(row).x, layout.description(row).y);
 }
 
 void IngamePromo::onRowTap(int row) {

@@ -49,6 +49,8 @@ class IngamePromo final : public Group {
  private:
   // The icon file to show: the item's own once it is on disk and decodes, else the placeholder.
   std::string iconFile(const PromoItem& item);
+  // Row `row`'s icon, name and description, in `font` and `ink`.
+  void addRow(int row, const PromoLayout& layout, const std::string& font, Color ink);
 
   GameCore& game_;
   std::function<void()> onCloseCallback_;

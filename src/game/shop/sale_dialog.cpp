@@ -8,6 +8,7 @@
 #include "engine/loop_timer.h"
 #include "engine/text.h"
 #include "game/game_core.h"
+#include "game/shell/interface_kit.h"
 #include "game/shell/priorities.h"
 #include "game/shop/shop_rules.h"
 #include "game/shop/shop_window.h"
@@ -15,10 +16,6 @@
 namespace pikto::shop {
 
 namespace {
-
-constexpr const char* kEmptyPixelFile = "assets/empty_pixel.png";
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kGreen{0, 1, 0, 1};
 
 // Places in view points: the caption below the top line, the offer (icon on the left, coins and
 // bonus beside it), the big buy button and the countdown under it; the description sits under
@@ -29,16 +26,6 @@ constexpr double kOfferX = 200, kNumberY = 175, kBonusY = 210;
 constexpr double kBuyY = 290;
 constexpr double kCountdownY = 340;
 constexpr double kDescriptionY = 440;
-
-TextStyle style(const std::string& font, double size, Color color, double width, double height) {
-  TextStyle s;
-  s.font = font;
-  s.size = size;
-  s.color = color;
-  s.width = width;
-  s.height = height;
-  return s;
-}
 
 }  // namespace
 
@@ -62,7 +49,8 @@ SaleDialog::SaleDialog(GameCore& game, Engine& engine, Layer& layer, const std::
   dimmer->addTouchListener([](const TouchEvent& e) { return e.phase == TouchPhase::Down; });
 
   addOrangeWindow(group, "orange_window_top.png", vw / 2, top, bottom);
-  caption = group.newText(localization.text("sale") + "!", style(deviceFonts.regular, 27, kWhite, 260, 40));
+  caption =
+      group.newText(localization.text("sale") + "!", textStyle(deviceFonts.regular, 27, kWhite, 260, 40));
   caption->setLoc(vw / 2, top + kCaptionDrop);
   closeButton = addCloseButton(group, ui, vw, bottom, [this] {
     if (actions_.onClose) actions_.onClose();
@@ -73,30 +61,26 @@ SaleDialog::SaleDialog(GameCore& game, Engine& engine, Layer& layer, const std::
   badge = group.newImage(kInterfaceAtlas, "shop_sale.png");
   badge->setLoc(kIconX, kIconY);
   number = group.newText(std::to_string(game.config.MONEY_PACK_VALUE[0]),
-                         style(deviceFonts.regular, 35, kWhite, 150, 44));
+                         textStyle(deviceFonts.regular, 35, kWhite, 150, 44));
   number->setLoc(kOfferX, kNumberY);
-  bonusLine = group.newText("+ No Ads", style(deviceFonts.regular, 25, kGreen, 150, 32));
+  bonusLine = group.newText("+ No Ads", textStyle(deviceFonts.regular, 25, kGreen, 150, 32));
   bonusLine->setLoc(kOfferX, kBonusY);
 
-  ButtonOptions buy;
-  buy.look.atlas = kInterfaceAtlas;
-  buy.look.normalFrame = "btn_buy_big.png";
-  buy.look.pressedFrame = "btn_buy_active_big.png";
-  buy.onClick = [this] {
+  buyButton = group.newButton(atlasButton("btn_buy_big.png", "btn_buy_active_big.png", [this] {
     if (actions_.onBuy) actions_.onBuy();
-  };
-  buyButton = group.newButton(buy);
+  }));
   buyButton->setLoc(vw / 2, kBuyY);
   const Rgba& ink = ui.LETTER_COLOR;
-  buyLabel =
-      group.newText(priceText, style(deviceFonts.bold, localization.curLanguage == "th" ? 21 : 25,
+  buyLabel = group.newText(priceText,
+                           textStyle(deviceFonts.bold, localization.curLanguage == "th" ? 21 : 25,
                                      {ink.r, ink.g, ink.b, ink.a}, buyButton->width(), buyButton->height()));
   buyLabel->setLoc(vw / 2, kBuyY);
 
-  countdown = group.newText(kCountdownInitialText, style(game.config.DEFAULT_FONT, 18, kWhite, vw - 60, 24));
+  countdown =
+      group.newText(kCountdownInitialText, textStyle(game.config.DEFAULT_FONT, 18, kWhite, vw - 60, 24));
   countdown->setLoc(vw / 2, kCountdownY);
   description = group.newText(localization.text("sale_description"),
-                              style(game.config.DEFAULT_FONT_NOT_BOLD, 18, kWhite, vw - 60, 0));
+                              textStyle(game.config.DEFAULT_FONT_NOT_BOLD, 18, kWhite, vw - 60, 0));
   description->setLoc(vw / 2, kDescriptionY);
 
   GroupOfSale->setPriority(shell::PRIORITIES.sale_dialog);

@@ -3,6 +3,7 @@
 #include "engine/button.h"
 #include "engine/group.h"
 #include "engine/image.h"
+#include "game/shell/interface_kit.h"
 #include "game/state/startup_constants.h"
 
 namespace pikto::shop {
@@ -22,12 +23,7 @@ void addOrangeWindow(Group& parent, const std::string& topFrame, double centreX,
 
 std::shared_ptr<Button> addCloseButton(Group& parent, const InterfaceConstants& ui, double viewWidth,
                                        double bottom, std::function<void()> onClick) {
-  ButtonOptions close;
-  close.look.atlas = kInterfaceAtlas;
-  close.look.normalFrame = ui.CLOSE_BUTTON;
-  close.look.pressedFrame = ui.CLOSE_BUTTON_ACT;
-  close.onClick = std::move(onClick);
-  auto button = parent.newButton(close);
+  auto button = parent.newButton(atlasButton(ui.CLOSE_BUTTON, ui.CLOSE_BUTTON_ACT, std::move(onClick)));
   button->background()->setSize(44, 43.5);
   button->setPos(viewWidth - 60, bottom - 30);
   return button;

@@ -14,9 +14,6 @@ struct InterfaceConstants;
 
 namespace pikto::shop {
 
-inline constexpr const char* kInterfaceAtlas = "interface/interface";
-inline constexpr const char* kDialogAtlas = "interface/dialog_bg";
-
 void addOrangeWindow(Group& parent, const std::string& topFrame, double centreX, double top, double bottom);
 
 // The close button (`CLOSE_BUTTON` / `CLOSE_BUTTON_ACT`, 44 x 43.5 points) at the lower right

@@ -13,6 +13,7 @@
 #include "engine/spinner.h"
 #include "engine/text.h"
 #include "game/game_core.h"
+#include "game/shell/interface_kit.h"
 #include "game/shell/labels.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/scroll_view.h"
@@ -27,11 +28,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kInterfaceAtlas = "interface/interface";
-constexpr const char* kDialogAtlas = "interface/dialog_bg";
 constexpr const char* kStripe = "dark_bg.png";
-constexpr Color kBlack{0, 0, 0, 1};
-constexpr Color kWhite{1, 1, 1, 1};
 // The opening's spinner rules: the requests' spinner goes 5 s after they were sent, and an
 // opening whose login or score post has not ended 5 s after the tap takes its spinner down.
 constexpr double kSpinnerSeconds = 5;
@@ -43,14 +40,15 @@ constexpr double kNameX = -8;
 constexpr double kPlaceX = -126;
 constexpr double kLevelX = 93;
 constexpr double kAvatarSide = 50;
-
-TextStyle textStyle(const std::string& font, double size, Color color) {
-  TextStyle style;
-  style.font = font;
-  style.size = size;
-  style.color = color;
-  return style;
-}
+// The panel: its window's top and bottom pieces, the title and the close button.
+constexpr double kWindowTopY = 60;
+constexpr double kWindowBottomRise = 20;  // the bottom piece's centre above the view's bottom
+constexpr double kTitleY = 90;
+constexpr double kTitleInset = 20;  // the title's box is the view's width less this
+constexpr double kTitleHeight = 70;
+constexpr double kTitleSize = 22;
+constexpr double kCloseX = 112;  // from the middle
+constexpr double kCloseRise = 50;
 
 }  // namespace
 
@@ -178,16 +176,7 @@ shell::FriendsPanelParts FacebookFriends::init(shell::MainScene& scene) {
   auto group = scene.layer->newGroup();
   panel = group;
 
-  const double bottomY = vh - 20;
-  const double from = 60 + 45;
-  const double to = bottomY - 28.25;
-  auto top = group->newImage(kDialogAtlas, "friends_bg_top.png");
-  top->setLoc(vw / 2, 60);
-  auto bottom = group->newImage(kDialogAtlas, "friends_bg_bottom.png");
-  bottom->setLoc(vw / 2, bottomY);
-  auto middle = group->newImage(kDialogAtlas, "friends_bg.png");
-  middle->setLoc(vw / 2, (from + to) / 2);
-  middle->setScl(1, (to - from) / 7.5);
+  addPanelWindow(*group, vw / 2, kWindowTopY, vh - kWindowBottomRise);
 
   list = std::make_shared<shell::ScrollView>(
       engine_, shell::ScrollViewOptions{.verticalScrollEnabled = true, .horizontalScrollEnabled = false});
@@ -196,20 +185,16 @@ shell::FriendsPanelParts FacebookFriends::init(shell::MainScene& scene) {
   clip->attachTo(list);
   list->setClip(clip);
 
-  auto title = shell::CreateLabel(vw / 2, 90, vw - 20, 70, game_.localization.text("friends"),
-                                  game_.config.DEFAULT_FONT_NOT_BOLD, *scene.layer, 1, kBlack, 22);
+  auto title =
+      shell::CreateLabel(vw / 2, kTitleY, vw - kTitleInset, kTitleHeight, game_.localization.text("friends"),
+                         game_.config.DEFAULT_FONT_NOT_BOLD, *scene.layer, 1, kBlack, kTitleSize);
   group->add(title);
 
   const InterfaceConstants& ui = game_.startup.ui;
-  ButtonOptions close;
-  close.look.atlas = kInterfaceAtlas;
-  close.look.normalFrame = ui.CLOSE_BUTTON;
-  close.look.pressedFrame = ui.CLOSE_BUTTON_ACT;
-  close.onClick = [this] {
+  auto closeButton = group->newButton(atlasButton(ui.CLOSE_BUTTON, ui.CLOSE_BUTTON_ACT, [this] {
     if (shell::MainScene* open = links_.scene()) open->FacebookFriendsGoOut();
-  };
-  auto closeButton = group->newButton(close);
-  closeButton->setPos(vw / 2 + 112, vh - 50);
+  }));
+  closeButton->setPos(vw / 2 + kCloseX, vh - kCloseRise);
 
   // The counter stands two above the panel, which the scene then puts at its draw order.
   label.reset();
@@ -317,30 +302,16 @@ void FacebookFriends::MakeObject(RowKind kind, const FriendEntry& entry, int pla
   const bool pending = std::find(invited.begin(), invited.end(), entry.id) != invited.end();
   const std::string& language = game_.localization.curLanguage;
   const bool smallText = language == "de" || language == "nl" || language == "ru" || language == "pt";
-  ButtonOptions invite;
-  invite.look.atlas = kInterfaceAtlas;
-  invite.look.normalFrame = "btn_invite.png";
-  invite.look.pressedFrame = "btn_invite_active.png";
-  invite.look.font = bold;
-  invite.look.fontSize = smallText ? 14 : 18;
-  invite.look.labelColor = kWhite;
-  invite.label = game_.localization.text(pending ? "pending" : "invite");
-  invite.onClick = [this, id = entry.id, os = entry.os] { onInviteClick(id, os); };
+  ButtonOptions invite = atlasButton("btn_invite.png", "btn_invite_active.png",
+                                     [this, id = entry.id, os = entry.os] { onInviteClick(id, os); });
+  setLabel(invite, game_.localization.text(pending ? "pending" : "invite"), bold, smallText ? 14 : 18);
   row->newButton(invite)->setLoc(middleX + kLevelX, y);
 }
 
 void FacebookFriends::CreateMoreButton() {
-  ButtonOptions more;
-  more.look.atlas = kDialogAtlas;
-  more.look.normalFrame = kStripe;
-  more.look.pressedFrame = kStripe;
-  more.look.normalColor = Color{1, 1, 1, 0};
-  more.look.pressedColor = Color{1, 1, 1, 1};
-  more.look.font = game_.config.DEFAULT_FONT;
-  more.look.fontSize = 25;
-  more.look.labelColor = kBlack;
-  more.label = game_.localization.text("more") + "...";
-  more.onClick = [this] { onMoreClick(); };
+  ButtonOptions more = frameButton(kDialogAtlas, kStripe, kClearWhite, [this] { onMoreClick(); });
+  more.look.pressedColor = kWhite;
+  setLabel(more, game_.localization.text("more") + "...", game_.config.DEFAULT_FONT, 25, kBlack);
   moreButton = list->scrollContainer().newButton(more);
   moreButton->setVisible(false);
   extraStripe = list->scrollContainer().newImage(kDialogAtlas, kStripe);

@@ -8,6 +8,7 @@
 #include "game/board/input_field.h"
 #include "game/board/keyboard.h"
 #include "game/game_core.h"
+#include "game/shell/interface_kit.h"
 #include "game/shell/main_scene.h"
 #include "game/social/share_layout.h"
 #include "platform/device.h"
@@ -16,15 +17,6 @@
 #include "platform/settings.h"
 
 namespace pikto::social {
-
-namespace {
-
-constexpr const char* kInterfaceAtlas = "interface/interface";
-constexpr const char* kBrandFont = "assets/proxima_nova_bold.otf";
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kPressedGrey{0.7, 0.7, 0.7, 1};
-
-}  // namespace
 
 std::string cloudLabelText(const Localization& localization) {
   // Only a to z change; every other character stays as it is.
@@ -53,20 +45,12 @@ void ShareSheet::install(shell::SceneHooks& hooks) {
 std::shared_ptr<Button> ShareSheet::networkButton(Group& sheet, const std::string& frame,
                                                   const std::string& label, const std::string& font,
                                                   std::function<void()> onClick) {
-  ButtonOptions options;
-  options.look.atlas = kInterfaceAtlas;
-  options.look.normalFrame = frame;
-  options.look.pressedFrame = frame;
+  ButtonOptions options = atlasButton(frame, frame, std::move(onClick));
   options.look.normalColor = kWhite;
   options.look.pressedColor = kPressedGrey;
-  options.onClick = std::move(onClick);
   auto button = sheet.newButton(options);
   // The network's name stands under its icon.
-  TextStyle style;
-  style.font = font;
-  style.size = 13;
-  style.color = kWhite;
-  auto name = button->newText(label, style);
+  auto name = button->newText(label, textStyle(font, 13));
   name->setLoc(button->width() / 2, button->height() + name->height() / 2);
   return button;
 }
@@ -81,7 +65,7 @@ shell::ShareParts ShareSheet::CreateShareField(shell::MainScene& scene) {
 
   auto sheet = scene.layer->newGroup();
   sheet_ = sheet;
-  auto background = sheet->newImage("interface/dialog_bg", "share_view.png");
+  auto background = sheet->newImage(kDialogAtlas, "share_view.png");
   background->setPivot(0, 0);
   background->setLoc(0, 0);
   background->setScl(w / 320, h / 568);
@@ -89,13 +73,13 @@ shell::ShareParts ShareSheet::CreateShareField(shell::MainScene& scene) {
   background->addTouchListener([](const TouchEvent& e) { return e.phase == TouchPhase::Down; });
 
   std::array<std::shared_ptr<Button>, 4> buttons;
-  buttons[kVk] = networkButton(*sheet, "btn_vkontakte.png", "Вконтакте", kBrandFont, [this] { onVKClick(); });
+  buttons[kVk] = networkButton(*sheet, "btn_vkontakte.png", "Вконтакте", kBoldFont, [this] { onVKClick(); });
   buttons[kSms] = networkButton(*sheet, "btn_sms.png", localization.text("sms_button"), config.DEFAULT_FONT,
                                 [this] { onSMSClick(); });
   buttons[kFacebook] =
-      networkButton(*sheet, "btn_facebook.png", "Facebook", kBrandFont, [this] { onFacebookButtonClick(); });
+      networkButton(*sheet, "btn_facebook.png", "Facebook", kBoldFont, [this] { onFacebookButtonClick(); });
   buttons[kTwitter] =
-      networkButton(*sheet, "btn_twitter.png", "Twitter", kBrandFont, [this] { onTwitterClick(); });
+      networkButton(*sheet, "btn_twitter.png", "Twitter", kBoldFont, [this] { onTwitterClick(); });
   const ShareRow row = shareButtonCentres(
       {game_.services.device.platform(), config.GAME_TYPE, localization.curLanguage, config.TW_APP, w});
   for (int i = 0; i < 4; ++i) {
@@ -107,17 +91,11 @@ shell::ShareParts ShareSheet::CreateShareField(shell::MainScene& scene) {
   fb_image = buttons[kFacebook];
   twi_image = buttons[kTwitter];
 
-  ButtonOptions cancel;
-  cancel.look.atlas = kInterfaceAtlas;
-  cancel.look.normalFrame = "btn_share_cancel.png";
-  cancel.look.pressedFrame = "btn_share_cancel.png";
+  ButtonOptions cancel = atlasButton("btn_share_cancel.png", "btn_share_cancel.png",
+                                     [this] { withScene([](shell::MainScene& s) { s.ShareGoOut(); }); });
   cancel.look.normalColor = kWhite;
   cancel.look.pressedColor = kPressedGrey;
-  cancel.look.font = config.DEFAULT_FONT;
-  cancel.look.fontSize = 24;
-  cancel.look.labelColor = kWhite;
-  cancel.label = localization.text("cancel");
-  cancel.onClick = [this] { withScene([](shell::MainScene& s) { s.ShareGoOut(); }); };
+  setLabel(cancel, localization.text("cancel"), config.DEFAULT_FONT, 24);
   sheet->newButton(cancel)->setLoc(w / 2, 166.5 * h / 568);
 
   sheet->setLoc(0, h);

@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "base/strings.h"
 #include "base/utf8.h"
+#include "game/shell/interface_kit.h"
 #include "game/state/config.h"
 #include "game/state/document_files.h"
 #include "platform/device.h"
@@ -144,10 +145,10 @@ void Localization::setFonts() {
 
 FontPair Localization::getFont(std::optional<std::string_view> language) const {
   const std::string_view code = language.value_or(curLanguage);
-  if (code == "th") return {"assets/Thonburi.ttf", "assets/Thonburi.ttf"};
-  if (code == "ja") return {"assets/hiragino.otf", "assets/hiragino.otf"};
-  if (code == "ko") return {"assets/UnBatangOdal.ttf", "assets/UnBatangOdal.ttf"};
-  return {"assets/proxima_nova_bold.otf", "assets/proxima_nova.otf"};
+  if (code == "th") return {kThaiFont, kThaiFont};
+  if (code == "ja") return {kJapaneseFont, kJapaneseFont};
+  if (code == "ko") return {kKoreanFont, kKoreanFont};
+  return {kBoldFont, kRegularFont};
 }
 
 TextValue Localization::string(std::string_view key, std::optional<std::string_view> language) const {

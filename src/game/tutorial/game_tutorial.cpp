@@ -9,6 +9,7 @@
 #include "game/board/images.h"
 #include "game/board/input_field.h"
 #include "game/game_core.h"
+#include "game/shell/interface_kit.h"
 #include "game/shell/labels.h"
 #include "game/shell/main_scene.h"
 #include "game/shell/priorities.h"
@@ -17,8 +18,6 @@ namespace pikto::tutorial {
 
 namespace {
 
-constexpr const char* kInterfaceAtlas = "interface/interface";
-constexpr const char* kDialogAtlas = "interface/dialog_bg";
 constexpr int kLetterPriority = 100;
 
 TweenTo slideTo(double x, double seconds) {
@@ -26,6 +25,39 @@ TweenTo slideTo(double x, double seconds) {
   to.x = x;
   to.time = seconds;
   return to;
+}
+
+// The third page's hint bar as the game shows it, but inert: each button's left edge on the
+// 320-point design width, its price right-aligned in it (a little lower in Japanese).
+std::array<std::shared_ptr<Button>, 4> addInertHintBar(Group& page, const InterfaceConstants& ui,
+                                                       const Config& config, double vw, double barTop,
+                                                       bool japanese) {
+  struct HintLook {
+    const std::string& frame;
+    const std::string& active;
+    std::optional<int> price;
+    double left;
+  };
+  const HintLook looks[] = {
+      {ui.INSERT_BUTTON, ui.INSERT_BUTTON_ACT, config.HINT_ADD_COST, 11},
+      {ui.DELETE_BUTTON, ui.DELETE_BUTTON_ACT, config.HINT_REMOVE_COST,
+       config.NEXT_LEVEL_HINT_ENABLED ? 100.0 : 140.0},
+      {ui.NEXT_HINT_BUTTON, ui.NEXT_HINT_BUTTON_ACT, config.NEXT_LEVEL_HINT_COST, 189},
+      {ui.SHARE_BUTTON, ui.SHARE_BUTTON_ACT, std::nullopt, 279},
+  };
+  std::array<std::shared_ptr<Button>, 4> buttons;
+  for (std::size_t k = 0; k < 4; ++k) {
+    ButtonOptions options = atlasButton(looks[k].frame, looks[k].active);
+    setLabel(options, looks[k].price ? std::to_string(*looks[k].price) : "", config.DEFAULT_FONT, 14);
+    options.look.labelAlign = HAlign::Right;
+    const double lower = japanese ? 3 : 0;
+    options.look.labelInset = Insets{0, lower, 6, -lower};
+    auto b = page.newButton(options);
+    b->setPos(looks[k].left * vw / 320, barTop + 12);
+    buttons[k] = b;
+  }
+  if (!config.NEXT_LEVEL_HINT_ENABLED) buttons[2]->setVisible(false);
+  return buttons;
 }
 
 }  // namespace
@@ -123,16 +155,9 @@ void GameTutorial::initializeCommonObjectsOfScene() {
 
   auto button = [&](const char* frame, const char* activeFrame, const std::string& label, double fontSize,
                     double left, std::function<void()> onClick) {
-    ButtonOptions options;
-    options.look.atlas = kInterfaceAtlas;
-    options.look.normalFrame = frame;
-    options.look.pressedFrame = activeFrame;
-    options.look.font = game_.config.DEFAULT_FONT;
-    options.look.fontSize = fontSize;
-    options.look.labelColor = Color{1, 1, 1, 1};
+    ButtonOptions options = atlasButton(frame, activeFrame, std::move(onClick));
+    setLabel(options, label, game_.config.DEFAULT_FONT, fontSize);
     options.look.labelAlign = HAlign::Center;
-    options.label = label;
-    options.onClick = std::move(onClick);
     auto b = common.newButton(options);
     b->setPos(left, vh() - 45);
     return b;
@@ -285,44 +310,11 @@ void GameTutorial::loadThirdTutorial(Group& page) {
         loadBlockWithImagesAndInputFieldAndLetterForPikto(page, 190, 4, questions, FillMode::Questions));
   }
 
-  // The hint bar as the game shows it, but inert.
-  const auto& ui = game_.startup.ui;
-  const Config& config = game_.config;
   auto bar = page.newImage(kDialogAtlas, "tutorial_hints_bg.png");
   bar->setPivot(0, 0);
   bar->setScl(vw() / bar->width(), 1);
   bar->setLoc(0, barTop);
-
-  struct HintLook {
-    const std::string& frame;
-    const std::string& active;
-    std::optional<int> price;
-    double left;
-  };
-  const HintLook looks[] = {
-      {ui.INSERT_BUTTON, ui.INSERT_BUTTON_ACT, config.HINT_ADD_COST, 11},
-      {ui.DELETE_BUTTON, ui.DELETE_BUTTON_ACT, config.HINT_REMOVE_COST,
-       config.NEXT_LEVEL_HINT_ENABLED ? 100.0 : 140.0},
-      {ui.NEXT_HINT_BUTTON, ui.NEXT_HINT_BUTTON_ACT, config.NEXT_LEVEL_HINT_COST, 189},
-      {ui.SHARE_BUTTON, ui.SHARE_BUTTON_ACT, std::nullopt, 279},
-  };
-  for (std::size_t k = 0; k < 4; ++k) {
-    ButtonOptions options;
-    options.look.atlas = kInterfaceAtlas;
-    options.look.normalFrame = looks[k].frame;
-    options.look.pressedFrame = looks[k].active;
-    options.look.font = config.DEFAULT_FONT;
-    options.look.fontSize = 14;
-    options.look.labelColor = Color{1, 1, 1, 1};
-    options.look.labelAlign = HAlign::Right;
-    const double lower = language() == "ja" ? 3 : 0;
-    options.look.labelInset = Insets{0, lower, 6, -lower};
-    if (looks[k].price) options.label = std::to_string(*looks[k].price);
-    auto b = page.newButton(options);
-    b->setPos(looks[k].left * vw() / 320, barTop + 12);
-    hintButtons[k] = b;
-  }
-  if (!config.NEXT_LEVEL_HINT_ENABLED) hintButtons[2]->setVisible(false);
+  hintButtons = addInertHintBar(page, game_.startup.ui, game_.config, vw(), barTop, language() == "ja");
 }
 
 DemoBlock GameTutorial::loadBlockWithImagesAndInputFieldAndLetterForPikto(Group& page, double y,
@@ -350,9 +342,9 @@ DemoBlock GameTutorial::loadBlockWithImagesAndInputFieldAndLetterFor4Pics(Group&
   DemoBlock block;
   block.group = page.newGroup();
   // The game background over the view; the photos show through its open cells.
-  block.bg = device() == "iphone4" ? block.group->newImage("interface/bg4", "game_bg_iphone4.png")
-             : device() == "ipad"  ? block.group->newImage("interface/bg_ipad", "game_bg_ipad.png")
-                                   : block.group->newImage("interface/bg", "game_bg_iphone5.png");
+  block.bg = device() == "iphone4" ? block.group->newImage(kBackgroundAtlasIphone4, "game_bg_iphone4.png")
+             : device() == "ipad"  ? block.group->newImage(kBackgroundAtlasIpad, "game_bg_ipad.png")
+                                   : block.group->newImage(kBackgroundAtlas, "game_bg_iphone5.png");
   block.bg->setSize(vw(), vh());
   block.bg->setPos(0, 0);
   block.bg->keepPriority(shell::PRIORITIES.bg);

@@ -1,8 +1,11 @@
 #pragma once
-// A game on scripted services for the state tests. The storage outlives the Game, so
-// restart() is the next program run on the same files.
+// The first layer of the test harness: a game on scripted services (storage, HTTP, device,
+// analytics, settings and the rest of ScriptedServices) with a restart. The storage outlives
+// the Game, so restart() is the next program run on the same files. The scene layer
+// (support/scene_harness.h) and the play layer (support/play_harness.h) stand on it.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "game/game.h"
 #include "platform/scripted_analytics.h"
@@ -29,24 +32,48 @@ inline Settings stateSettings() {
   return settings;
 }
 
+struct TestGameOptions {
+  bool hasDocuments = true;  // the documents folder can be written
+  // The content the game reads: the test target's PIKTO_STATE_FIXTURES (the state tests' small
+  // content, or the shipped "data"), or the shipped content from the run folder.
+#ifdef PIKTO_STATE_FIXTURES
+  std::string contentRoot = PIKTO_STATE_FIXTURES;
+#else
+  std::string contentRoot = "data";
+#endif
+  Settings settings = stateSettings();
+  bool startNow = true;  // false: no Game until restart()
+};
+
 struct TestGame {
   ScriptedFileStorage storage;
   ScriptedHttp http;
   ScriptedDevice device;
   ScriptedAnalytics analytics;
-  Settings settings = stateSettings();
+  Settings settings;
   ScriptedServices scripted;
   // Another HTTP client for the games made from now on (a real one, say) instead of `http`.
   HttpClient* otherHttp = nullptr;
+  std::string contentRoot;
   std::unique_ptr<Game> game;
 
-  explicit TestGame(bool hasDocuments = true) : storage(hasDocuments) { restart(); }
+  explicit TestGame(bool hasDocuments = true) : TestGame(TestGameOptions{.hasDocuments = hasDocuments}) {}
+  explicit TestGame(TestGameOptions options)
+      : storage(options.hasDocuments),
+        settings(std::move(options.settings)),
+        contentRoot(options.contentRoot) {
+    if (options.startNow) restart();
+  }
 
+  // The services a Game of this run is made on (settings and device as they stand now).
+  Services services() {
+    return scripted.services(storage, otherHttp ? *otherHttp : http, device, settings, analytics);
+  }
+
+  // A new program run on the same files: the old Game goes first.
   Game& restart() {
     game.reset();
-    game = std::make_unique<Game>(
-        scripted.services(storage, otherHttp ? *otherHttp : http, device, settings, analytics),
-        GameOptions{PIKTO_STATE_FIXTURES});
+    game = std::make_unique<Game>(services(), GameOptions{contentRoot});
     return *game;
   }
 
