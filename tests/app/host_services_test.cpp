@@ -28,7 +28,7 @@
 #include "platform/scripted_store_billing.h"
 #include "platform/scripted_web_view.h"
 #include "platform/settings.h"
-#include "shell/scene_fixture.h"
+#include "support/scene_harness.h"
 
 namespace pikto {
 namespace {
@@ -196,7 +196,7 @@ class SheetSmsComposer final : public SmsComposer {
 };
 
 TEST(StandInLayer, ASheetDrawsOverTheGameAndItsSpinnerAndTakesTheTouchFirst) {
-  shell::test::SceneFixture f;
+  pikto::test::SceneHarness f;
   StandInLayer layer;
   SheetSmsComposer sms(layer);
   EXPECT_EQ(layer.layer(), nullptr) << "no engine before the window opens";
@@ -212,7 +212,7 @@ TEST(StandInLayer, ASheetDrawsOverTheGameAndItsSpinnerAndTakesTheTouchFirst) {
   EXPECT_EQ(f.te().engine().scene().layers().back().get(), layer.layer());
 
   // Over the fake board's key the sheet swallows the tap; its button takes one.
-  f.te().tap(shell::test::FakeBoard::kKeyX, shell::test::FakeBoard::kKeyY);
+  f.te().tap(pikto::test::FakeBoard::kKeyX, pikto::test::FakeBoard::kKeyY);
   EXPECT_EQ(f.board.keyTaps, 0);
   EXPECT_TRUE(sms.sent.empty());
   f.te().tap(*sms.sendButton);

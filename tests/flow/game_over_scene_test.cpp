@@ -8,7 +8,7 @@
 
 #include "engine/button.h"
 #include "engine/group.h"
-#include "play_harness.h"
+#include "support/play_harness.h"
 
 namespace pikto {
 namespace {

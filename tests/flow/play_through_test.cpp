@@ -9,7 +9,7 @@
 #include "engine/button.h"
 #include "engine/group.h"
 #include "engine/text.h"
-#include "play_harness.h"
+#include "support/play_harness.h"
 
 namespace pikto::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/button.h"
 #include "engine/text.h"
 #include "game/shop/ads.h"
-#include "play_harness.h"
+#include "support/play_harness.h"
 
 namespace pikto::test {
 namespace {

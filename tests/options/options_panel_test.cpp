@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/scripted_facebook_sdk.h"
-#include "tutorial/scene_harness.h"
+#include "support/run_harness.h"
 
 namespace pikto::options {
 namespace {
 
-using test::SceneHarness;
+using test::RunHarness;
 
-class OptionsPanel : public testing::Test, public SceneHarness {
+class OptionsPanel : public testing::Test, public RunHarness {
  protected:
   Options& o() { return options(); }
   // Progress saved in another language: level and coins, written as that language's file.

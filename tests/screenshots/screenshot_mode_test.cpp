@@ -8,14 +8,14 @@
 
 #include "game/screenshots/screens_for_appstore.h"
 #include "support/fixtures.h"
-#include "tutorial/scene_harness.h"
+#include "support/run_harness.h"
 
 namespace pikto::screenshots {
 namespace {
 
-using test::SceneHarness;
+using test::RunHarness;
 
-class ScreenshotWalk : public testing::Test, public SceneHarness {
+class ScreenshotWalk : public testing::Test, public RunHarness {
  protected:
   test::TempDir dir;
   struct Capture {

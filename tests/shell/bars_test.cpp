@@ -4,12 +4,14 @@
 
 #include "game/board/board.h"
 #include "game/shell/labels.h"
-#include "scene_fixture.h"
+#include "support/scene_harness.h"
 
 namespace pikto::shell::test {
 namespace {
 
-class Bars : public testing::Test, public SceneFixture {
+using pikto::test::TestEngine;
+
+class Bars : public testing::Test, public pikto::test::SceneHarness {
  protected:
   void setBalance(long long coins) {
     game().gameData.addMoney(coins - game().gameData.getMoney());

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "game/board/board.h"
-#include "scene_fixture.h"
 #include "support/recording_seams.h"
+#include "support/scene_harness.h"
 
 namespace pikto::shell::test {
 namespace {
 
-class Panels : public testing::Test, public SceneFixture {
+class Panels : public testing::Test, public pikto::test::SceneHarness {
  protected:
   MainScene& play() {
     MainScene& s = open(2);
@@ -25,7 +25,7 @@ class Panels : public testing::Test, public SceneFixture {
     te().advance(1);
     return s;
   }
-  void tapKey() { te().tap(FakeBoard::kKeyX, FakeBoard::kKeyY); }
+  void tapKey() { te().tap(pikto::test::FakeBoard::kKeyX, pikto::test::FakeBoard::kKeyY); }
   void expectIdleTimersStopped(MainScene& s) {
     EXPECT_EQ(s.stupidnessPromoTimer->state(), Timer::State::Stopped);
     EXPECT_EQ(s.stupidnessShareTimer->state(), Timer::State::Stopped);

@@ -2,13 +2,13 @@
 // four playable levels and the placeholder row 5.
 #include <gtest/gtest.h>
 
-#include "scene_fixture.h"
 #include "support/recording_seams.h"
+#include "support/scene_harness.h"
 
 namespace pikto::shell::test {
 namespace {
 
-class PlayFlow : public testing::Test, public SceneFixture {
+class PlayFlow : public testing::Test, public pikto::test::SceneHarness {
  protected:
   // A win panel with a next button in its middle, wired as the level flow wires it.
   SceneHooks withWinPanel() {

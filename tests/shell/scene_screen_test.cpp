@@ -1,12 +1,12 @@
 // The game screen as the scene builds it: what stands where, at which draw order.
 #include <gtest/gtest.h>
 
-#include "scene_fixture.h"
+#include "support/scene_harness.h"
 
 namespace pikto::shell::test {
 namespace {
 
-class SceneScreen : public testing::Test, public SceneFixture {};
+class SceneScreen : public testing::Test, public pikto::test::SceneHarness {};
 
 // The index of an object's first leaf in the layer's drawing order (back to front).
 long drawIndex(Layer& layer, const DisplayObject& object) {

@@ -8,8 +8,8 @@
 #include "engine/image.h"
 #include "engine/text.h"
 #include "promo_fixture.h"
-#include "shell/scene_fixture.h"
 #include "support/log_capture.h"
+#include "support/scene_harness.h"
 #include "support/test_engine.h"
 
 namespace pikto::shop {
@@ -34,7 +34,7 @@ std::string gamesList(int count, bool links = true) {
   return list.dump();
 }
 
-class PromoDialogTest : public testing::Test, public shell::test::SceneFixture {
+class PromoDialogTest : public testing::Test, public pikto::test::SceneHarness {
  protected:
   // The list with `count` games, their icons fetched, then the scene and the dialog opened.
   IngamePromo& openWith(int count, Platform platform = Platform::Ios, bool links = true) {

@@ -17,16 +17,14 @@
 #include "game/shell/scroll_view.h"
 #include "game/shop/coin_shop.h"
 #include "platform/scripted_store_billing.h"
-#include "shell/scene_fixture.h"
 #include "support/recording_seams.h"
+#include "support/scene_harness.h"
 
 namespace pikto::shop::test {
 
-using shell::test::SceneFixture;
-
 constexpr const char* kServices = "https://services.test";
 
-class ShopFixture : public SceneFixture {
+class ShopFixture : public pikto::test::SceneHarness {
  public:
   ScriptedStoreBilling& store = tg.scripted.store;
   pikto::test::RecordingSocialNetwork social;
@@ -78,7 +76,6 @@ class ShopFixture : public SceneFixture {
     te().advance(0.8);
     ASSERT_TRUE(scene().GroupOfShop.in());
   }
-  void tap(const DisplayObject& o) { te().tap(o); }
   Button& buy(int row) { return *shop->buyButtons[static_cast<std::size_t>(row - 1)]; }
   std::string label(int row) { return shop->buttonLabels[static_cast<std::size_t>(row - 1)]->text(); }
   const ScriptedAnalytics::Event* event(const std::string& name) const {

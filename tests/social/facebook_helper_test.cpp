@@ -9,7 +9,7 @@
 #include "game/state/analytics_crash_report.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/scripted_facebook_sdk.h"
-#include "shell/scene_fixture.h"
+#include "support/scene_harness.h"
 
 namespace pikto::social {
 namespace {
@@ -33,7 +33,7 @@ class FacebookHelperTest : public testing::Test {
  protected:
   ScriptedFacebookSdk sdk;
   ScriptedDialogs dialogs;
-  shell::test::SceneFixture f;
+  pikto::test::SceneHarness f;
   int callbacks = 0;
 
   FacebookHelper& helper() { return f.game().facebookHelper; }

@@ -16,8 +16,8 @@
 #include "game/scene_wiring.h"
 #include "game/social/notifications.h"
 #include "game/social/tw_services.h"
-#include "shell/scene_fixture.h"
 #include "support/board_keys.h"
+#include "support/scene_harness.h"
 
 namespace pikto::social {
 namespace {
@@ -33,7 +33,7 @@ constexpr int kBuenosAires = 145;  // the last real level
 constexpr int kPlaceholder = 146;  // "AAA" under the game-completed overlay
 
 struct SceneRun {
-  shell::test::SceneFixture f;
+  pikto::test::SceneHarness f;
   ScriptedNotifications& notifications = f.tg.scripted.notifications;
   ScriptedRemotePush& push = f.tg.scripted.push;
 

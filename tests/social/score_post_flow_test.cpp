@@ -4,9 +4,9 @@
 
 #include "base/log.h"
 #include "base/urlencode.h"
-#include "flow/play_harness.h"
 #include "game/state/analytics_crash_report.h"
 #include "platform/scripted_facebook_sdk.h"
+#include "support/play_harness.h"
 
 namespace pikto::social {
 namespace {

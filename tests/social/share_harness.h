@@ -19,8 +19,9 @@
 #include "platform/scripted_facebook_sdk.h"
 #include "platform/scripted_share_services.h"
 #include "platform/scripted_web_view.h"
-#include "shell/scene_fixture.h"
+#include "support/board_keys.h"
 #include "support/form_pairs.h"
+#include "support/scene_harness.h"
 
 namespace pikto::social {
 
@@ -31,7 +32,7 @@ class ShareSheetTest : public testing::Test {
  protected:
   // Declared before the game, so they outlive it.
   ScriptedDialogs dialogs;
-  shell::test::SceneFixture f;
+  pikto::test::SceneHarness f;
   ScriptedShareServices& scripted = f.tg.scripted.share;
   ScriptedWebView& webView = f.tg.scripted.webView;
   ScriptedFacebookSdk& facebookSdk = f.tg.scripted.facebook;
@@ -98,10 +99,7 @@ class ShareSheetTest : public testing::Test {
   static std::multimap<std::string, std::string> decoded(const std::string& query) {
     return test::formPairs(query);
   }
-  void tap(const DisplayObject& object) {
-    const Point p = object.toWorld({object.width() / 2, object.height() / 2});
-    f.te().tap(p.x, p.y);
-  }
+  void tap(const DisplayObject& object) { f.tap(object); }
   void tap(const std::weak_ptr<Button>& button) { tap(*button.lock()); }
   // The cancel button: the sheet's one button that is not a network button.
   Button& cancelButton(MainScene& s) {
@@ -140,15 +138,8 @@ class ShareSheetTest : public testing::Test {
   void answerWrong(MainScene& s) {
     auto letters = board::DeleteExtraSymbols(*f.game().gameData.getLetters());
     std::rotate(letters.begin(), letters.begin() + 1, letters.end());
-    for (const std::string& letter : letters) {
-      for (const board::KeyRef& key : s.board->myKeyboard->allLetters) {
-        if (key->letter == letter && key->displayObject && !key->isMoved && !key->isMovingNow) {
-          tap(*key->displayObject);
-          break;
-        }
-      }
-      f.te().advance(0.15);
-    }
+    test::typeLetters(
+        *s.board, letters, [this](const DisplayObject& key) { tap(key); }, [this] { f.te().advance(0.15); });
     f.te().advance(0.1);
     for (auto& word : s.board->myInputField->lettersPlaced)
       for (auto& key : word)

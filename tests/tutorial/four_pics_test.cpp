@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/clip_rect.h"
-#include "tutorial/scene_harness.h"
+#include "support/run_harness.h"
 
 namespace pikto::tutorial {
 namespace {
 
-using test::SceneHarness;
+using test::RunHarness;
 
-struct FourPics : SceneHarness {
-  explicit FourPics(PixelSize screen = {640, 1136}) : SceneHarness(screen, "4x1") {}
+struct FourPics : RunHarness {
+  explicit FourPics(PixelSize screen = {640, 1136}) : RunHarness(screen, "4x1") {}
   GameTutorial& t() { return *tutorial(); }
   board::FourPhotoGrid& pageGrid(PageState page) { return *t().blocks(page).at(0).images->grid(); }
   std::vector<std::string> photoFiles(board::FourPhotoGrid& grid) {

@@ -1,14 +1,14 @@
 // The tutorial on a whole headless game screen, opened at level 1 with the shipped content.
 #include <gtest/gtest.h>
 
-#include "tutorial/scene_harness.h"
+#include "support/run_harness.h"
 
 namespace pikto::tutorial {
 namespace {
 
-using test::SceneHarness;
+using test::RunHarness;
 
-class Tutorial : public testing::Test, public SceneHarness {
+class Tutorial : public testing::Test, public RunHarness {
  protected:
   GameTutorial& t() { return *tutorial(); }
   board::Keyboard& keyboard() { return *board().myKeyboard; }

@@ -1,5 +1,6 @@
 #pragma once
-// A whole headless game for the level-flow tests: the game state on scripted services, the
+// The play layer of the test harness for the level-flow tests, on the game layer
+// (support/test_game.h): a whole headless game, the game state on scripted services, the
 // engine on the headless back end with the generated art, the main scene with the real board, the
 // real level flow, the share sheet, the game's between-levels, idle and share rules and the ad
 // rotation on the scripted ad SDKs, joined as the app joins them. A player's taps go through the

@@ -1,7 +1,9 @@
 #pragma once
-// A main scene on the headless engine (640 x 1136 pixels: a 320 x 568 view, the "iphone5" class)
-// and a game on scripted services with the state tests' small content: four playable levels and
-// the placeholder row. The game and its scene go before the engine.
+// The scene layer of the test harness: a main scene on the headless engine (640 x 1136 pixels:
+// a 320 x 568 view, the "iphone5" class) on the game layer (support/test_game.h) with the test
+// target's content (the state tests' small content: four playable levels and the placeholder
+// row). The scene opens on stand-ins for the hooks a test does not give, or on the real board.
+// The game and its scene go before the engine.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,10 +15,11 @@
 #include "support/test_engine.h"
 #include "support/test_game.h"
 
-namespace pikto::shell::test {
+namespace pikto::test {
 
-using pikto::test::TestEngine;
-using pikto::test::TestGame;
+using shell::MainScene;
+using shell::PRIORITIES;
+using shell::SceneHooks;
 
 // A stand-in for the board: InitLevel deals one key (at the letters' priority, in the middle of
 // the view) that counts the taps it takes while the main screen is not busy, and opens input as
@@ -47,23 +50,27 @@ struct FakeBoard {
   }
 };
 
-struct SceneFixture {
-  pikto::test::FailOnMissingArt missingArt;
-  std::unique_ptr<TestEngine> engine = makeEngine({640, 1136});
+struct SceneHarness {
+  FailOnMissingArt missingArt;
+  std::unique_ptr<TestEngine> engine;
   TestGame tg;
   FakeBoard board;
 
-  SceneFixture() { log::setLevel(log::Level::Warning); }
+  // `artRoot`: a folder of art looked up before the shipped one (another game type's).
+  explicit SceneHarness(PixelSize screen = {640, 1136}, const std::string& artRoot = "")
+      : engine(makeEngine(screen, artRoot)) {
+    log::setLevel(log::Level::Warning);
+  }
 
-  static std::unique_ptr<TestEngine> makeEngine(PixelSize screen) {
-    auto e = std::make_unique<TestEngine>(pikto::test::TestEngineOptions{.screen = screen});
+  static std::unique_ptr<TestEngine> makeEngine(PixelSize screen, const std::string& artRoot = "") {
+    auto e = std::make_unique<TestEngine>(TestEngineOptions{.screen = screen, .firstResourceRoot = artRoot});
     e->sound().setCheckFiles(false);
     return e;
   }
   // Another screen, before the scene opens.
   void useScreen(PixelSize screen) { engine = makeEngine(screen); }
   TestEngine& te() { return *engine; }
-  ~SceneFixture() {
+  ~SceneHarness() {
     if (tg.game) tg.game->mainMenu.reset();
   }
 
@@ -83,7 +90,7 @@ struct SceneFixture {
     g.localization.init();
     g.stateStartup.init();
     if (level) g.gameData.setCurrentLevel(*level);
-    g.mainMenu = std::make_unique<MainScene>(g, te().engine(), standInHooks(std::move(hooks)));
+    g.mainMenu = std::make_unique<MainScene>(g, te().engine(), shell::standInHooks(std::move(hooks)));
     g.mainMenu->onCreate();
     return *g.mainMenu;
   }
@@ -108,6 +115,14 @@ struct SceneFixture {
     for (const auto& e : tg.analytics.events) n += e.name == name;
     return n;
   }
+  std::vector<std::string> eventsStartingWith(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& e : tg.analytics.events)
+      if (e.name.starts_with(prefix)) out.push_back(e.name);
+    return out;
+  }
+  // A tap at the centre of a display object, through the router.
+  void tap(const DisplayObject& object) { te().tap(object); }
 
   // Tap points of the top bar's enlarged tap areas and the share button (a 568-high view).
   static constexpr double kCoinX = 300, kCoinY = 50;
@@ -115,4 +130,4 @@ struct SceneFixture {
   static constexpr double kFriendsX = 100, kFriendsY = 30;
 };
 
-}  // namespace pikto::shell::test
+}  // namespace pikto::test
