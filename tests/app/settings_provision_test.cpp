@@ -91,8 +91,10 @@ TEST_F(SettingsProvisionTest, ABrokenFileOrABadProgressKeyStopsAndIsLeftAlone) {
       loadOrProvisionSettings(note);
       ADD_FAILURE() << c.name << ": the start went on";
     } catch (const ConfigError& e) {
-      const std::string message = e.what();
+      std::string message = e.what();
       EXPECT_NE(message.find(c.named), std::string::npos) << c.name << ": " << message;
+      // The file's path names the test's process id, which may hold the digits of a value.
+      if (const auto at = message.find(path_); at != std::string::npos) message.erase(at, path_.size());
       EXPECT_EQ(message.find("200"), std::string::npos) << c.name << ": " << message;
       EXPECT_EQ(message.find("short-salt"), std::string::npos) << c.name << ": " << message;
     }

@@ -1009,28 +1009,12 @@ bool SdlBackend::pumpEvents(Engine& engine) {
         open = false;
         break;
       case SDL_WINDOWEVENT:
-        fitFramedWindow();
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
-          int w = 0, h = 0;
-          SDL_GetRendererOutputSize(renderer_, &w, &h);
-          screen_ = {w, h};
-          engine.resize(screen_);
-        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                   e.window.event == SDL_WINDOWEVENT_RESTORED) {
-          engine.redrawNeeded();
-        }
-        if (onWindowEvent_) onWindowEvent_(e.window);
+        handleWindowEvent(engine, e.window);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        {
-          const Point p = toView(engine, e.button.x, e.button.y);
-          const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-          if (down == mouseDown_) break;
-          mouseDown_ = down;
-          engine.dispatchTouch({down ? TouchPhase::Down : TouchPhase::Up, 0, p.x, p.y});
-        }
+        handleMouseButton(engine, e.type == SDL_MOUSEBUTTONDOWN, e.button.x, e.button.y);
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
@@ -1041,32 +1025,55 @@ bool SdlBackend::pumpEvents(Engine& engine) {
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        int w = screen_.width, h = screen_.height;
-        if (window_) SDL_GetWindowSize(window_, &w, &h);
-        const Point p = toView(engine, e.tfinger.x * w, e.tfinger.y * h);
-        auto [it, added] = fingerIds_.emplace(static_cast<int64_t>(e.tfinger.fingerId), 0);
-        if (added) {
-          // The smallest free id from 1 (0 is the mouse).
-          int id = 1;
-          while (std::any_of(fingerIds_.begin(), fingerIds_.end(),
-                             [id](const auto& f) { return f.second == id; }))
-            ++id;
-          it->second = id;
-        }
-        const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Down
-                                 : e.type == SDL_FINGERUP ? TouchPhase::Up
-                                                          : TouchPhase::Move;
-        engine.dispatchTouch({phase, it->second, p.x, p.y});
-        if (phase == TouchPhase::Up) fingerIds_.erase(it);
+      case SDL_FINGERUP:
+        handleFinger(engine, e.type, e.tfinger);
         break;
-      }
       default:
         if (onOtherEvent_) onOtherEvent_(e);
         break;
     }
   }
   return open;
+}
+
+void SdlBackend::handleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
+  fitFramedWindow();
+  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    screen_ = {w, h};
+    engine.resize(screen_);
+  } else if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SHOWN ||
+             event.event == SDL_WINDOWEVENT_RESTORED) {
+    engine.redrawNeeded();
+  }
+  if (onWindowEvent_) onWindowEvent_(event);
+}
+
+void SdlBackend::handleMouseButton(Engine& engine, bool down, int x, int y) {
+  const Point p = toView(engine, x, y);
+  if (down == mouseDown_) return;
+  mouseDown_ = down;
+  engine.dispatchTouch({down ? TouchPhase::Down : TouchPhase::Up, 0, p.x, p.y});
+}
+
+void SdlBackend::handleFinger(Engine& engine, Uint32 type, const SDL_TouchFingerEvent& finger) {
+  int w = screen_.width, h = screen_.height;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  const Point p = toView(engine, finger.x * w, finger.y * h);
+  auto [it, added] = fingerIds_.emplace(static_cast<int64_t>(finger.fingerId), 0);
+  if (added) {
+    // The smallest free id from 1 (0 is the mouse).
+    int id = 1;
+    while (std::any_of(fingerIds_.begin(), fingerIds_.end(), [id](const auto& f) { return f.second == id; }))
+      ++id;
+    it->second = id;
+  }
+  const TouchPhase phase = type == SDL_FINGERDOWN ? TouchPhase::Down
+                           : type == SDL_FINGERUP ? TouchPhase::Up
+                                                  : TouchPhase::Move;
+  engine.dispatchTouch({phase, it->second, p.x, p.y});
+  if (phase == TouchPhase::Up) fingerIds_.erase(it);
 }
 
 }  // namespace pikto

@@ -188,6 +188,11 @@ class SdlBackend : public Backend {
   // A point in window coordinates as a point of the engine's view (the renderer may have more
   // pixels than the window has coordinates, on a high-DPI display).
   Point toView(Engine& engine, double windowX, double windowY) const;
+  // pumpEvents' cases: the window's size and exposure, the left mouse button (finger 0), the
+  // touch fingers (ids from 1, the smallest free one).
+  void handleWindowEvent(Engine& engine, const SDL_WindowEvent& event);
+  void handleMouseButton(Engine& engine, bool down, int x, int y);
+  void handleFinger(Engine& engine, Uint32 type, const SDL_TouchFingerEvent& finger);
   bool openWindow();
   // Shrinks the window (its proportions kept) when it and the frame the window manager put around
   // it do not fit the display's usable area. The frame is known only once the window is shown, so

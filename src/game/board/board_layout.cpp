@@ -165,8 +165,11 @@ double letterScaleForSquare(double squareWidth) {
   return 0.8;
 }
 
-FieldLayout layoutField(const FieldInput& in) {
-  FieldLayout f;
+namespace {
+
+// The slots' size and the lines: the widest size that fits the answer on its lines, shrunk by a
+// tenth at a time.
+void fitSquares(const FieldInput& in, FieldLayout& f) {
   int longest = 1;
   for (int len : in.wordsLengths) longest = std::max(longest, len);
   f.squareWidth = std::min(30.0, in.screenWidth / longest - f.gapBetweenSquares);
@@ -188,7 +191,11 @@ FieldLayout layoutField(const FieldInput& in) {
     breakLines(in, f, true);
   }
   f.letterScaleInField = letterScaleForSquare(f.squareWidth);
+}
 
+// Each word's first slot: the lines centred on the view, one word's gap between words (none
+// after an apostrophe or a dash), a single line lowered by half a slot.
+void placeWords(const FieldInput& in, FieldLayout& f) {
   const size_t words = in.wordsLengths.size();
   f.wordsStartPosition.assign(words, {});
   f.slots.assign(words, {});
@@ -210,9 +217,12 @@ FieldLayout layoutField(const FieldInput& in) {
       x += f.wordsWidths[w] + (flagAt(in.apostrophs, w) || flagAt(in.dashs, w) ? 0 : f.gapBetweenWords);
     }
   }
+}
 
+// Every slot from its word's start, and the punctuation marks after each word's last slot.
+void placeSlots(const FieldInput& in, FieldLayout& f) {
   const double step = f.squareWidth + f.gapBetweenSquares;
-  for (size_t w = 0; w < words; ++w) {
+  for (size_t w = 0; w < in.wordsLengths.size(); ++w) {
     const Point start = f.wordsStartPosition[w];
     for (int p = 0; p < in.wordsLengths[w]; ++p) f.slots[w].push_back({start.x + p * step, start.y});
     double running = start.x + in.wordsLengths[w] * step;
@@ -223,6 +233,15 @@ FieldLayout layoutField(const FieldInput& in) {
       running += f.extraSymbolWidth + f.gapBetweenSquares;
     }
   }
+}
+
+}  // namespace
+
+FieldLayout layoutField(const FieldInput& in) {
+  FieldLayout f;
+  fitSquares(in, f);
+  placeWords(in, f);
+  placeSlots(in, f);
   return f;
 }
 
