@@ -86,7 +86,7 @@ AppHost::~AppHost() {
 void AppHost::openWindow(const std::string& title, PixelSize size) {
   // The window keeps the start-up's size when it fits the display, else it is scaled down; the
   // view keeps what that size gives it. The screenshot mode's window keeps the size as it is.
-  const bool screenShots = game_.startup.SCREEN_SHOTS.has_value() && game_.startup.SCREEN_SHOTS != "no";
+  const bool screenShots = screenShotModeOn(game_.startup.SCREEN_SHOTS);
   const std::string typeRoot = board::gameTypeArtRoot(game_.config.GAME_TYPE);
   backend_ = std::make_unique<SdlBackend>(
       SdlBackendOptions{.title = title,

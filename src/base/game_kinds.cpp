@@ -32,4 +32,29 @@ std::string_view deviceClassName(DeviceClass device) {
   return "iphone5";
 }
 
+std::string_view screenShotModeName(ScreenShotMode mode) {
+  switch (mode) {
+    case ScreenShotMode::No:
+      return "no";
+    case ScreenShotMode::Facebook:
+      return "facebook";
+    case ScreenShotMode::Translators:
+      return "translators";
+    case ScreenShotMode::Appstore:
+      return "appstore";
+    case ScreenShotMode::Other:
+      break;
+  }
+  return "";
+}
+
+ScreenShotMode screenShotModeFrom(const std::optional<std::string>& afterOverrides) {
+  if (!afterOverrides || *afterOverrides == "no") return ScreenShotMode::No;
+  for (const ScreenShotMode mode :
+       {ScreenShotMode::Facebook, ScreenShotMode::Translators, ScreenShotMode::Appstore}) {
+    if (*afterOverrides == screenShotModeName(mode)) return mode;
+  }
+  return ScreenShotMode::Other;
+}
+
 }  // namespace pikto

@@ -1,7 +1,9 @@
 #pragma once
-// The run-long kinds the settings and the start-up give as texts: the game type and the device
-// class. Each is parsed once where it is read; the names below are the texts the settings, the
-// logs, the art folders and the file names use.
+// The run-long kinds the settings and the start-up give as texts: the game type, the device class
+// and the developer screenshot mode. Each is parsed once where it is read; the names below are the texts the
+// settings, the logs, the art folders and the file names use.
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace pikto {
@@ -16,5 +18,12 @@ GameType gameTypeFrom(std::string_view text);
 // `DEVICE`: the device class, "iphone5", "iphone4" or "ipad".
 enum class DeviceClass { Iphone5, Iphone4, Ipad };
 std::string_view deviceClassName(DeviceClass device);
+
+// `SCREEN_SHOTS` once start-up has applied its overrides: No when absent or "no" (normal play);
+// the "appstore_*" values have become Appstore. A value the game does not know is Other: the mode
+// is on but writes no picture.
+enum class ScreenShotMode { No, Facebook, Translators, Appstore, Other };
+std::string_view screenShotModeName(ScreenShotMode mode);  // "no", "facebook", ...; Other ""
+ScreenShotMode screenShotModeFrom(const std::optional<std::string>& afterOverrides);
 
 }  // namespace pikto

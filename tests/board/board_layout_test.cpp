@@ -178,9 +178,10 @@ TEST(FieldLayout, ShrinkLoopEndsWhenPunctuationCannotShrink) {
 
 TEST(FieldLayout, StartHeightByGameAndMode) {
   EXPECT_DOUBLE_EQ(StartPositionYForGame(kPhone5), 253);
-  EXPECT_DOUBLE_EQ(StartPositionYForGame(kPhone5, "facebook"), 228);
-  EXPECT_DOUBLE_EQ(StartPositionYForGame({320, 480, DeviceClass::Iphone4, GameType::FourPics}, "appstore"),
-                   257);
+  EXPECT_DOUBLE_EQ(StartPositionYForGame(kPhone5, ScreenShotMode::Facebook), 228);
+  EXPECT_DOUBLE_EQ(
+      StartPositionYForGame({320, 480, DeviceClass::Iphone4, GameType::FourPics}, ScreenShotMode::Appstore),
+      257);
   EXPECT_DOUBLE_EQ(StartPositionYForGame({320, 568, DeviceClass::Iphone5, GameType::Scratch}), 327);
   EXPECT_DOUBLE_EQ(levelContentWidth(kPhone5), 270);
   EXPECT_DOUBLE_EQ(levelContentWidth(kPad), 230);

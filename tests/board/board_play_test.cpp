@@ -601,7 +601,7 @@ TEST(BoardHints, TheSolveLevelHintRevealsTheRestFifthOfASecondApart) {
 
 TEST(BoardScreenShotMode, KeysHomeAtOnceHintsAtOnceInGreenAndNoTimers) {
   BoardHarness h("en", 2);
-  h.game().startup.SCREEN_SHOTS = "translators";
+  h.game().startup.SCREEN_SHOTS = ScreenShotMode::Translators;
   h.board->InitLevel(2, -2);  // all letters but two revealed
   EXPECT_FALSE(h.host.blocked);
   EXPECT_EQ(h.flow().nextCleared, 1);
@@ -622,7 +622,7 @@ TEST(BoardScreenShotMode, KeysHomeAtOnceHintsAtOnceInGreenAndNoTimers) {
   EXPECT_EQ(h.host.buttonsReturns, 1);
 
   BoardHarness fb("en", 2);
-  fb.game().startup.SCREEN_SHOTS = "facebook";
+  fb.game().startup.SCREEN_SHOTS = ScreenShotMode::Facebook;
   fb.board->InitLevel(2, 0);
   EXPECT_DOUBLE_EQ(fb.field().allSquares[0][0]->y(), 568.0 / 2 - 31 - 25 + 15.5);
 }

@@ -455,7 +455,7 @@ TEST(IdlePulse, NothingInTheScreenshotModeNorWithTheHandlerOff) {
     if (screenshots) {
       // The board of this mode builds the level at once and leaves the idle timers alone; the
       // pulse timer runs as a session start would run it.
-      r.h.start(7, [](Game& game) { game.startup.SCREEN_SHOTS = "yes"; });
+      r.h.start(7, [](Game& game) { game.startup.SCREEN_SHOTS = screenShotModeFrom("yes"); });
       r.scene().timerForAnimateHints->start();
     } else {
       r.open(7, [](Game& game) { game.promoRules.switchIdleHandlerOff(); });

@@ -33,7 +33,7 @@ class ScreenshotWalk : public testing::Test, public RunHarness {
   void walk(const std::string& screenShots, std::vector<std::string> languages, int depth,
             std::optional<int> savedLevel = std::nullopt) {
     Game& g = game();
-    g.startup.SCREEN_SHOTS = screenShots;
+    g.startup.SCREEN_SHOTS = screenShotModeFrom(screenShots);
     g.startup.sizes["iphone5"] = {32, 57};  // small pictures: the test is about which and where
     if (!languages.empty()) g.config.AVAILABLE_LANGUAGES = {languages.begin(), languages.end()};
     std::filesystem::path base = dir.path();

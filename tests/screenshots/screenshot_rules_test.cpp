@@ -42,14 +42,20 @@ TEST(ScreenshotSwitch, LandsWhereStartUpReadsIt) {
 }
 
 TEST(ScreenshotPaths, ByMode) {
-  CaptureName name{"translators",   "piktoterra",      "en", DeviceClass::Iphone5,
-                   GameType::Pikto, {"12", "40", "7"}, 3,    0};
+  CaptureName name{ScreenShotMode::Translators,
+                   "piktoterra",
+                   "en",
+                   DeviceClass::Iphone5,
+                   GameType::Pikto,
+                   {"12", "40", "7"},
+                   3,
+                   0};
   EXPECT_EQ(capturePath(name), "../../../../screenshots/piktoterra/translators/en/12-40-7.png");
-  name.mode = "facebook";
+  name.mode = ScreenShotMode::Facebook;
   EXPECT_EQ(capturePath(name), "../../../../screenshots/piktoterra/facebook/en/12-40-7.png");
   name.gameType = GameType::FourPics;
   EXPECT_EQ(capturePath(name), "../../../../screenshots/piktoterra/facebook/en/3.png");
-  name.mode = "appstore";
+  name.mode = ScreenShotMode::Appstore;
   name.device = DeviceClass::Ipad;
   name.screenshotNumber = 5;
   EXPECT_EQ(capturePath(name), "../../screens_for_appstore/en/ipad/5.png");
@@ -57,8 +63,14 @@ TEST(ScreenshotPaths, ByMode) {
 
 TEST(ScreenshotPaths, PictureIdsFromContentNeverLeaveTheFolder) {
   for (const char* id : {"../../etc/x", "..", "a/b", "", "x y"}) {
-    CaptureName name{"translators",   "piktoterra", "en", DeviceClass::Iphone5,
-                     GameType::Pikto, {"12", id},   1,    0};
+    CaptureName name{ScreenShotMode::Translators,
+                     "piktoterra",
+                     "en",
+                     DeviceClass::Iphone5,
+                     GameType::Pikto,
+                     {"12", id},
+                     1,
+                     0};
     EXPECT_EQ(capturePath(name), std::nullopt) << id;
   }
 }
@@ -73,8 +85,8 @@ TEST(ScreenshotAppstore, ThaiClusterBarsMatchAnEntryWrittenWithout) {
 
 TEST(ScreenshotAppstore, WalkListAndTable) {
   const std::vector<std::string> available = {"de", "en"};
-  EXPECT_EQ(walkList("translators", available, SCREENS_FOR_APPSTORE()), available);
-  const auto appstore = walkList("appstore", available, SCREENS_FOR_APPSTORE());
+  EXPECT_EQ(walkList(ScreenShotMode::Translators, available, SCREENS_FOR_APPSTORE()), available);
+  const auto appstore = walkList(ScreenShotMode::Appstore, available, SCREENS_FOR_APPSTORE());
   EXPECT_EQ(appstore.size(), 13u);
   for (const auto& [code, answers] : SCREENS_FOR_APPSTORE()) EXPECT_EQ(answers.size(), 5u) << code;
 }
@@ -82,11 +94,11 @@ TEST(ScreenshotAppstore, WalkListAndTable) {
 TEST(ScreenshotAppstore, RevealedLettersByMode) {
   Random rng;
   rng.seed(7);
-  EXPECT_EQ(revealedLetters("facebook", 0, rng), 0);
-  EXPECT_EQ(revealedLetters("translators", 0, rng), 100);
-  EXPECT_EQ(revealedLetters("appstore", 5, rng), 100);
+  EXPECT_EQ(revealedLetters(ScreenShotMode::Facebook, 0, rng), 0);
+  EXPECT_EQ(revealedLetters(ScreenShotMode::Translators, 0, rng), 100);
+  EXPECT_EQ(revealedLetters(ScreenShotMode::Appstore, 5, rng), 100);
   for (int i = 0; i < 20; ++i) {
-    const int n = revealedLetters("appstore", 2, rng);
+    const int n = revealedLetters(ScreenShotMode::Appstore, 2, rng);
     EXPECT_TRUE(n == -1 || n == -2) << n;
   }
 }

@@ -77,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DeviceCase>& param) { return std::string(param.param.name); });
 
 TEST(ScreenShotMode, OnWhenPresentAndNotNo) {
-  EXPECT_FALSE(screenShotModeOn(std::nullopt));
-  EXPECT_FALSE(screenShotModeOn(std::string("no")));
-  EXPECT_TRUE(screenShotModeOn(std::string("appstore")));
+  EXPECT_FALSE(screenShotModeOn(screenShotModeFrom(std::nullopt)));
+  EXPECT_FALSE(screenShotModeOn(screenShotModeFrom("no")));
+  EXPECT_TRUE(screenShotModeOn(screenShotModeFrom("appstore")));
 }
 
 PlatformServiceIds sampleIds() {

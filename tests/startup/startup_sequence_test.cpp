@@ -222,7 +222,7 @@ TEST_F(StartupSequence, AppstoreScreenshotModeBecomesAppstore) {
   g.settings.set("developer.screen_shots", "appstore_iphone5");
   g.restart();
   runStartup(*g.game, host);
-  EXPECT_EQ(g->startup.SCREEN_SHOTS, std::optional<std::string>("appstore"));
+  EXPECT_EQ(g->startup.SCREEN_SHOTS, ScreenShotMode::Appstore);
   EXPECT_EQ(g->startup.DEVICE, DeviceClass::Iphone5);
   EXPECT_EQ(host.window, (PixelSize{640, 1136}));
 }

@@ -29,8 +29,8 @@ bool Board::screenShotMode() const {
   return screenShotModeOn(game.startup.SCREEN_SHOTS);
 }
 
-std::string Board::screenShots() const {
-  return screenShotMode() ? *game.startup.SCREEN_SHOTS : std::string();
+ScreenShotMode Board::screenShots() const {
+  return game.startup.SCREEN_SHOTS;
 }
 
 InterfaceConstants& Board::ui() const {

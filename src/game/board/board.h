@@ -84,9 +84,9 @@ class Board {
 
   // The view, device class and game type the layout formulas need.
   BoardSpace space() const;
-  // The developer screenshot mode (SCREEN_SHOTS present and not "no"), and its value.
+  // The developer screenshot mode (SCREEN_SHOTS present and not "no"), and which one.
   bool screenShotMode() const;
-  std::string screenShots() const;
+  ScreenShotMode screenShots() const;
   InterfaceConstants& ui() const;
   const std::string& font() const;  // DEFAULT_FONT
 

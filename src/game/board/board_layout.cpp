@@ -148,11 +148,11 @@ Point keyStartPlace(const BoardSpace& space) {
   return {space.viewWidth / 2, 2 * space.viewHeight};
 }
 
-double StartPositionYForGame(const BoardSpace& space, std::string_view screenShots) {
+double StartPositionYForGame(const BoardSpace& space, ScreenShotMode screenShots) {
   if (space.gameType == GameType::Pikto)
-    return space.viewHeight / 2 - 31 - (screenShots == "facebook" ? 25 : 0);
+    return space.viewHeight / 2 - 31 - (screenShots == ScreenShotMode::Facebook ? 25 : 0);
   const double y = space.device == DeviceClass::Iphone4 ? 270 : space.device == DeviceClass::Ipad ? 274 : 327;
-  if (space.gameType == GameType::FourPics) return y - (screenShots == "appstore" ? 13 : 0);
+  if (space.gameType == GameType::FourPics) return y - (screenShots == ScreenShotMode::Appstore ? 13 : 0);
   return y;
 }
 

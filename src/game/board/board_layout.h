@@ -90,7 +90,7 @@ struct FieldLayout {
   double letterScaleInField = 0.8;
 };
 
-double StartPositionYForGame(const BoardSpace& space, std::string_view screenShots = "");
+double StartPositionYForGame(const BoardSpace& space, ScreenShotMode screenShots = ScreenShotMode::No);
 
 // Field width for the device: the content width, plus 10 on "ipad".
 double fieldScreenWidth(const BoardSpace& space, double contentWidth);

@@ -29,16 +29,15 @@ std::optional<std::string> applyScreenShotsSwitch(Settings& settings, std::span<
 
 ScreenshotMode::ScreenshotMode(GameCore& game, ScreenshotDeps dependencies)
     : deps(std::move(dependencies)), game_(game) {
-  if (mode() == "appstore") screensForAppstore_ = SCREENS_FOR_APPSTORE();
+  if (mode() == ScreenShotMode::Appstore) screensForAppstore_ = SCREENS_FOR_APPSTORE();
   const auto& available = game_.config.AVAILABLE_LANGUAGES;
   walk_ = screenshots::walkList(mode(), {available.begin(), available.end()}, screensForAppstore_);
 }
 
 ScreenshotMode::~ScreenshotMode() = default;
 
-const std::string& ScreenshotMode::mode() const {
-  static const std::string none;
-  return game_.startup.SCREEN_SHOTS ? *game_.startup.SCREEN_SHOTS : none;
+ScreenShotMode ScreenshotMode::mode() const {
+  return game_.startup.SCREEN_SHOTS;
 }
 
 shell::MainScene& ScreenshotMode::scene() const {
@@ -99,7 +98,7 @@ void ScreenshotMode::grabNextLevel(int levelNumber) {
   };
 
   int screenshotNumber = 0;
-  if (mode() == "appstore") {
+  if (mode() == ScreenShotMode::Appstore) {
     const auto& list = screensForAppstore_[game_.localization.curLanguage];
     std::optional<int> found;
     for (int level = levelNumber; level <= data.getTotalLevels(); ++level) {
@@ -118,7 +117,7 @@ void ScreenshotMode::grabNextLevel(int levelNumber) {
   const int level = data.getCurrentLevel();
   scene().hooks.InitLevel(level, revealedLetters(mode(), screenshotNumber, game_.random));
   if (flow::WinPanel* win = winPanel();
-      win && mode() == "appstore" && screenshotNumber == kWinPanelScreenshot) {
+      win && mode() == ScreenShotMode::Appstore && screenshotNumber == kWinPanelScreenshot) {
     win->UpdateProgressBar(level, data.getTotalLevels());
   }
   scene().UpdateLevelNumber(level);

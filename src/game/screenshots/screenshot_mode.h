@@ -80,7 +80,7 @@ class ScreenshotMode {
   void capture(const std::string& path);
   void nextLanguageOrEnd();
   CaptureName captureName(int screenshotNumber) const;
-  const std::string& mode() const;
+  ScreenShotMode mode() const;
   shell::MainScene& scene() const;
   flow::WinPanel* winPanel() const;
 

@@ -33,9 +33,9 @@ std::optional<std::string> screenShotsSwitch(std::span<const char* const> args,
   return value;
 }
 
-std::vector<std::string> walkList(std::string_view mode, const std::vector<std::string>& availableLanguages,
+std::vector<std::string> walkList(ScreenShotMode mode, const std::vector<std::string>& availableLanguages,
                                   const ScreensForAppstore& screensForAppstore) {
-  if (mode != "appstore") return availableLanguages;
+  if (mode != ScreenShotMode::Appstore) return availableLanguages;
   std::vector<std::string> codes;
   for (const auto& [code, answers] : screensForAppstore) codes.push_back(code);
   return codes;
@@ -63,11 +63,11 @@ bool isSafeNamePart(std::string_view part) {
 
 std::optional<std::string> capturePath(const CaptureName& name) {
   if (!isSafeNamePart(name.language) || !isSafeNamePart(name.twApp)) return std::nullopt;
-  if (name.mode == "appstore") {
+  if (name.mode == ScreenShotMode::Appstore) {
     return joined({"../../screens_for_appstore/", name.language, "/", deviceClassName(name.device), "/",
                    std::to_string(name.screenshotNumber), ".png"});
   }
-  if (name.mode != "facebook" && name.mode != "translators") return std::nullopt;
+  if (name.mode != ScreenShotMode::Facebook && name.mode != ScreenShotMode::Translators) return std::nullopt;
   std::string file;
   if (name.gameType == GameType::FourPics) {
     file = std::to_string(name.levelNumber);
@@ -78,13 +78,13 @@ std::optional<std::string> capturePath(const CaptureName& name) {
     }
     if (file.empty()) return std::nullopt;
   }
-  return "../../../../screenshots/" + name.twApp + "/" + name.mode + "/" + name.language + "/" + file +
-         ".png";
+  return joined({"../../../../screenshots/", name.twApp, "/", screenShotModeName(name.mode), "/",
+                 name.language, "/", file, ".png"});
 }
 
-int revealedLetters(std::string_view mode, int screenshotNumber, Random& rng) {
-  if (mode == "facebook") return 0;
-  if (mode == "translators" || screenshotNumber == kWinPanelScreenshot) return 100;
+int revealedLetters(ScreenShotMode mode, int screenshotNumber, Random& rng) {
+  if (mode == ScreenShotMode::Facebook) return 0;
+  if (mode == ScreenShotMode::Translators || screenshotNumber == kWinPanelScreenshot) return 100;
   return -rng.range(1, 2);
 }
 

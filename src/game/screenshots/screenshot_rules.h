@@ -33,7 +33,7 @@ using ScreensForAppstore = std::map<std::string, std::vector<std::string>, std::
 inline constexpr int kWinPanelScreenshot = 5;
 
 // The walk list: the playing languages, or in "appstore" mode the languages of the table.
-std::vector<std::string> walkList(std::string_view mode, const std::vector<std::string>& availableLanguages,
+std::vector<std::string> walkList(ScreenShotMode mode, const std::vector<std::string>& availableLanguages,
                                   const ScreensForAppstore& screensForAppstore);
 
 // The place (from 1) of the first entry whose upper-cased text equals the element with every
@@ -51,7 +51,7 @@ bool isSafeNamePart(std::string_view part);
 //   appstore:               "../../screens_for_appstore/" + language + "/" + DEVICE + "/" +
 //                           screenshot number + ".png"
 struct CaptureName {
-  std::string mode;
+  ScreenShotMode mode = ScreenShotMode::No;
   std::string twApp;
   std::string language;
   DeviceClass device = DeviceClass::Iphone5;
@@ -64,7 +64,7 @@ std::optional<std::string> capturePath(const CaptureName& name);
 
 // The letters a level is built with: "facebook" none, "translators" 100 (solved); "appstore"
 // 100 for the win-panel screenshot, else minus 1 or minus 2 drawn from the shared generator.
-int revealedLetters(std::string_view mode, int screenshotNumber, Random& rng);
+int revealedLetters(ScreenShotMode mode, int screenshotNumber, Random& rng);
 
 // The win message while the mode runs: 21 points (15 for "th" and "id"; 10 on "iphone4" for
 // "es", "ms", "id", "vi" and "ko"), 240 points wide.

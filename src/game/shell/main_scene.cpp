@@ -228,8 +228,9 @@ void MainScene::InitializeScene() {
   makePanels();
   makeDimmer();
   if (noRealLevelLeft()) {
-    const std::string mode = game_.startup.SCREEN_SHOTS.value_or("");
-    if (mode == "facebook" || mode == "translators" || mode == "appstore") {
+    const ScreenShotMode mode = game_.startup.SCREEN_SHOTS;
+    if (mode == ScreenShotMode::Facebook || mode == ScreenShotMode::Translators ||
+        mode == ScreenShotMode::Appstore) {
       game_.gameData.deleteAllProgress();
       game_.stateStartup.init();
     } else {

@@ -14,8 +14,9 @@ void MainScene::CallBackAfterTutorial() {
     TurnOnOverScene();
     return;
   }
-  const std::string mode = game_.startup.SCREEN_SHOTS.value_or("");
-  if (mode == "facebook" || mode == "translators" || mode == "appstore") {
+  const ScreenShotMode mode = game_.startup.SCREEN_SHOTS;
+  if (mode == ScreenShotMode::Facebook || mode == ScreenShotMode::Translators ||
+      mode == ScreenShotMode::Appstore) {
     langIndex = 1;
     hooks.GoThroughAllLevels();
     return;

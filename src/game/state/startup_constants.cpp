@@ -62,8 +62,8 @@ void applyScreenShotOverrides(std::optional<std::string>& screenShots, DeviceCla
   }
 }
 
-bool screenShotModeOn(const std::optional<std::string>& screenShots) {
-  return screenShots.has_value() && *screenShots != "no";
+bool screenShotModeOn(ScreenShotMode mode) {
+  return mode != ScreenShotMode::No;
 }
 
 PixelSize windowSizeFor(std::optional<std::pair<int, int>> resolution, DeviceClass device,

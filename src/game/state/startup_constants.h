@@ -43,8 +43,8 @@ DeviceClass deviceClassFor(std::optional<std::pair<int, int>> resolution);
 void applyScreenShotOverrides(std::optional<std::string>& screenShots, DeviceClass& device,
                               std::map<std::string, PixelSize, std::less<>>& sizes);
 
-// True when the developer screenshot mode is on: the switch is present and not "no".
-bool screenShotModeOn(const std::optional<std::string>& screenShots);
+// True when the developer screenshot mode is on: the switch was present and not "no".
+bool screenShotModeOn(ScreenShotMode mode);
 
 // Window size of step 12: the host's resolution, else the size of the class. Width and height
 // are taken separately.
@@ -133,7 +133,7 @@ NativeExceptionVariant nativeExceptionVariantFor(Platform platform);
 struct StartupGlobals {
   std::map<std::string, PixelSize, std::less<>> sizes = defaultSizes();
   DeviceClass DEVICE = DeviceClass::Iphone5;
-  std::optional<std::string> SCREEN_SHOTS;  // absent in play
+  ScreenShotMode SCREEN_SHOTS = ScreenShotMode::No;
   PixelSize windowSize;
   InterfaceConstants ui;
   PlatformServiceIds platformIds;  // FLURRY_APP and the ad values of the running platform

@@ -86,11 +86,13 @@ StartupReport runStartup(GameCore& game, StartupHost& host) {
   globals.DEVICE = deviceClassFor(resolution);
   step(StartupStep::DeviceClass, joined({"DEVICE ", deviceClassName(globals.DEVICE)}));
 
-  const std::string screenShots = game.services.settings.get(kScreenShotsKey);
-  globals.SCREEN_SHOTS = screenShots.empty() ? std::nullopt : std::optional<std::string>(screenShots);
-  applyScreenShotOverrides(globals.SCREEN_SHOTS, globals.DEVICE, globals.sizes);
-  step(StartupStep::ScreenShots, joined({"SCREEN_SHOTS ", globals.SCREEN_SHOTS.value_or("absent"),
-                                         ", DEVICE ", deviceClassName(globals.DEVICE)}));
+  const std::string setting = game.services.settings.get(kScreenShotsKey);
+  std::optional<std::string> screenShots =
+      setting.empty() ? std::nullopt : std::optional<std::string>(setting);
+  applyScreenShotOverrides(screenShots, globals.DEVICE, globals.sizes);
+  globals.SCREEN_SHOTS = screenShotModeFrom(screenShots);
+  step(StartupStep::ScreenShots, joined({"SCREEN_SHOTS ", screenShots.value_or("absent"), ", DEVICE ",
+                                         deviceClassName(globals.DEVICE)}));
 
   globals.windowSize = windowSizeFor(resolution, globals.DEVICE, globals.sizes);
   step(StartupStep::WindowSize, "window size " + sizeText(globals.windowSize));
@@ -113,7 +115,7 @@ StartupReport runStartup(GameCore& game, StartupHost& host) {
   step(StartupStep::LocalizationInit, "localization init: " + game.localization.curLanguage +
                                           (game.localization.first ? ", first run" : ""));
 
-  if (globals.SCREEN_SHOTS == "facebook") {
+  if (globals.SCREEN_SHOTS == ScreenShotMode::Facebook) {
     game.localization.curLanguage = *game.config.AVAILABLE_LANGUAGES.begin();
     step(StartupStep::ScreenShotsLanguage,
          "playing language " + game.localization.curLanguage + " (in memory only)");
