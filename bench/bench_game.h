@@ -34,8 +34,8 @@ struct BenchGame {
     game.stateStartup.init();
     game.gameData.setCurrentLevel(level);
     if (!backend.ok()) return;
-    engine = std::make_unique<Engine>(backend, sound,
-                                      EngineOptions{.firstResourceRoot = board::gameTypeArtRoot(gameType)});
+    engine = std::make_unique<Engine>(
+        backend, sound, EngineOptions{.firstResourceRoot = board::gameTypeArtRoot(gameTypeFrom(gameType))});
     game.mainMenu = std::make_unique<shell::MainScene>(game, *engine, makeSceneHooks(game, *engine));
     game.mainMenu->onCreate();
   }

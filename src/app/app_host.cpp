@@ -45,11 +45,10 @@ namespace {
 // The atlases the main scene draws from its first frame on, read on worker threads while the
 // window opens (the background follows the device class as the scene picks it, and the game
 // type's own art comes first).
-std::vector<std::string> firstFrameImages(const std::string& device, const std::string& typeRoot,
-                                          PixelSize size) {
-  const char* background = device == "iphone4" ? "interface/bg4"
-                           : device == "ipad"  ? "interface/bg_ipad"
-                                               : "interface/bg";
+std::vector<std::string> firstFrameImages(DeviceClass device, const std::string& typeRoot, PixelSize size) {
+  const char* background = device == DeviceClass::Iphone4 ? "interface/bg4"
+                           : device == DeviceClass::Ipad  ? "interface/bg_ipad"
+                                                          : "interface/bg";
   const bool wantsDouble = fitView(size).wantsDouble();
   std::vector<std::string> roots;
   if (!typeRoot.empty()) roots.push_back(typeRoot);

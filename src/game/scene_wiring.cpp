@@ -14,7 +14,7 @@ void installTutorial(Game& game, shell::SceneHooks& hooks) {
   // The tutorial's pages are those of "pikto" and "4x1". A scratch picture is the level's own,
   // fixed in place and taking the screen's touches, with no tutorial form: that game type starts
   // at its first level.
-  if (game.config.GAME_TYPE == "scratch") {
+  if (game.config.GAME_TYPE == GameType::Scratch) {
     hooks.initTutorial = noTutorial;
     return;
   }

@@ -8,9 +8,12 @@
 
 namespace pikto {
 
+// `GAME_MODE`: Unset ("") from the scene's build, Tutorial ("tutorial") while the tutorial runs,
+// No ("no") after it.
+enum class GameMode { Unset, Tutorial, No };
+
 struct SessionState {
-  // `GAME_MODE`: "" from the scene's build, "tutorial" while the tutorial runs, "no" after it.
-  std::string GAME_MODE;
+  GameMode GAME_MODE = GameMode::Unset;
   // `allButtonsBlocked`: the input gate, set while a level is built and after a right answer.
   bool allButtonsBlocked = true;
   // Closes of the cross-promotion dialog and of the share sheet without action since the

@@ -136,7 +136,7 @@ std::vector<Seam> seamsOf(DesktopRun& run) {
 std::vector<Seam> startupModulesOf(DesktopRun& run) {
   Game& g = *run.game;
   return {
-      {"step 10: the device class", !g.startup.DEVICE.empty()},
+      {"step 10: the device class", !deviceClassName(g.startup.DEVICE).empty()},
       {"step 15: the analytics substitute", dynamic_cast<LoggingAnalytics*>(run.analytics.get()) != nullptr},
       {"step 17: the playing language", !g.localization.curLanguage.empty()},
       {"step 19: the saved progress", g.gameData.getCurrentLevel() == 1},

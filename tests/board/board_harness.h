@@ -25,10 +25,10 @@ class FakeHost : public BoardHost {
 
   Layer& layer() override { return layer_; }
   Group& view() override { return layer_.root(); }
-  bool isMainScreenBisy() const override { return gameMode_ != "tutorial" && (panelIn || blocked); }
+  bool isMainScreenBisy() const override { return gameMode_ != GameMode::Tutorial && (panelIn || blocked); }
   bool allButtonsBlocked() const override { return blocked; }
   void setAllButtonsBlocked(bool b) override { blocked = b; }
-  std::string gameMode() const override { return gameMode_; }
+  GameMode gameMode() const override { return gameMode_; }
   void playSound(BoardSound sound) override { sounds.push_back(sound); }
   void restartIdleHintTimer() override { ++idleRestarts; }
   void restartLevelTimers() override { ++levelTimerRestarts; }
@@ -50,7 +50,7 @@ class FakeHost : public BoardHost {
 
   bool blocked = true;
   bool panelIn = false;
-  std::string gameMode_;
+  GameMode gameMode_ = GameMode::Unset;
   std::vector<BoardSound> sounds;
   int idleRestarts = 0;
   int levelTimerRestarts = 0;
@@ -108,16 +108,16 @@ struct BoardHarness {
   std::unique_ptr<FakeFlow> flowPtr;
   std::unique_ptr<Board> board;
   std::string language;
-  std::string device;
+  DeviceClass device;
 
   // iphone5: a 640 x 1136 screen gives the 320 x 568 view. Another game type plays its demo
   // content with its own art first.
   explicit BoardHarness(const std::string& lang = "en", int level = 2, pikto::PixelSize screen = {640, 1136},
-                        const std::string& deviceClass = "iphone5", const std::string& gameType = "pikto")
+                        DeviceClass deviceClass = DeviceClass::Iphone5, GameType gameType = GameType::Pikto)
       : te({screen, "", gameTypeArtRoot(gameType)}), host(te.layer()), language(lang), device(deviceClass) {
     te.sound().setCheckFiles(false);
-    if (gameType != "pikto") {
-      tg.settings.set(kGameTypeKey, gameType);
+    if (gameType != GameType::Pikto) {
+      tg.settings.set(kGameTypeKey, std::string(gameTypeName(gameType)));
       tg.restart();
     }
     startGame();

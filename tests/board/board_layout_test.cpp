@@ -5,9 +5,9 @@
 namespace pikto::board {
 namespace {
 
-const BoardSpace kPhone5{320, 568, "iphone5", "pikto"};
-const BoardSpace kPhone4{320, 480, "iphone4", "pikto"};
-const BoardSpace kPad{360, 480, "ipad", "pikto"};
+const BoardSpace kPhone5{320, 568, DeviceClass::Iphone5, GameType::Pikto};
+const BoardSpace kPhone4{320, 480, DeviceClass::Iphone4, GameType::Pikto};
+const BoardSpace kPad{360, 480, DeviceClass::Ipad, GameType::Pikto};
 
 struct KeyboardCase {
   const char* name;
@@ -70,8 +70,10 @@ TEST(KeyboardLayout, FontSizeFollowsLanguageAndGivenYWins) {
   EXPECT_EQ(keyboardGeometry(kPhone5, 10, "ko").letterFontSize, 23);
   EXPECT_EQ(keyboardGeometry(kPhone5, 10, "vi").letterFontSize, 23);
   EXPECT_EQ(keyboardGeometry(kPhone5, 10, "th").letterFontSize, 28);
-  EXPECT_EQ(keyboardGeometry({320, 568, "iphone5", "4x1"}, 10, "th").letterFontSize, 27);
-  EXPECT_EQ(keyboardGeometry({320, 568, "iphone5", "4x1"}, 10, "ja").letterFontSize, 23);
+  EXPECT_EQ(keyboardGeometry({320, 568, DeviceClass::Iphone5, GameType::FourPics}, 10, "th").letterFontSize,
+            27);
+  EXPECT_EQ(keyboardGeometry({320, 568, DeviceClass::Iphone5, GameType::FourPics}, 10, "ja").letterFontSize,
+            23);
   EXPECT_EQ(keyboardGeometry(kPhone5, 10, "en").letterFontSize, 28);
   EXPECT_DOUBLE_EQ(keyboardGeometry(kPhone5, 10, "en", 420.0).yPosition, 420);
   EXPECT_DOUBLE_EQ(keyStartPlace(kPhone5).y, 1136);
@@ -177,8 +179,9 @@ TEST(FieldLayout, ShrinkLoopEndsWhenPunctuationCannotShrink) {
 TEST(FieldLayout, StartHeightByGameAndMode) {
   EXPECT_DOUBLE_EQ(StartPositionYForGame(kPhone5), 253);
   EXPECT_DOUBLE_EQ(StartPositionYForGame(kPhone5, "facebook"), 228);
-  EXPECT_DOUBLE_EQ(StartPositionYForGame({320, 480, "iphone4", "4x1"}, "appstore"), 257);
-  EXPECT_DOUBLE_EQ(StartPositionYForGame({320, 568, "iphone5", "scratch"}), 327);
+  EXPECT_DOUBLE_EQ(StartPositionYForGame({320, 480, DeviceClass::Iphone4, GameType::FourPics}, "appstore"),
+                   257);
+  EXPECT_DOUBLE_EQ(StartPositionYForGame({320, 568, DeviceClass::Iphone5, GameType::Scratch}), 327);
   EXPECT_DOUBLE_EQ(levelContentWidth(kPhone5), 270);
   EXPECT_DOUBLE_EQ(levelContentWidth(kPad), 230);
   EXPECT_DOUBLE_EQ(fieldScreenWidth(kPad, 230), 240);

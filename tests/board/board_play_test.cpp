@@ -196,7 +196,7 @@ TEST(BoardTaps, IgnoredTapsChangeNothing) {
 TEST(BoardTaps, TheTutorialTapLeavesTheIdleTimerAlone) {
   BoardHarness h("en", 2);
   h.buildAndOpen();
-  h.host.gameMode_ = "tutorial";
+  h.host.gameMode_ = GameMode::Tutorial;
   h.host.panelIn = true;  // the busy test answers false in the tutorial
   h.tap(h.homeKey("F"));
   EXPECT_TRUE(h.field().placed({0, 0}));
@@ -628,7 +628,7 @@ TEST(BoardScreenShotMode, KeysHomeAtOnceHintsAtOnceInGreenAndNoTimers) {
 }
 
 TEST(BoardBuild, OnTheSmallPhoneKeysAreNarrowerAndRowsCloser) {
-  BoardHarness h("en", 2, {640, 960}, "iphone4");
+  BoardHarness h("en", 2, {640, 960}, DeviceClass::Iphone4);
   h.build();
   EXPECT_DOUBLE_EQ(h.keyboard().geometry.letterWidth, 36);
   const auto& keys = h.keyboard().allLetters;

@@ -19,8 +19,8 @@ using nlohmann::json;
 using pikto::test::centreOf;
 
 struct Grid : BoardHarness {
-  explicit Grid(const std::string& deviceClass = "iphone5", PixelSize screen = {640, 1136})
-      : BoardHarness("en", 2, screen, deviceClass, "4x1") {}
+  explicit Grid(DeviceClass deviceClass = DeviceClass::Iphone5, PixelSize screen = {640, 1136})
+      : BoardHarness("en", 2, screen, deviceClass, GameType::FourPics) {}
 
   FourPhotoGrid& grid() { return *board->myImages->grid(); }
 
@@ -81,16 +81,19 @@ TEST(FourPhotoGrid, CellsAndZoomPlacesByDeviceClass) {
     std::array<Point, 4> centres;
   };
   const Case cases[] = {
-      {{320, 568, "iphone5", "4x1"},
+      {{320, 568, DeviceClass::Iphone5, GameType::FourPics},
        "piktoterra",
        {143, 123.5},
        {{{88, 108}, {232, 108}, {88, 232.5}, {232, 232.5}}}},
-      {{320, 568, "iphone5", "4x1"},
+      {{320, 568, DeviceClass::Iphone5, GameType::FourPics},
        "4x1reel",
        {143, 123.5},
        {{{88, 126}, {232, 126}, {88, 250.5}, {232, 250.5}}}},
-      {{320, 480, "iphone4", "4x1"}, "4x1toon", {143, 97}, {{{88, 95}, {232, 95}, {88, 193}, {232, 193}}}},
-      {{360, 480, "ipad", "4x1"},
+      {{320, 480, DeviceClass::Iphone4, GameType::FourPics},
+       "4x1toon",
+       {143, 97},
+       {{{88, 95}, {232, 95}, {88, 193}, {232, 193}}}},
+      {{360, 480, DeviceClass::Ipad, GameType::FourPics},
        "piktoterra",
        {511 * 360.0 / 1536 + 1, 441 * 360.0 / 1536 + 1},
        {{{120.1171875, 95.5078125},
@@ -99,7 +102,7 @@ TEST(FourPhotoGrid, CellsAndZoomPlacesByDeviceClass) {
          {241.2890625, 200.2734375}}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.space.device + " " + c.twApp);
+    SCOPED_TRACE(std::string(deviceClassName(c.space.device)) + " " + c.twApp);
     const FourPhotoLayout layout = fourPhotoLayout(c.space, c.twApp);
     EXPECT_NEAR(layout.cell.width, c.cell.width, 1e-9);
     EXPECT_NEAR(layout.cell.height, c.cell.height, 1e-9);
@@ -109,7 +112,8 @@ TEST(FourPhotoGrid, CellsAndZoomPlacesByDeviceClass) {
     }
   }
   // A zoomed photo fits view width - 20 by 0.62 view height, keeping its proportions.
-  const FourPhotoLayout tall = fourPhotoLayout({320, 568, "iphone5", "4x1"}, "piktoterra");
+  const FourPhotoLayout tall =
+      fourPhotoLayout({320, 568, DeviceClass::Iphone5, GameType::FourPics}, "piktoterra");
   const ZoomPlace wide = zoomPlace(tall, 320, 568, {160, 120});
   EXPECT_NEAR(wide.centre.x, 160, 1e-9);
   EXPECT_NEAR(wide.centre.y, 190.25, 1e-9);
@@ -117,7 +121,8 @@ TEST(FourPhotoGrid, CellsAndZoomPlacesByDeviceClass) {
   const ZoomPlace high = zoomPlace(tall, 320, 568, {120, 160});
   EXPECT_NEAR(high.scale, 568 * 0.62 / 160, 1e-9);
   const ZoomPlace phone4 =
-      zoomPlace(fourPhotoLayout({320, 480, "iphone4", "4x1"}, "piktoterra"), 320, 480, {100, 100});
+      zoomPlace(fourPhotoLayout({320, 480, DeviceClass::Iphone4, GameType::FourPics}, "piktoterra"), 320, 480,
+                {100, 100});
   EXPECT_NEAR(phone4.centre.y, 164, 1e-9);
   EXPECT_NEAR(phone4.scale, 297.6 / 100, 1e-9);
 }
@@ -215,19 +220,19 @@ TEST(FourPhotoGrid, ASavedCountOfFourOpensEveryPhotoAndSpendsNothing) {
 
 TEST(FourPhotoGrid, ZoomInAndOut) {
   struct Case {
-    std::string device;
+    DeviceClass device;
     PixelSize screen;
     int photo;
     Point centre;
     Size box;  // the zoomed photo fits it, touching two sides
   };
   const Case cases[] = {
-      {"iphone5", {640, 1136}, 1, {160, 190.25}, {300, 352.16}},
-      {"iphone5", {640, 1136}, 3, {160, 190.25}, {300, 352.16}},
-      {"iphone4", {640, 960}, 2, {160, 164}, {300, 297.6}},
+      {DeviceClass::Iphone5, {640, 1136}, 1, {160, 190.25}, {300, 352.16}},
+      {DeviceClass::Iphone5, {640, 1136}, 3, {160, 190.25}, {300, 352.16}},
+      {DeviceClass::Iphone4, {640, 960}, 2, {160, 164}, {300, 297.6}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.device + " photo " + std::to_string(c.photo));
+    SCOPED_TRACE(std::string(deviceClassName(c.device)) + " photo " + std::to_string(c.photo));
     Grid g(c.device, c.screen);
     g.buildAndOpen();
     FourPhotoGrid& grid = g.grid();
@@ -318,7 +323,7 @@ TEST(FourPhotoGrid, PanelCallsChangeNothingAndARebuildLeavesOnlyTheNewGrid) {
 
 TEST(Images, AnUnknownGameTypeBuildsNothing) {
   BoardHarness h;
-  h.game().config.GAME_TYPE = "other";
+  h.game().config.GAME_TYPE = static_cast<GameType>(3);  // a type no setting gives
   const std::size_t before = h.te.layer().drawOrder().size();
   Images images(*h.board, 270);
   EXPECT_TRUE(images.images.empty());
@@ -355,8 +360,9 @@ TEST(FourPhotoGrid, TheGameBackgroundsLeaveTheCellsOpen) {
     std::string atlas, frame;
     BoardSpace space;
   };
-  const Class classes[] = {{"bg", "game_bg_iphone5.png", {320, 568, "iphone5", "4x1"}},
-                           {"bg4", "game_bg_iphone4.png", {320, 480, "iphone4", "4x1"}}};
+  const Class classes[] = {
+      {"bg", "game_bg_iphone5.png", {320, 568, DeviceClass::Iphone5, GameType::FourPics}},
+      {"bg4", "game_bg_iphone4.png", {320, 480, DeviceClass::Iphone4, GameType::FourPics}}};
   for (const Class& c : classes) {
     SCOPED_TRACE(c.atlas);
     const std::string base = "types/4x1/interface/" + c.atlas + "@2x";

@@ -10,8 +10,8 @@ namespace pikto::board::test {
 namespace {
 
 struct Scratch : BoardHarness {
-  explicit Scratch(const std::string& deviceClass = "iphone5", PixelSize screen = {640, 1136})
-      : BoardHarness("en", 2, screen, deviceClass, "scratch") {}
+  explicit Scratch(DeviceClass deviceClass = DeviceClass::Iphone5, PixelSize screen = {640, 1136})
+      : BoardHarness("en", 2, screen, deviceClass, GameType::Scratch) {}
 
   ScratchPicture& picture() { return *board->myImages->scratch(); }
   ScratchMask& mask() { return picture().mask(); }
@@ -55,16 +55,18 @@ TEST(ScratchPicture, PictureAndBarByDeviceClass) {
     ScratchLayout layout;
   };
   const Case cases[] = {
-      {{320, 568, "iphone5", "scratch"}, {{160.5, 157}, {286, 218.5}, {160.5, 280.5}, {286, 27}}},
-      {{320, 480, "iphone4", "scratch"}, {{160.5, 125.5}, {286, 173}, {160.5, 228}, {286, 27}}},
-      {{360, 480, "ipad", "scratch"},
+      {{320, 568, DeviceClass::Iphone5, GameType::Scratch},
+       {{160.5, 157}, {286, 218.5}, {160.5, 280.5}, {286, 27}}},
+      {{320, 480, DeviceClass::Iphone4, GameType::Scratch},
+       {{160.5, 125.5}, {286, 173}, {160.5, 228}, {286, 27}}},
+      {{360, 480, DeviceClass::Ipad, GameType::Scratch},
        {{771 * 360.0 / 1536, 582 * 360.0 / 1536},
         {1028 * 360.0 / 1536, 788 * 360.0 / 1536},
         {771 * 360.0 / 1536, 1024 * 360.0 / 1536},
         {1028 * 360.0 / 1536, 93 * 360.0 / 1536}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.space.device);
+    SCOPED_TRACE(deviceClassName(c.space.device));
     const ScratchLayout l = scratchLayout(c.space);
     for (const auto& [got, want] :
          {std::pair{l.pictureCentre, c.layout.pictureCentre}, std::pair{l.barCentre, c.layout.barCentre}}) {

@@ -124,12 +124,12 @@ void checkAnswer(const std::string& language, const std::string& answer, const b
   const int keys = n + std::max(0, board::CalculateAdditionalLettersNumber(n, level));
   EXPECT_LE(keys, kMaxKeys);
 
-  for (const char* device : {"iphone5", "iphone4"}) {
+  for (const DeviceClass device : {DeviceClass::Iphone5, DeviceClass::Iphone4}) {
     board::BoardSpace space;
     space.device = device;
-    space.viewHeight = std::string(device) == "iphone4" ? 480 : 568;
+    space.viewHeight = device == DeviceClass::Iphone4 ? 480 : 568;
     const board::KeyboardGeometry keyboard = board::keyboardGeometry(space, keys, language);
-    EXPECT_LE(keyboard.rowSizes.size(), 2u) << device;
+    EXPECT_LE(keyboard.rowSizes.size(), 2u) << deviceClassName(device);
 
     board::FieldInput field;
     field.wordsLengths = lengths;
@@ -139,9 +139,9 @@ void checkAnswer(const std::string& language, const std::string& answer, const b
     field.screenWidth = board::fieldScreenWidth(space, board::levelContentWidth(space));
     field.viewWidth = space.viewWidth;
     const board::FieldLayout layout = board::layoutField(field);
-    EXPECT_FALSE(layout.forced) << device;
-    EXPECT_LE(layout.lines.size(), 2u) << device;
-    EXPECT_GE(layout.squareWidth, kMinSlotWidth) << device << ": slots too small";
+    EXPECT_FALSE(layout.forced) << deviceClassName(device);
+    EXPECT_LE(layout.lines.size(), 2u) << deviceClassName(device);
+    EXPECT_GE(layout.squareWidth, kMinSlotWidth) << deviceClassName(device) << ": slots too small";
   }
 }
 

@@ -95,9 +95,9 @@ TEST(FlowRules, WinMessageSizeTable) {
   };
   for (const Case c : {Case{"th", 16, 19}, Case{"id", 11, 19}, Case{"es", 11, 25}, Case{"vi", 11, 25},
                        Case{"ko", 11, 25}, Case{"ms", 7, 21}, Case{"en", 22, 25}, Case{"ru", 22, 25}}) {
-    EXPECT_EQ(winMessageFontSize(c.language, "iphone4"), c.iphone4) << c.language;
-    EXPECT_EQ(winMessageFontSize(c.language, "iphone5"), c.other) << c.language;
-    EXPECT_EQ(winMessageFontSize(c.language, "ipad"), c.other) << c.language;
+    EXPECT_EQ(winMessageFontSize(c.language, DeviceClass::Iphone4), c.iphone4) << c.language;
+    EXPECT_EQ(winMessageFontSize(c.language, DeviceClass::Iphone5), c.other) << c.language;
+    EXPECT_EQ(winMessageFontSize(c.language, DeviceClass::Ipad), c.other) << c.language;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/button.h"
 #include "engine/text.h"
 #include "game/shop/ads.h"
+#include "support/board_keys.h"
 #include "support/play_harness.h"
 
 namespace pikto::test {
@@ -248,12 +249,9 @@ TEST(BetweenLevels, AnInterstitialHoldsTheWinPanelAndTheTimers) {
   letters.pop_back();
   r.h.type(letters);
   const long long before = r.h.data().getMoney();
-  for (const board::KeyRef& key : r.h.board->myKeyboard->allLetters) {
-    if (key->letter == last && !key->isMoved && !key->isFixed) {
-      r.h.tapObject(*key->displayObject);
-      break;
-    }
-  }
+  const board::KeyRef lastKey = test::freeKey(*r.h.board, last);
+  ASSERT_TRUE(lastKey);
+  r.h.tapObject(*lastKey->displayObject);
   const double lastTap = r.h.now();
   ASSERT_TRUE(r.waitFor([&] { return r.requests() == 1; }, 1));
   EXPECT_NEAR(r.h.now() - lastTap, 0.4, kTick + 1e-9);  // the check 0.1 s after the tap, then 0.3 s

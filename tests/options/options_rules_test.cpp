@@ -33,11 +33,12 @@ TEST(OptionsRules, PreviewRunsThroughTheCycleAndComesBack) {
 TEST(OptionsRules, ReloadWinMessageSize) {
   struct Case {
     const char* language;
-    const char* device;
+    DeviceClass device;
     int size;
   };
-  const Case cases[] = {{"en", "iphone5", 26}, {"th", "iphone5", 20}, {"id", "ipad", 20},
-                        {"es", "iphone4", 15}, {"id", "iphone4", 15}, {"es", "iphone5", 26}};
+  const Case cases[] = {{"en", DeviceClass::Iphone5, 26}, {"th", DeviceClass::Iphone5, 20},
+                        {"id", DeviceClass::Ipad, 20},    {"es", DeviceClass::Iphone4, 15},
+                        {"id", DeviceClass::Iphone4, 15}, {"es", DeviceClass::Iphone5, 26}};
   for (const auto& c : cases) EXPECT_EQ(reloadWinMessageSize(c.language, c.device), c.size) << c.language;
 }
 

@@ -42,21 +42,23 @@ TEST(ScreenshotSwitch, LandsWhereStartUpReadsIt) {
 }
 
 TEST(ScreenshotPaths, ByMode) {
-  CaptureName name{"translators", "piktoterra", "en", "iphone5", "pikto", {"12", "40", "7"}, 3, 0};
+  CaptureName name{"translators",   "piktoterra",      "en", DeviceClass::Iphone5,
+                   GameType::Pikto, {"12", "40", "7"}, 3,    0};
   EXPECT_EQ(capturePath(name), "../../../../screenshots/piktoterra/translators/en/12-40-7.png");
   name.mode = "facebook";
   EXPECT_EQ(capturePath(name), "../../../../screenshots/piktoterra/facebook/en/12-40-7.png");
-  name.gameType = "4x1";
+  name.gameType = GameType::FourPics;
   EXPECT_EQ(capturePath(name), "../../../../screenshots/piktoterra/facebook/en/3.png");
   name.mode = "appstore";
-  name.device = "ipad";
+  name.device = DeviceClass::Ipad;
   name.screenshotNumber = 5;
   EXPECT_EQ(capturePath(name), "../../screens_for_appstore/en/ipad/5.png");
 }
 
 TEST(ScreenshotPaths, PictureIdsFromContentNeverLeaveTheFolder) {
   for (const char* id : {"../../etc/x", "..", "a/b", "", "x y"}) {
-    CaptureName name{"translators", "piktoterra", "en", "iphone5", "pikto", {"12", id}, 1, 0};
+    CaptureName name{"translators",   "piktoterra", "en", DeviceClass::Iphone5,
+                     GameType::Pikto, {"12", id},   1,    0};
     EXPECT_EQ(capturePath(name), std::nullopt) << id;
   }
 }
@@ -90,10 +92,10 @@ TEST(ScreenshotAppstore, RevealedLettersByMode) {
 }
 
 TEST(ScreenshotWinMessage, Sizes) {
-  EXPECT_EQ(screenshotWinMessageSize("en", "ipad"), 21);
-  EXPECT_EQ(screenshotWinMessageSize("th", "iphone5"), 15);
-  EXPECT_EQ(screenshotWinMessageSize("ko", "iphone4"), 10);
-  EXPECT_EQ(screenshotWinMessageSize("id", "iphone4"), 10);
+  EXPECT_EQ(screenshotWinMessageSize("en", DeviceClass::Ipad), 21);
+  EXPECT_EQ(screenshotWinMessageSize("th", DeviceClass::Iphone5), 15);
+  EXPECT_EQ(screenshotWinMessageSize("ko", DeviceClass::Iphone4), 10);
+  EXPECT_EQ(screenshotWinMessageSize("id", DeviceClass::Iphone4), 10);
 }
 
 }  // namespace

@@ -207,9 +207,9 @@ TEST_F(Panels, BusyTestAnswersFalseDuringTheTutorial) {
   s.ShopGoIn();
   s.session.allButtonsBlocked = true;
   EXPECT_TRUE(s.isMainScreenBisy());
-  s.session.GAME_MODE = "tutorial";
+  s.session.GAME_MODE = GameMode::Tutorial;
   EXPECT_FALSE(s.isMainScreenBisy());
-  s.session.GAME_MODE = "no";
+  s.session.GAME_MODE = GameMode::No;
   EXPECT_TRUE(s.isMainScreenBisy());
 }
 

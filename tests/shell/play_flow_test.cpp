@@ -157,7 +157,7 @@ TEST_F(PlayFlow, LevelOneStartsTheTutorialWithTheScreenWaitingToTheLeft) {
   SceneHooks hooks;
   hooks.initTutorial = [&](MainScene& s) {
     ++tutorials;
-    s.session.GAME_MODE = "tutorial";
+    s.session.GAME_MODE = GameMode::Tutorial;
     return true;
   };
   MainScene& s = open(1, hooks);

@@ -33,16 +33,27 @@ TEST_P(PanelPlaces, OutInAndSlideTime) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PanelPlaces,
     testing::Values(
-        PlaceCase{"Shop", PanelKind::Shop, {568, "iphone5", false}, -520, 0, 0.7},
-        PlaceCase{"ShopPhone4", PanelKind::Shop, {480, "iphone4", false}, -520, -30, 0.7},
-        PlaceCase{"ShopPad", PanelKind::Shop, {480, "ipad", true}, -520, -30, 0.7},
-        PlaceCase{"Options", PanelKind::Options, {568, "iphone5", false}, -450, 0, 0.7},
-        PlaceCase{"OptionsOverOverlay", PanelKind::Options, {568, "iphone5", true}, -480, -40, 0.7},
-        PlaceCase{"Friends", PanelKind::FacebookFriends, {480, "iphone4", false}, -540 * 480 / 568.0, 0, 0.7},
-        PlaceCase{"Promo", PanelKind::Promo, {568, "iphone5", false}, -450, -25, 0.7},
-        PlaceCase{"PromoOverOverlay", PanelKind::Promo, {568, "iphone5", true}, -480, -45, 0.7},
-        PlaceCase{"Share568", PanelKind::Share, {568, "iphone5", false}, 568, 353.5, 0.3},
-        PlaceCase{"Share480", PanelKind::Share, {480, "ipad", false}, 480, 480 - 214.5 * 480 / 568, 0.3}),
+        PlaceCase{"Shop", PanelKind::Shop, {568, DeviceClass::Iphone5, false}, -520, 0, 0.7},
+        PlaceCase{"ShopPhone4", PanelKind::Shop, {480, DeviceClass::Iphone4, false}, -520, -30, 0.7},
+        PlaceCase{"ShopPad", PanelKind::Shop, {480, DeviceClass::Ipad, true}, -520, -30, 0.7},
+        PlaceCase{"Options", PanelKind::Options, {568, DeviceClass::Iphone5, false}, -450, 0, 0.7},
+        PlaceCase{
+            "OptionsOverOverlay", PanelKind::Options, {568, DeviceClass::Iphone5, true}, -480, -40, 0.7},
+        PlaceCase{"Friends",
+                  PanelKind::FacebookFriends,
+                  {480, DeviceClass::Iphone4, false},
+                  -540 * 480 / 568.0,
+                  0,
+                  0.7},
+        PlaceCase{"Promo", PanelKind::Promo, {568, DeviceClass::Iphone5, false}, -450, -25, 0.7},
+        PlaceCase{"PromoOverOverlay", PanelKind::Promo, {568, DeviceClass::Iphone5, true}, -480, -45, 0.7},
+        PlaceCase{"Share568", PanelKind::Share, {568, DeviceClass::Iphone5, false}, 568, 353.5, 0.3},
+        PlaceCase{"Share480",
+                  PanelKind::Share,
+                  {480, DeviceClass::Ipad, false},
+                  480,
+                  480 - 214.5 * 480 / 568,
+                  0.3}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(MoneyCountUp, OneCoinPerStepAndNoStepWithoutAward) {
@@ -58,17 +69,17 @@ TEST(MoneyCountUp, OneCoinPerStepAndNoStepWithoutAward) {
 }
 
 TEST(LevelLabel, SmallFromTwoHundredAndNeverBack) {
-  const auto normal = levelLabelStyle(199, false, 320, "pikto", 30, 26);
+  const auto normal = levelLabelStyle(199, false, 320, GameType::Pikto, 30, 26);
   EXPECT_EQ(normal.fontSize, 30);
   EXPECT_DOUBLE_EQ(normal.centreY, 25);
   EXPECT_DOUBLE_EQ(normal.centreX, 159);
-  const auto small = levelLabelStyle(200, false, 320, "pikto", 30, 26);
+  const auto small = levelLabelStyle(200, false, 320, GameType::Pikto, 30, 26);
   EXPECT_EQ(small.fontSize, 26);
   EXPECT_DOUBLE_EQ(small.centreY, 23);
-  const auto after = levelLabelStyle(1, small.small, 360, "pikto", 30, 26);
+  const auto after = levelLabelStyle(1, small.small, 360, GameType::Pikto, 30, 26);
   EXPECT_EQ(after.fontSize, 26);
   EXPECT_TRUE(after.small);
-  EXPECT_DOUBLE_EQ(levelLabelStyle(250, false, 320, "4x1", 30, 26).centreY, 25);
+  EXPECT_DOUBLE_EQ(levelLabelStyle(250, false, 320, GameType::FourPics, 30, 26).centreY, 25);
 }
 
 TEST(StoreLinks, PerPlatformAndOsVersion) {

@@ -257,7 +257,7 @@ TEST(Advertisement, TheInstallReport) {
   EXPECT_EQ(sent.param("app_id"), "id123456789");
   EXPECT_EQ(sent.param("timestamp"), "1700000000");
   EXPECT_EQ(sent.param("hash"), "24920decf83f6960b80f737a28eeafc1");
-  EXPECT_EQ(sent.param("device"), g->startup.DEVICE);
+  EXPECT_EQ(sent.param("device"), deviceClassName(g->startup.DEVICE));
   EXPECT_EQ(sent.param("os_version"), "6.1");
   EXPECT_EQ(sent.param("ip"), "10.1.2.3");
   EXPECT_EQ(sent.param("mac_address"), "02:00:00:00:00:01");

@@ -72,11 +72,11 @@ TEST(ShopRows, OriginsAndExtent) {
 }
 
 TEST(ShopAnalytics, PackSizeTexts) {
-  EXPECT_EQ(packSizeText(1, "pikto"), "1 dollar");
-  EXPECT_EQ(packSizeText(3, "pikto"), "5 dollars");
-  EXPECT_EQ(packSizeText(6, "pikto"), "50 dollars");
-  EXPECT_EQ(packSizeText(2, "4x1"), "1 dollars");
-  EXPECT_EQ(packSizeText(6, "4x1"), "20 dollars");
+  EXPECT_EQ(packSizeText(1, GameType::Pikto), "1 dollar");
+  EXPECT_EQ(packSizeText(3, GameType::Pikto), "5 dollars");
+  EXPECT_EQ(packSizeText(6, GameType::Pikto), "50 dollars");
+  EXPECT_EQ(packSizeText(2, GameType::FourPics), "1 dollars");
+  EXPECT_EQ(packSizeText(6, GameType::FourPics), "20 dollars");
 }
 
 TEST(SaleRules, TargetState) {

@@ -200,7 +200,7 @@ TEST_F(FriendListsTest, PlaceholdersAreDrawnPicturesThatExist) {
 
   // The four-photo game always shows the avatar, without a draw.
   pictures = {"pikto/5.png"};
-  tg->config.GAME_TYPE = "4x1";
+  tg->config.GAME_TYPE = GameType::FourPics;
   asked.clear();
   const auto draws = tg->random.drawCount();
   EXPECT_EQ(lists.placeholderPicture(), FriendLists::kFallbackAvatar);

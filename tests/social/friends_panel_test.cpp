@@ -394,7 +394,7 @@ TEST_F(FriendsPanelTest, EveryThirdNewInvitationPaysOnce) {
 
 TEST_F(FriendsPanelTest, TheFourPhotoGamePaysAtThreeOnlyAndDropsTheShopsRow) {
   open();
-  game->config.GAME_TYPE = "4x1";
+  game->config.GAME_TYPE = GameType::FourPics;
   openPanel(friendsAnswer(7));
   const long long coins = game->gameData.getMoney();
   for (std::size_t i = 0; i < 2; ++i) invite(i);

@@ -202,7 +202,7 @@ TEST_F(NotificationsFlow, UnderTheWinPanelOnlyTheCounterMoves) {
 
 TEST_F(NotificationsFlow, DuringTheTutorialOnlyTheCounterMoves) {
   shell::MainScene& s = open(1);
-  ASSERT_EQ(s.session.GAME_MODE, "tutorial");
+  ASSERT_EQ(s.session.GAME_MODE, GameMode::Tutorial);
   scheduleDue(1);
   f.te().advance(1);
   f.tg.scripted.appSession.start();
@@ -284,7 +284,7 @@ TEST(LocalNotificationsFlow, RescheduledAtTutorialStartAndAtTheOptionsReload) {
   {
     SceneRun run;
     run.open(1);
-    EXPECT_EQ(run.game().session.GAME_MODE, "tutorial");
+    EXPECT_EQ(run.game().session.GAME_MODE, GameMode::Tutorial);
     EXPECT_EQ(run.notifications.scheduled.size(), 3u);
     EXPECT_GT(run.data().getLocalPushTimes()[0], run.now());
   }
@@ -383,7 +383,7 @@ TEST(HelpPushLive, NothingDuringTheTutorialOrOverThePlaceholder) {
       run.onAndroid();
       shell::MainScene& s = run.open(level);
       run.f.te().advance(1);
-      EXPECT_EQ(s.session.GAME_MODE == "tutorial", level == 1);
+      EXPECT_EQ(s.session.GAME_MODE == GameMode::Tutorial, level == 1);
       const std::string answer = board::DeleteExtraSymbolsExceptSpaces(*run.data().getLetters());
       run.f.te().sound().clear();
       run.f.tg.analytics.events.clear();

@@ -17,7 +17,7 @@ constexpr auto kNone = std::nullopt;
 
 struct RowCase {
   Platform platform;
-  const char* gameType;
+  GameType gameType;
   const char* language;
   const char* twApp;
   ShareRow row;
@@ -26,22 +26,23 @@ struct RowCase {
 TEST(ShareRow, ButtonsByPlatformGameTypeAndLanguage) {
   const double w = 320;
   const RowCase cases[] = {
-      {Platform::Android, "pikto", "ru", "piktoterra", {kNone, kNone, w / 2, kNone}},
-      {Platform::Android, "4x1", "ru", "4x1terra", {kNone, kNone, w / 2, kNone}},
-      {Platform::Ios, "4x1", "ru", "4x1terra", {69, kNone, w / 2, 251}},
-      {Platform::Ios, "4x1", "ru", "4x1lexis", {kNone, kNone, w / 2 - 60, w / 2 + 60}},
-      {Platform::Ios, "4x1", "en", "4x1terra", {kNone, kNone, w / 2 - 60, w / 2 + 60}},
-      {Platform::Ios, "pikto", "ru", "piktoterra", {49, w / 2 - 37, w / 2 + 37, 271}},
-      {Platform::Ios, "pikto", "de", "piktoterra", {kNone, 69, w / 2, 251}},
-      {Platform::Desktop, "pikto", "ru", "piktoterra", {49, w / 2 - 37, w / 2 + 37, 271}},
-      {Platform::Desktop, "pikto", "en", "piktoterra", {kNone, 69, w / 2, 251}},
+      {Platform::Android, GameType::Pikto, "ru", "piktoterra", {kNone, kNone, w / 2, kNone}},
+      {Platform::Android, GameType::FourPics, "ru", "4x1terra", {kNone, kNone, w / 2, kNone}},
+      {Platform::Ios, GameType::FourPics, "ru", "4x1terra", {69, kNone, w / 2, 251}},
+      {Platform::Ios, GameType::FourPics, "ru", "4x1lexis", {kNone, kNone, w / 2 - 60, w / 2 + 60}},
+      {Platform::Ios, GameType::FourPics, "en", "4x1terra", {kNone, kNone, w / 2 - 60, w / 2 + 60}},
+      {Platform::Ios, GameType::Pikto, "ru", "piktoterra", {49, w / 2 - 37, w / 2 + 37, 271}},
+      {Platform::Ios, GameType::Pikto, "de", "piktoterra", {kNone, 69, w / 2, 251}},
+      {Platform::Desktop, GameType::Pikto, "ru", "piktoterra", {49, w / 2 - 37, w / 2 + 37, 271}},
+      {Platform::Desktop, GameType::Pikto, "en", "piktoterra", {kNone, 69, w / 2, 251}},
   };
   for (const RowCase& c : cases) {
-    SCOPED_TRACE(std::string(platformName(c.platform)) + " " + c.gameType + " " + c.language + " " + c.twApp);
+    SCOPED_TRACE(std::string(platformName(c.platform)) + " " + std::string(gameTypeName(c.gameType)) + " " +
+                 c.language + " " + c.twApp);
     EXPECT_EQ(shareButtonCentres({c.platform, c.gameType, c.language, c.twApp, w}), c.row);
   }
   // Centres scale with the view's width.
-  EXPECT_EQ(shareButtonCentres({Platform::Ios, "pikto", "en", "piktoterra", 640}),
+  EXPECT_EQ(shareButtonCentres({Platform::Ios, GameType::Pikto, "en", "piktoterra", 640}),
             (ShareRow{kNone, 138, 320, 502}));
 }
 
@@ -129,7 +130,7 @@ TEST_F(ShareTexts, PictureAddressCarriesTheLanguageAndThePictures) {
             "https://img.example/pikto/terra/crop/ru/836-495.png");
   EXPECT_EQ(MakeImageURL("twitter", newYork(), config, "en"),
             "https://img.example/pikto/terra/full/en/836-495.png");
-  config.GAME_TYPE = "scratch";
+  config.GAME_TYPE = GameType::Scratch;
   EXPECT_EQ(MakeImageURL("facebook", newYork(), config, "en"), std::nullopt);
 }
 
@@ -206,8 +207,8 @@ TEST(VkAttachments, EachPhotoThenTheStoreLink) {
   SharePuzzle p;
   p.images = {"1", "2", "3"};
   const PictographTable photos = {{"1", "photo-5_10"}, {"2", "photo-5_11"}, {"3", "photo-5_12"}};
-  EXPECT_EQ(vkAttachments(p, "pikto", photos, "LINK"), "photo-5_10,photo-5_11,photo-5_12,LINK");
-  EXPECT_EQ(vkAttachments(p, "scratch", photos, "LINK"), "LINK");
+  EXPECT_EQ(vkAttachments(p, GameType::Pikto, photos, "LINK"), "photo-5_10,photo-5_11,photo-5_12,LINK");
+  EXPECT_EQ(vkAttachments(p, GameType::Scratch, photos, "LINK"), "LINK");
 }
 
 TEST(VkAttachments, PhotoTablesAreReadAsDataForTheGameType) {
@@ -215,21 +216,23 @@ TEST(VkAttachments, PhotoTablesAreReadAsDataForTheGameType) {
   SharePuzzle p;
   p.images = {"1", "2", "3"};
   p.heroku = "7";
-  const PictographTable pikto = loadVkPhotos(vkPhotoTablePath(fixtures, "pikto", "piktoterra"), "61234");
+  const PictographTable pikto =
+      loadVkPhotos(vkPhotoTablePath(fixtures, GameType::Pikto, "piktoterra"), "61234");
   EXPECT_EQ(pikto,
             (PictographTable{{"1", "photo-61234_456239017"},
                              {"2", "photo-61234_456239018"},
                              {"3", "photo-61234_456239019"}}));  // the rows that are not numbers are left out
-  EXPECT_EQ(vkAttachments(p, "pikto", pikto, "LINK"),
+  EXPECT_EQ(vkAttachments(p, GameType::Pikto, pikto, "LINK"),
             "photo-61234_456239017,photo-61234_456239018,photo-61234_456239019,LINK");
-  const PictographTable sets = loadVkPhotos(vkPhotoTablePath(fixtures, "4x1", "4x1terra"), "61234");
-  EXPECT_EQ(vkAttachments(p, "4x1", sets, "LINK"), "photo-61234_457000007,LINK");
+  const PictographTable sets =
+      loadVkPhotos(vkPhotoTablePath(fixtures, GameType::FourPics, "4x1terra"), "61234");
+  EXPECT_EQ(vkAttachments(p, GameType::FourPics, sets, "LINK"), "photo-61234_457000007,LINK");
   p.heroku = "8";
-  EXPECT_EQ(vkAttachments(p, "4x1", sets, "LINK"), "LINK");
+  EXPECT_EQ(vkAttachments(p, GameType::FourPics, sets, "LINK"), "LINK");
   // No community, no table for the game type, or the shipped table without rows: no photos.
-  EXPECT_TRUE(loadVkPhotos(vkPhotoTablePath(fixtures, "pikto", "piktoterra"), "").empty());
-  EXPECT_TRUE(loadVkPhotos(vkPhotoTablePath(fixtures, "scratch", "piktoterra"), "61234").empty());
-  EXPECT_TRUE(loadVkPhotos(vkPhotoTablePath(PIKTO_DATA_DIR, "pikto", "piktoterra"), "61234").empty());
+  EXPECT_TRUE(loadVkPhotos(vkPhotoTablePath(fixtures, GameType::Pikto, "piktoterra"), "").empty());
+  EXPECT_TRUE(loadVkPhotos(vkPhotoTablePath(fixtures, GameType::Scratch, "piktoterra"), "61234").empty());
+  EXPECT_TRUE(loadVkPhotos(vkPhotoTablePath(PIKTO_DATA_DIR, GameType::Pikto, "piktoterra"), "61234").empty());
 }
 
 }  // namespace

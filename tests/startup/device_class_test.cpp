@@ -27,10 +27,10 @@ class DeviceClassTable : public testing::TestWithParam<DeviceCase> {};
 TEST_P(DeviceClassTable, ClassWindowAndMode) {
   const DeviceCase& c = GetParam();
   auto sizes = defaultSizes();
-  std::string device = deviceClassFor(c.resolution);
+  DeviceClass device = deviceClassFor(c.resolution);
   std::optional<std::string> screenShots = c.screenShots;
   applyScreenShotOverrides(screenShots, device, sizes);
-  EXPECT_EQ(device, c.device);
+  EXPECT_EQ(deviceClassName(device), c.device);
   EXPECT_EQ(windowSizeFor(c.resolution, device, sizes), c.window);
   EXPECT_EQ(screenShots, c.screenShotsAfter);
 }

@@ -223,7 +223,7 @@ TEST_F(StartupSequence, AppstoreScreenshotModeBecomesAppstore) {
   g.restart();
   runStartup(*g.game, host);
   EXPECT_EQ(g->startup.SCREEN_SHOTS, std::optional<std::string>("appstore"));
-  EXPECT_EQ(g->startup.DEVICE, "iphone5");
+  EXPECT_EQ(g->startup.DEVICE, DeviceClass::Iphone5);
   EXPECT_EQ(host.window, (PixelSize{640, 1136}));
 }
 

@@ -43,7 +43,7 @@ TEST(Config, TheDeveloperSwitchAloneChoosesTheGameType) {
     settings.set("images.base_url", "https://images.test");
     settings.set(kGameTypeKey, value);
     const Config c = Config::fromSettings(settings);
-    EXPECT_EQ(c.GAME_TYPE, type) << value;
+    EXPECT_EQ(gameTypeName(c.GAME_TYPE), type) << value;
     EXPECT_EQ(c.HEROKU_IMAGES_URL, std::string("https://images.test/") + type + "/terra/") << value;
   }
 }

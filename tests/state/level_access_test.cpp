@@ -119,13 +119,13 @@ TEST(LevelAccess, TutorialRowsAreUpperCasedAndFollowThePlayingLanguage) {
 
 TEST(LevelAccess, PicturesOfTheOtherGameTypes) {
   LevelGame g("en", 4);  // heroku "st_johns"
-  g.t->config.GAME_TYPE = "4x1";
+  g.t->config.GAME_TYPE = GameType::FourPics;
   EXPECT_EQ(g.data.getImages(), (std::vector<std::string>{"ST_JOHNS/1.jpg", "ST_JOHNS/2.jpg",
                                                           "ST_JOHNS/3.jpg", "ST_JOHNS/4.jpg"}));
   g.t->config.TW_APP = "4x1toon";
   EXPECT_EQ(g.data.getImages(), (std::vector<std::string>{"ST_JOHNS/4.png", "ST_JOHNS/3.png",
                                                           "ST_JOHNS/2.png", "ST_JOHNS/1.png"}));
-  g.t->config.GAME_TYPE = "scratch";
+  g.t->config.GAME_TYPE = GameType::Scratch;
   EXPECT_EQ(g.data.getImages(1), (std::vector<std::string>{"ST_JOHNS/1.png"}))
       << "the tutorial number is ignored";
   EXPECT_EQ(g.data.getImages(4), (std::vector<std::string>{"11", "12", "14", "15"}));

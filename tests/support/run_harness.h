@@ -35,10 +35,10 @@ struct RunHarness : SceneHarness {
   std::function<void()> beforeScene;
 
   // Another game type plays its demo content with its own art first.
-  explicit RunHarness(PixelSize screen = {640, 1136}, const std::string& gameType = "pikto")
+  explicit RunHarness(PixelSize screen = {640, 1136}, GameType gameType = GameType::Pikto)
       : SceneHarness(screen, board::gameTypeArtRoot(gameType)) {
-    if (gameType != "pikto") {
-      tg.settings.set(kGameTypeKey, gameType);
+    if (gameType != GameType::Pikto) {
+      tg.settings.set(kGameTypeKey, std::string(gameTypeName(gameType)));
       tg.restart();
     }
   }

@@ -11,7 +11,7 @@ namespace {
 using test::RunHarness;
 
 struct FourPics : RunHarness {
-  explicit FourPics(PixelSize screen = {640, 1136}) : RunHarness(screen, "4x1") {}
+  explicit FourPics(PixelSize screen = {640, 1136}) : RunHarness(screen, GameType::FourPics) {}
   GameTutorial& t() { return *tutorial(); }
   board::FourPhotoGrid& pageGrid(PageState page) { return *t().blocks(page).at(0).images->grid(); }
   std::vector<std::string> photoFiles(board::FourPhotoGrid& grid) {
@@ -81,10 +81,11 @@ TEST(FourPicsTutorial, PageOneLeadsStraightToPageThreeWithTwoDots) {
 // Page one's texts and page three's text stand clear of the photos, the slots and the keys on
 // every device class.
 TEST(FourPicsTutorial, TheTextsLeaveThePhotosSlotsAndKeysFree) {
-  const std::pair<PixelSize, const char*> classes[] = {
-      {{640, 1136}, "iphone5"}, {{640, 960}, "iphone4"}, {{768, 1024}, "ipad"}};
+  const std::pair<PixelSize, DeviceClass> classes[] = {{{640, 1136}, DeviceClass::Iphone5},
+                                                       {{640, 960}, DeviceClass::Iphone4},
+                                                       {{768, 1024}, DeviceClass::Ipad}};
   for (const auto& [screen, device] : classes) {
-    SCOPED_TRACE(device);
+    SCOPED_TRACE(deviceClassName(device));
     FourPics h(screen);
     h.game().startup.DEVICE = device;
     h.open(1);

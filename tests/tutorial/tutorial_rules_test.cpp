@@ -16,13 +16,15 @@ TEST(TutorialRules, EventNamesKeepTheirBlanks) {
 TEST(TutorialRules, NextButtonLeadsByPageAndGameType) {
   struct Case {
     PageState from;
-    const char* gameType;
+    GameType gameType;
     std::optional<PageState> to;
   };
   const Case cases[] = {
-      {PageState::First, "pikto", PageState::Second}, {PageState::First, "4x1", PageState::Third},
-      {PageState::Second, "pikto", PageState::Third}, {PageState::Third, "pikto", std::nullopt},
-      {PageState::No, "pikto", std::nullopt},
+      {PageState::First, GameType::Pikto, PageState::Second},
+      {PageState::First, GameType::FourPics, PageState::Third},
+      {PageState::Second, GameType::Pikto, PageState::Third},
+      {PageState::Third, GameType::Pikto, std::nullopt},
+      {PageState::No, GameType::Pikto, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(nextPage(c.from, c.gameType), c.to) << stateName(c.from);
 }
@@ -42,12 +44,12 @@ TEST(TutorialRules, AutoTapTakesTheFirstFreeKeyOfItsLetter) {
 }
 
 TEST(TutorialRules, DotsByGameType) {
-  const auto pikto = dotCoordinates(320, 568, "pikto");
+  const auto pikto = dotCoordinates(320, 568, GameType::Pikto);
   EXPECT_DOUBLE_EQ(pikto[0].x, 145);
   EXPECT_DOUBLE_EQ(pikto[1].x, 160);
   EXPECT_DOUBLE_EQ(pikto[2].x, 175);
   EXPECT_DOUBLE_EQ(pikto[2].y, 538);
-  const auto fourPics = dotCoordinates(320, 480, "4x1");
+  const auto fourPics = dotCoordinates(320, 480, GameType::FourPics);
   EXPECT_DOUBLE_EQ(fourPics[0].x, 152);
   EXPECT_DOUBLE_EQ(fourPics[2].x, 168);
   EXPECT_DOUBLE_EQ(fourPics[1].y, 510);  // below the view: only two dots show

@@ -32,7 +32,7 @@ TEST_F(Tutorial, OpensAtLevelOneWithTheMainScreenParkedToTheLeft) {
   open(1);
   ASSERT_TRUE(tutorial());
   EXPECT_EQ(t().CURRENT_STATE, PageState::First);
-  EXPECT_EQ(scene().session.GAME_MODE, "tutorial");
+  EXPECT_EQ(scene().session.GAME_MODE, GameMode::Tutorial);
   EXPECT_DOUBLE_EQ(mainX(), -320);
   EXPECT_TRUE(builds.empty());
   EXPECT_EQ(count("Tutorial:  start "), 1);
@@ -174,7 +174,7 @@ TEST_F(Tutorial, SkipEndsOnceAndTheLevelIsBuiltAsTheMainScreenArrives) {
   tap(*t().skipTutorialButton);
   tap(*t().skipTutorialButton);  // again, during the slide
   EXPECT_EQ(t().CURRENT_STATE, PageState::No);
-  EXPECT_EQ(scene().session.GAME_MODE, "no");
+  EXPECT_EQ(scene().session.GAME_MODE, GameMode::No);
   EXPECT_EQ(eventsStartingWith("Tutorial: "),
             (std::vector<std::string>{"Tutorial:  start ", "Tutorial: first skip button",
                                       "Tutorial: no skip button"}));

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/session_state.h"
+
 namespace pikto {
 
 class Group;
@@ -31,8 +33,8 @@ class BoardHost {
   virtual bool isMainScreenBisy() const = 0;
   virtual bool allButtonsBlocked() const = 0;
   virtual void setAllButtonsBlocked(bool blocked) = 0;
-  // `GAME_MODE`: "tutorial" while the tutorial runs.
-  virtual std::string gameMode() const = 0;
+  // `GAME_MODE`: Tutorial while the tutorial runs.
+  virtual GameMode gameMode() const = 0;
 
   virtual void playSound(BoardSound sound) = 0;
 

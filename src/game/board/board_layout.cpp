@@ -55,7 +55,7 @@ void measureWords(const FieldInput& in, FieldLayout& f) {
 }  // namespace
 
 double levelContentWidth(const BoardSpace& space) {
-  return space.viewWidth - (space.device == "ipad" ? 130 : 50);
+  return space.viewWidth - (space.device == DeviceClass::Ipad ? 130 : 50);
 }
 
 std::vector<int> CalculateNumberOfLettersAtString(int n) {
@@ -72,10 +72,10 @@ std::vector<int> CalculateNumberOfLettersAtString(int n) {
   return sizes;
 }
 
-int letterFontSizeFor(std::string_view language, std::string_view gameType) {
+int letterFontSizeFor(std::string_view language, GameType gameType) {
   if (language == "ko" || language == "vi") return 23;
-  if (gameType == "4x1" && language == "th") return 27;
-  if (gameType == "4x1" && language == "ja") return 23;
+  if (gameType == GameType::FourPics && language == "th") return 27;
+  if (gameType == GameType::FourPics && language == "ja") return 23;
   return 28;
 }
 
@@ -84,23 +84,23 @@ KeyboardGeometry keyboardGeometry(const BoardSpace& space, int n, std::string_vi
   KeyboardGeometry g;
   g.lettersNumber = n;
   const double vh = space.viewHeight;
-  const bool phone4 = space.device == "iphone4";
-  const bool ipad = space.device == "ipad";
-  if (space.gameType == "pikto") {
+  const bool phone4 = space.device == DeviceClass::Iphone4;
+  const bool ipad = space.device == DeviceClass::Ipad;
+  if (space.gameType == GameType::Pikto) {
     if (phone4) {
       g.yPosition = 0.735 * vh;
       g.letterHeight = 35;
     } else {
       g.yPosition = (n <= 18 ? 0.68 : 0.65) * vh;
     }
-  } else if (space.gameType == "4x1") {
+  } else if (space.gameType == GameType::FourPics) {
     if (phone4) {
       g.yPosition = 0.749 * vh;
       g.letterHeight = 35;
     } else {
       g.yPosition = (n <= 20 ? 0.732 : 0.68) * vh;
     }
-  } else if (space.gameType == "scratch") {
+  } else if (space.gameType == GameType::Scratch) {
     if (phone4) {
       g.yPosition = 0.736 * vh;
       g.letterHeight = 35;
@@ -149,14 +149,15 @@ Point keyStartPlace(const BoardSpace& space) {
 }
 
 double StartPositionYForGame(const BoardSpace& space, std::string_view screenShots) {
-  if (space.gameType == "pikto") return space.viewHeight / 2 - 31 - (screenShots == "facebook" ? 25 : 0);
-  const double y = space.device == "iphone4" ? 270 : space.device == "ipad" ? 274 : 327;
-  if (space.gameType == "4x1") return y - (screenShots == "appstore" ? 13 : 0);
+  if (space.gameType == GameType::Pikto)
+    return space.viewHeight / 2 - 31 - (screenShots == "facebook" ? 25 : 0);
+  const double y = space.device == DeviceClass::Iphone4 ? 270 : space.device == DeviceClass::Ipad ? 274 : 327;
+  if (space.gameType == GameType::FourPics) return y - (screenShots == "appstore" ? 13 : 0);
   return y;
 }
 
 double fieldScreenWidth(const BoardSpace& space, double contentWidth) {
-  return contentWidth + (space.device == "ipad" ? 10 : 0);
+  return contentWidth + (space.device == DeviceClass::Ipad ? 10 : 0);
 }
 
 double letterScaleForSquare(double squareWidth) {

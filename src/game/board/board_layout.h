@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/game_kinds.h"
 #include "base/geometry.h"
 
 namespace pikto::board {
@@ -15,8 +16,8 @@ namespace pikto::board {
 struct BoardSpace {
   double viewWidth = 320;
   double viewHeight = 568;
-  std::string device = "iphone5";  // "iphone4", "iphone5" or "ipad"
-  std::string gameType = "pikto";  // "pikto", "4x1" or "scratch"
+  DeviceClass device = DeviceClass::Iphone5;
+  GameType gameType = GameType::Pikto;  // "pikto", "4x1" or "scratch"
 };
 
 // Width shared by the picture row and the answer field.
@@ -42,7 +43,7 @@ struct KeyboardGeometry {
 std::vector<int> CalculateNumberOfLettersAtString(int lettersNumber);
 
 // The letter font size of a language for the board's keys and (minus 4) punctuation.
-int letterFontSizeFor(std::string_view language, std::string_view gameType);
+int letterFontSizeFor(std::string_view language, GameType gameType);
 
 // Everything about the keys' size and rows; `yPosition` (the tutorial's) replaces the table's.
 KeyboardGeometry keyboardGeometry(const BoardSpace& space, int lettersNumber, std::string_view language,

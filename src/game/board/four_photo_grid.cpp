@@ -48,11 +48,12 @@ FourPhotoLayout fourPhotoLayout(const BoardSpace& space, std::string_view twApp)
   struct Table {
     double design, width, height, x1, x2, y1, y2;
   };
-  const Table t = space.device == "ipad"      ? Table{1536, 511, 441, 512.5, 1029.5, 407.5, 854.5}
-                  : space.device == "iphone4" ? Table{640, 284, 192, 176, 464, 190, 386}
-                                              : Table{640, 284, 245, 176, 464, 216, 465};
+  const Table t = space.device == DeviceClass::Ipad      ? Table{1536, 511, 441, 512.5, 1029.5, 407.5, 854.5}
+                  : space.device == DeviceClass::Iphone4 ? Table{640, 284, 192, 176, 464, 190, 386}
+                                                         : Table{640, 284, 245, 176, 464, 216, 465};
   const double s = space.viewWidth / t.design;
-  const double lower = space.device == "iphone5" && (twApp == "4x1reel" || twApp == "4x1toon") ? 18 : 0;
+  const double lower =
+      space.device == DeviceClass::Iphone5 && (twApp == "4x1reel" || twApp == "4x1toon") ? 18 : 0;
   FourPhotoLayout out;
   out.cell = {t.width * s + 1, t.height * s + 1};
   out.centres = {Point{t.x1 * s, t.y1 * s + lower}, Point{t.x2 * s, t.y1 * s + lower},

@@ -1,5 +1,6 @@
 #include "game/board/images.h"
 
+#include "base/strings.h"
 #include "engine/engine.h"
 #include "engine/image.h"
 #include "engine/layer.h"
@@ -20,8 +21,8 @@ std::string photoPath(const std::string& path) {
   return "pikto/" + path;
 }
 
-std::string gameTypeArtRoot(const std::string& gameType) {
-  return gameType == "4x1" || gameType == "scratch" ? "types/" + gameType : "";
+std::string gameTypeArtRoot(GameType gameType) {
+  return gameType == GameType::Pikto ? "" : joined({"types/", gameTypeName(gameType)});
 }
 
 std::shared_ptr<Group> newPriceBadge(Group& parent, int price, const std::string& font, int coinPriority,
@@ -56,13 +57,16 @@ Images::~Images() = default;
 void Images::init(double contentWidth, std::optional<double> startPositionY,
                   std::optional<int> tutorial_number) {
   images.clear();
-  const std::string& type = board_.game.config.GAME_TYPE;
-  if (type == "pikto") {
-    initForPikto(contentWidth, startPositionY, tutorial_number);
-  } else if (type == "4x1") {
-    initFor4Pics(contentWidth, tutorial_number);
-  } else if (type == "scratch") {
-    initForScratch();
+  switch (board_.game.config.GAME_TYPE) {
+    case GameType::Pikto:
+      initForPikto(contentWidth, startPositionY, tutorial_number);
+      break;
+    case GameType::FourPics:
+      initFor4Pics(contentWidth, tutorial_number);
+      break;
+    case GameType::Scratch:
+      initForScratch();
+      break;
   }
 }
 

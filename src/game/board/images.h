@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/game_kinds.h"
+
 namespace pikto {
 class Engine;
 class Group;
@@ -26,7 +28,7 @@ std::string picturePath(const std::string& id);
 std::string photoPath(const std::string& path);
 // The folder of a game type's own art (its game backgrounds with the photo cells or the picture
 // area open), tried before the shared art: "types/4x1" and "types/scratch"; "" for "pikto".
-std::string gameTypeArtRoot(const std::string& gameType);
+std::string gameTypeArtRoot(GameType gameType);
 // A price badge in `parent`, at its origin: the coin icon at 19 x 19 points beside the price in
 // white, size 21, the pair centred; the coin and the text at their own draw orders.
 std::shared_ptr<Group> newPriceBadge(Group& parent, int price, const std::string& font, int coinPriority,

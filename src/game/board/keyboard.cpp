@@ -120,7 +120,7 @@ void Keyboard::fly(const KeyRef& key, Point to, double seconds, Ease ease) {
 void Keyboard::onLetterClick(const KeyRef& key) {
   BoardHost& host = board_.host;
   if (host.allButtonsBlocked() || host.isMainScreenBisy() || key->isMovingNow || key->isFixed) return;
-  if (host.gameMode() != "tutorial") host.restartIdleHintTimer();
+  if (host.gameMode() != GameMode::Tutorial) host.restartIdleHintTimer();
 
   if (key->isMoved) {
     SetLetterOnInitPlace(key);

@@ -34,9 +34,9 @@ ScratchLayout scratchLayout(const BoardSpace& space) {
   struct Table {
     double design, x, y, w, h, barY, barH;
   };
-  const Table t = space.device == "ipad"      ? Table{1536, 771, 582, 1028, 788, 1024, 93}
-                  : space.device == "iphone4" ? Table{640, 321, 251, 572, 346, 456, 54}
-                                              : Table{640, 321, 314, 572, 437, 561, 54};
+  const Table t = space.device == DeviceClass::Ipad      ? Table{1536, 771, 582, 1028, 788, 1024, 93}
+                  : space.device == DeviceClass::Iphone4 ? Table{640, 321, 251, 572, 346, 456, 54}
+                                                         : Table{640, 321, 314, 572, 437, 561, 54};
   const double s = space.viewWidth / t.design;
   return {{t.x * s, t.y * s}, {t.w * s, t.h * s}, {t.x * s, t.barY * s}, {t.w * s, t.barH * s}};
 }

@@ -51,7 +51,7 @@ std::string AnswerFlow::text(const std::string& key) const {
 }
 
 void AnswerFlow::RightAnswer(board::InputField& field) {
-  if (host_.gameMode() == "tutorial") {
+  if (host_.gameMode() == GameMode::Tutorial) {
     rightAnswerInTutorial(field);
     return;
   }
@@ -201,7 +201,7 @@ void AnswerFlow::showFreeCoinsDialog(int place) {
 }
 
 void AnswerFlow::WrongAnswer(board::InputField& field) {
-  if (host_.gameMode() != "tutorial") {
+  if (host_.gameMode() != GameMode::Tutorial) {
     field.wrongAnswers += 1;
     if (field.wrongAnswers == kWrongAnswerThatShares) {
       engine_.timers().after(

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "game/session_state.h"
 
 namespace pikto::flow {
 
@@ -16,7 +17,7 @@ class FlowHost {
   virtual ~FlowHost() = default;
 
   // --- Scene state.
-  virtual std::string gameMode() const = 0;  // GAME_MODE: "tutorial" while the tutorial runs
+  virtual GameMode gameMode() const = 0;  // GAME_MODE: Tutorial while the tutorial runs
   virtual void setAllButtonsBlocked(bool blocked) = 0;
   virtual int timesShareClosedWithoutActions() const = 0;
   virtual void setTimesShareClosedWithoutActions(int count) = 0;

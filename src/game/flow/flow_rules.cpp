@@ -104,8 +104,8 @@ int progressPercent(int solvedLevel, int totalLevels) {
   return static_cast<int>(std::floor(100.0 * solvedLevel / totalLevels));
 }
 
-int winMessageFontSize(std::string_view language, std::string_view device) {
-  const bool small = device == "iphone4";
+int winMessageFontSize(std::string_view language, DeviceClass device) {
+  const bool small = device == DeviceClass::Iphone4;
   int base = 31;
   if (language == "th" || language == "id") base = 25;
   if (small &&

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/alert_dialog.h"
+#include "base/game_kinds.h"
 #include "base/platform_kind.h"
 
 namespace pikto::flow {
@@ -56,7 +57,7 @@ inline constexpr int kFreeCoinsReward = 100;
 // Win panel: whole percent of the solved level n among the N rows of the table.
 int progressPercent(int solvedLevel, int totalLevels);
 // Size of the win message by playing language and device class.
-int winMessageFontSize(std::string_view language, std::string_view device);
+int winMessageFontSize(std::string_view language, DeviceClass device);
 
 // Coins 1..10 (1 to 5 the left column from its lowest coin up, 6 to 10 the right one): seconds
 // after AnimateCoins at which coin i sets off.

@@ -28,7 +28,7 @@ std::string firstLine(const TextValue& value) {
 std::shared_ptr<Group> GameOverScene::CreateOverScene(Layer& layer, int priority) {
   const double vw = engine_.viewWidth();
   const double vh = engine_.viewHeight();
-  const std::string& device = game_.startup.DEVICE;
+  const DeviceClass device = game_.startup.DEVICE;
   const Config& config = game_.config;
   const Localization& localization = game_.localization;
 
@@ -36,9 +36,9 @@ std::shared_ptr<Group> GameOverScene::CreateOverScene(Layer& layer, int priority
   Group& group = *OverSceneGroup;
 
   std::shared_ptr<Image> background;
-  if (device == "iphone4") {
+  if (device == DeviceClass::Iphone4) {
     background = group.newImage(kBackgroundAtlasIphone4, "finish_iphone4.png");
-  } else if (device == "ipad") {
+  } else if (device == DeviceClass::Ipad) {
     background = group.newImage(kBackgroundAtlasIpad, "finish_ipad.png");
   } else {
     background = group.newImage(kBackgroundAtlas, "finish_iphone5.png");
@@ -53,9 +53,11 @@ std::shared_ptr<Group> GameOverScene::CreateOverScene(Layer& layer, int priority
   const Rgba& c = game_.startup.ui.LETTER_COLOR;
   header.color = {c.r, c.g, c.b, c.a};
   auto headerLabel = group.newText(localization.text("gameover_header"), header);
-  headerLabel->setLoc(vw / 2, 0.77 * vh - (device == "iphone5" ? 10 : 0));
+  headerLabel->setLoc(vw / 2, 0.77 * vh - (device == DeviceClass::Iphone5 ? 10 : 0));
 
-  const double textY = device == "iphone4" ? 415 * vh / 480 : device == "ipad" ? 420 : 478 * vh / 568;
+  const double textY = device == DeviceClass::Iphone4 ? 415 * vh / 480
+                       : device == DeviceClass::Ipad  ? 420
+                                                      : 478 * vh / 568;
   auto text = shell::CreateLabel(vw / 2, textY, vw - 30, 100, firstLine(localization.string("gameover_text")),
                                  config.DEFAULT_FONT_NOT_BOLD, layer);
   group.add(text);

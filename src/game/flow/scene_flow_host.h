@@ -20,7 +20,7 @@ class SceneFlowHost final : public FlowHost {
  public:
   SceneFlowHost(shell::MainScene& scene, LevelFlowModule& module) : scene_(scene), module_(module) {}
 
-  std::string gameMode() const override { return scene_.session.GAME_MODE; }
+  GameMode gameMode() const override { return scene_.session.GAME_MODE; }
   void setAllButtonsBlocked(bool blocked) override { scene_.session.allButtonsBlocked = blocked; }
   int timesShareClosedWithoutActions() const override {
     return scene_.session.times_share_closed_without_actions;

@@ -53,7 +53,7 @@ constexpr double kCoinsViewShare = 0.3;
 constexpr double kCoinsPanelShare = 0.73;
 
 std::shared_ptr<Text> messageLabel(Group& parent, const std::string& message, const std::string& language,
-                                   const std::string& device, const std::string& font, double x, double y) {
+                                   DeviceClass device, const std::string& font, double x, double y) {
   TextStyle style =
       textStyle(font, winMessageFontSize(language, device), kWhite, kMessageWidth, kMessageHeight);
   style.align = HAlign::Center;
@@ -72,8 +72,8 @@ void WinPanel::CreateWinField(const WinPanelSetup& setup) {
   setup_ = setup;
   const double vw = engine_.viewWidth();
   const double vh = engine_.viewHeight();
-  const bool iphone4 = setup.device == "iphone4";
-  const bool ipad = setup.device == "ipad";
+  const bool iphone4 = setup.device == DeviceClass::Iphone4;
+  const bool ipad = setup.device == DeviceClass::Ipad;
   sclX_ = ipad ? kIpadScaleX : 1;
   sclY_ = iphone4 ? kIphone4ScaleY : ipad ? kIpadScaleY : 1;
 

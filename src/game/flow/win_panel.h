@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/game_kinds.h"
 #include "engine/animator.h"
 #include "engine/geometry.h"
 #include "engine/owner.h"
@@ -26,12 +27,12 @@ class Text;
 namespace pikto::flow {
 
 struct WinPanelSetup {
-  std::string device = "iphone5";  // DEVICE
-  std::string language = "en";     // the playing language
-  std::string font;                // DEFAULT_FONT
-  std::string message;             // the text of win_message
-  int priority = 500;              // PRIORITIES "win"
-  int topPriority = 800;           // PRIORITIES "top"
+  DeviceClass device = DeviceClass::Iphone5;  // DEVICE
+  std::string language = "en";                // the playing language
+  std::string font;                           // DEFAULT_FONT
+  std::string message;                        // the text of win_message
+  int priority = 500;                         // PRIORITIES "win"
+  int topPriority = 800;                      // PRIORITIES "top"
 };
 
 class WinPanel {

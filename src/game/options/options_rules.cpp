@@ -23,10 +23,10 @@ void LanguagePreview::moveTo(std::string_view code) {
   if (found != cycle_.end()) settedLang_ = static_cast<int>(found - cycle_.begin()) + 1;
 }
 
-int reloadWinMessageSize(std::string_view language, std::string_view device) {
+int reloadWinMessageSize(std::string_view language, DeviceClass device) {
   int base = 31;
   if (language == "th" || language == "id") base = 25;
-  if (device == "iphone4" &&
+  if (device == DeviceClass::Iphone4 &&
       (language == "es" || language == "ms" || language == "id" || language == "vi" || language == "ko")) {
     base = 20;
   }

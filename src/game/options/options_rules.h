@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/game_kinds.h"
+
 namespace pikto::options {
 
 // `langsPriorityList`: the menu order of language codes.
@@ -40,7 +42,7 @@ class LanguagePreview {
 
 // The win message's size when the reload rebuilds it: 5 less than a base of 31; 25 for "th"
 // and "id"; 20 on "iphone4" for "es", "ms", "id", "vi" and "ko" (this rule first).
-int reloadWinMessageSize(std::string_view language, std::string_view device);
+int reloadWinMessageSize(std::string_view language, DeviceClass device);
 
 // Seconds of the reload sequence.
 inline constexpr double kReloadWait = 0.4;          // before the board is cleared

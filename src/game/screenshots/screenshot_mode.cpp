@@ -157,7 +157,7 @@ void ScreenshotMode::capture(const std::string& path) {
         deps.baseDir.empty() ? std::filesystem::path(path) : std::filesystem::path(deps.baseDir) / path;
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    const auto it = game_.startup.sizes.find(game_.startup.DEVICE);
+    const auto it = game_.startup.sizes.find(deviceClassName(game_.startup.DEVICE));
     const PixelSize size = it != game_.startup.sizes.end() ? PixelSize{it->second.width, it->second.height}
                                                            : scene().engine().backend().screenPixels();
     if (scene().engine().writeLayerPng(*scene().layer, size, file.string())) {

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/random.h"
+#include "base/strings.h"
 #include "base/utf8.h"
 
 namespace pikto::screenshots {
@@ -63,13 +64,12 @@ bool isSafeNamePart(std::string_view part) {
 std::optional<std::string> capturePath(const CaptureName& name) {
   if (!isSafeNamePart(name.language) || !isSafeNamePart(name.twApp)) return std::nullopt;
   if (name.mode == "appstore") {
-    if (!isSafeNamePart(name.device)) return std::nullopt;
-    return "../../screens_for_appstore/" + name.language + "/" + name.device + "/" +
-           std::to_string(name.screenshotNumber) + ".png";
+    return joined({"../../screens_for_appstore/", name.language, "/", deviceClassName(name.device), "/",
+                   std::to_string(name.screenshotNumber), ".png"});
   }
   if (name.mode != "facebook" && name.mode != "translators") return std::nullopt;
   std::string file;
-  if (name.gameType == "4x1") {
+  if (name.gameType == GameType::FourPics) {
     file = std::to_string(name.levelNumber);
   } else {
     for (const auto& id : name.pictureIds) {
@@ -88,8 +88,8 @@ int revealedLetters(std::string_view mode, int screenshotNumber, Random& rng) {
   return -rng.range(1, 2);
 }
 
-int screenshotWinMessageSize(std::string_view language, std::string_view device) {
-  if (device == "iphone4" &&
+int screenshotWinMessageSize(std::string_view language, DeviceClass device) {
+  if (device == DeviceClass::Iphone4 &&
       (language == "es" || language == "ms" || language == "id" || language == "vi" || language == "ko")) {
     return 10;
   }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/game_kinds.h"
+
 namespace pikto {
 class Random;
 }
@@ -52,8 +54,8 @@ struct CaptureName {
   std::string mode;
   std::string twApp;
   std::string language;
-  std::string device;
-  std::string gameType = "pikto";
+  DeviceClass device = DeviceClass::Iphone5;
+  GameType gameType = GameType::Pikto;
   std::vector<std::string> pictureIds;
   int levelNumber = 0;
   int screenshotNumber = 0;
@@ -66,7 +68,7 @@ int revealedLetters(std::string_view mode, int screenshotNumber, Random& rng);
 
 // The win message while the mode runs: 21 points (15 for "th" and "id"; 10 on "iphone4" for
 // "es", "ms", "id", "vi" and "ko"), 240 points wide.
-int screenshotWinMessageSize(std::string_view language, std::string_view device);
+int screenshotWinMessageSize(std::string_view language, DeviceClass device);
 inline constexpr double kWinMessageWidth = 240;
 
 inline constexpr long long kWalkCoins = 1234;

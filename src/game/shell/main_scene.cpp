@@ -214,7 +214,7 @@ void MainScene::onCreate() {
 
 void MainScene::InitializeScene() {
   MainSceneGroup = layer->newGroup();
-  session.GAME_MODE = "";
+  session.GAME_MODE = GameMode::Unset;
   const Device& device = game_.services.device;
   const auto advertisingId = device.platform() == Platform::Ios ? device.advertisingId() : std::nullopt;
   game_.analytics.IDENTIFIER = advertisingId.value_or("unknown");
@@ -251,10 +251,10 @@ void MainScene::sendFacebookIdAtOpen() {
 }
 
 void MainScene::makeBackground() {
-  const std::string& device = game_.startup.DEVICE;
-  if (device == "iphone4") {
+  const DeviceClass device = game_.startup.DEVICE;
+  if (device == DeviceClass::Iphone4) {
     background = MainSceneGroup->newImage(kBackgroundAtlasIphone4, "game_bg_iphone4.png");
-  } else if (device == "ipad") {
+  } else if (device == DeviceClass::Ipad) {
     background = MainSceneGroup->newImage(kBackgroundAtlasIpad, "game_bg_ipad.png");
   } else {
     background = MainSceneGroup->newImage(kBackgroundAtlas, "game_bg_iphone5.png");
@@ -262,7 +262,7 @@ void MainScene::makeBackground() {
   background->setSize(vw(), vh());
   background->setPos(0, 0);
   background->setPriority(PRIORITIES.bg);
-  if (game_.config.GAME_TYPE == "pikto") {
+  if (game_.config.GAME_TYPE == GameType::Pikto) {
     hintsBackingStrip = MainSceneGroup->newImage(kDialogAtlas, "share_bg.png");
     hintsBackingStrip->setPivot(0, 0);
     hintsBackingStrip->setLoc(0, vh() - 60);
@@ -276,7 +276,7 @@ void MainScene::makeHintBar() {
   const Config& config = game_.config;
   buttonsGroup = MainSceneGroup->newGroup();
   buttonsGroup->setPriority(PRIORITIES.hintsbuttons);
-  const double priceInset = config.GAME_TYPE == "4x1" ? kPriceInsetFourPhotos : kPriceInset;
+  const double priceInset = config.GAME_TYPE == GameType::FourPics ? kPriceInsetFourPhotos : kPriceInset;
   auto make = [&](const std::string& frame, const std::string& pressed, double xDesign,
                   std::optional<int> price, std::function<void()> onClick) {
     ButtonOptions options = atlasButton(frame, pressed, std::move(onClick));
@@ -348,7 +348,7 @@ void MainScene::makeTopBar() {
 
   saleSign = GroupOfTopObjects->newImage(kInterfaceAtlas, "sale_sign.png");
   saleSign->setLoc(vw() - kSaleSignFromRight,
-                   game_.startup.DEVICE == "iphone4" ? kSaleSignYIphone4 : kSaleSignY);
+                   game_.startup.DEVICE == DeviceClass::Iphone4 ? kSaleSignYIphone4 : kSaleSignY);
   saleSign->setVisible(false);
 
   moneyButtonBgForClick = tapArea(*GroupOfTopObjects, vw() - kCoinTapFromRight * sx, kCoinTapTop,

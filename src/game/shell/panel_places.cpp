@@ -33,7 +33,7 @@ double panelOutY(PanelKind kind, const PanelSpace& space) {
 double panelInY(PanelKind kind, const PanelSpace& space) {
   switch (kind) {
     case PanelKind::Shop:
-      return space.device == "iphone4" || space.device == "ipad" ? -30 : 0;
+      return space.device == DeviceClass::Iphone4 || space.device == DeviceClass::Ipad ? -30 : 0;
     case PanelKind::Options:
       return space.overlayVisible ? -40 : 0;
     case PanelKind::FacebookFriends:

@@ -5,14 +5,16 @@
 // of the slide.
 #include <string_view>
 
+#include "base/game_kinds.h"
+
 namespace pikto::shell {
 
 enum class PanelKind { Shop, Options, FacebookFriends, Promo, Share };
 
 struct PanelSpace {
   double viewHeight = 568;
-  std::string_view device = "iphone5";  // the device class
-  bool overlayVisible = false;          // the game-completed overlay is shown
+  DeviceClass device = DeviceClass::Iphone5;
+  bool overlayVisible = false;  // the game-completed overlay is shown
 };
 
 double panelOutY(PanelKind kind, const PanelSpace& space);

@@ -205,7 +205,7 @@ void MainScene::ShareGoOut() {
 }
 
 bool MainScene::isMainScreenBisy() const {
-  if (session.GAME_MODE == "tutorial") return false;
+  if (session.GAME_MODE == GameMode::Tutorial) return false;
   return GroupOfFacebookFriends.in() || GroupOfOptions.in() || GroupOfShop.in() || GroupOfPromo.in() ||
          GroupOfShare.in() || session.allButtonsBlocked;
 }

@@ -29,7 +29,7 @@ void SceneBoardHost::setAllButtonsBlocked(bool blocked) {
   scene_.session.allButtonsBlocked = blocked;
 }
 
-std::string SceneBoardHost::gameMode() const {
+GameMode SceneBoardHost::gameMode() const {
   return scene_.session.GAME_MODE;
 }
 

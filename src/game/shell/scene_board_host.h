@@ -18,7 +18,7 @@ class SceneBoardHost final : public board::BoardHost, public board::LevelFlow {
   bool isMainScreenBisy() const override;
   bool allButtonsBlocked() const override;
   void setAllButtonsBlocked(bool blocked) override;
-  std::string gameMode() const override;
+  GameMode gameMode() const override;
   void playSound(board::BoardSound sound) override;
   void restartIdleHintTimer() override;
   void restartLevelTimers() override;

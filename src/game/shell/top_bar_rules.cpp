@@ -12,14 +12,14 @@ std::vector<CountUpStep> moneyCountUpSteps(long long current, int award) {
   return steps;
 }
 
-LevelLabelStyle levelLabelStyle(int newLevel, bool wasSmall, double viewWidth, const std::string& gameType,
+LevelLabelStyle levelLabelStyle(int newLevel, bool wasSmall, double viewWidth, GameType gameType,
                                 int normalSize, int smallSize) {
   LevelLabelStyle style;
   style.centreX = viewWidth / 2 - 1;
   style.small = wasSmall || newLevel > 199;
   if (style.small) {
     style.fontSize = smallSize;
-    style.centreY = gameType == "pikto" ? 23 : 25;
+    style.centreY = gameType == GameType::Pikto ? 23 : 25;
   } else {
     style.fontSize = normalSize;
     style.centreY = 25;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/game_kinds.h"
+
 namespace pikto::shell {
 
 // A pop: the label's scale jumps to kPopScale times its base, eases back to the base over the
@@ -33,7 +35,7 @@ struct LevelLabelStyle {
   double centreY = 25;
   bool small = false;
 };
-LevelLabelStyle levelLabelStyle(int newLevel, bool wasSmall, double viewWidth, const std::string& gameType,
+LevelLabelStyle levelLabelStyle(int newLevel, bool wasSmall, double viewWidth, GameType gameType,
                                 int normalSize, int smallSize);
 
 }  // namespace pikto::shell

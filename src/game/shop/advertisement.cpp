@@ -116,7 +116,7 @@ void Advertisement::reportInstall() {
   report.ip = device.ipAddress();
   report.mac_address = device.macAddress();
   report.IDFA = device.advertisingId();
-  report.device = game_.startup.DEVICE;
+  report.device = deviceClassName(game_.startup.DEVICE);
   report.os_version = device.osVersion();
   report.timestamp = std::to_string(device.utcSeconds());
   report.temp = device.newGuid();

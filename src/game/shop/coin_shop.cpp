@@ -101,7 +101,7 @@ shell::ShopParts CoinShop::CreateShop(shell::MainScene& scene) {
       });
   storeHelper->init(params.MONEY_PRODUCT_ID);
 
-  const double top = game_.startup.DEVICE == "iphone4" ? kTopLineIphone4 : kTopLine;
+  const double top = game_.startup.DEVICE == DeviceClass::Iphone4 ? kTopLineIphone4 : kTopLine;
   GroupOfShop = scene.layer->newGroup();
   buildWindow(top);
   for (int row = 1; row <= kInviteRow; ++row) buildRow(row);
@@ -138,10 +138,10 @@ void CoinShop::buildWindow(double top) {
   addOrangeWindow(window, "orange_window_top_rope.png", vw() / 2, top, bottom);
 
   const Localization& localization = game_.localization;
-  const std::string device = localization.getLocalLanguage();
+  const std::string language = localization.getLocalLanguage();
   caption = window.newText(
-      localization.text("shop_caption", device),
-      textStyle(localization.getFont(device).regular, kCaptionSize, kWhite, kCaptionWidth, kCaptionHeight));
+      localization.text("shop_caption", language),
+      textStyle(localization.getFont(language).regular, kCaptionSize, kWhite, kCaptionWidth, kCaptionHeight));
   caption->setLoc(vw() / 2, top + kCaptionY);
 
   // The list: a vertical scroll view over the content area, clipped to it.
@@ -215,7 +215,7 @@ void CoinShop::addRowNumber(Group& group, int row, const std::string& font) {
 void CoinShop::addBuyButton(Group& group, int row, const std::string& font) {
   const auto index = static_cast<std::size_t>(row - 1);
   const Localization& localization = game_.localization;
-  const std::string device = localization.getLocalLanguage();
+  const std::string language = localization.getLocalLanguage();
   const InterfaceConstants& ui = game_.startup.ui;
   const bool invite = row == kInviteRow;
   const double middle = kRowTop + kRowMiddle;
@@ -230,8 +230,8 @@ void CoinShop::addBuyButton(Group& group, int row, const std::string& font) {
   button->setLoc(buttonX, middle);
 
   if (invite) {
-    buttonLabels[index] = group.newText(joined({" ", localization.text("invite_three_friends", device)}),
-                                        textStyle(font, device == "ru" ? kInviteSizeRussian : kInviteSize,
+    buttonLabels[index] = group.newText(joined({" ", localization.text("invite_three_friends", language)}),
+                                        textStyle(font, language == "ru" ? kInviteSizeRussian : kInviteSize,
                                                   kWhite, kInviteBoxWidth, kInviteBoxHeight));
     buttonLabels[index]->setLoc(buttonX, middle);
     return;

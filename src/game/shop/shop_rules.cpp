@@ -35,13 +35,13 @@ ShopParams CalculateShopParams(const ShopPacks& packs) {
   return p;
 }
 
-std::string packSizeText(int pack, const std::string& gameType) {
+std::string packSizeText(int pack, GameType gameType) {
   static const std::array<const char*, kPackCount> pikto = {"1 dollar",   "2 dollars",  "5 dollars",
                                                             "10 dollars", "20 dollars", "50 dollars"};
   static const std::array<const char*, kPackCount> others = {"1 dollar",  "1 dollars",  "2 dollars",
                                                              "5 dollars", "10 dollars", "20 dollars"};
   if (pack < 1 || pack > kPackCount) return "";
-  return (gameType == "pikto" ? pikto : others)[static_cast<std::size_t>(pack - 1)];
+  return (gameType == GameType::Pikto ? pikto : others)[static_cast<std::size_t>(pack - 1)];
 }
 
 double rowOrigin(int row, bool saleRowShown) {

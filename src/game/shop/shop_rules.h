@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/game_kinds.h"
+
 namespace pikto::shop {
 
 inline constexpr int kPackCount = 6;
@@ -42,7 +44,7 @@ struct ShopPacks {
 ShopParams CalculateShopParams(const ShopPacks& packs);
 
 // The analytics size text of a pack ("in-app done: " + it).
-std::string packSizeText(int pack, const std::string& gameType);
+std::string packSizeText(int pack, GameType gameType);
 
 // Row origins below the window's top line, rows 1 to 7, and the row heights.
 inline constexpr std::array<double, 7> kRowOrigins = {5, 84, 146, 207, 268, 329, 391};

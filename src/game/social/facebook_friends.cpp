@@ -274,7 +274,7 @@ void FacebookFriends::MakeObject(RowKind kind, const FriendEntry& entry, int pla
   auto avatar = row->newImage(entry.photo);
   avatar->setSize(kAvatarSide, kAvatarSide);
   avatar->setLoc(middleX + kAvatarX, y);
-  if (entry.url && (kind == RowKind::Invitable || game_.config.GAME_TYPE == "4x1")) {
+  if (entry.url && (kind == RowKind::Invitable || game_.config.GAME_TYPE == GameType::FourPics)) {
     GetImage(*entry.url, avatar, avatarFile(entry.id));
   }
 
@@ -382,7 +382,7 @@ void FacebookFriends::onInviteClick(const std::string& id, const std::string& os
         GameData& data = game_.gameData;
         if (data.addInvitedFriend(id)) {
           const auto invited = static_cast<int>(data.getInvitedFriendsList().size());
-          if (game_.config.GAME_TYPE == "4x1") {
+          if (game_.config.GAME_TYPE == GameType::FourPics) {
             if (invited == FRIENDS_COUNT_TO_INVITE) {
               engine_.timers().after(
                   kRewardDelay, [this] { reward(); }, life_);

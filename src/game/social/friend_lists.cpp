@@ -87,7 +87,7 @@ FriendLists::FriendLists(GameCore& game, std::function<bool(const std::string&)>
     : game_(game), pictureExists_(std::move(pictureExists)) {}
 
 std::string FriendLists::placeholderPicture() {
-  if (game_.config.GAME_TYPE == "4x1") return kFallbackAvatar;
+  if (game_.config.GAME_TYPE == GameType::FourPics) return kFallbackAvatar;
   for (int draw = 0; draw < 100; ++draw) {
     const std::string path = "pikto/" + std::to_string(game_.random.range(1, 89)) + ".png";
     if (pictureExists_ && pictureExists_(path)) return path;

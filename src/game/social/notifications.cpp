@@ -108,7 +108,7 @@ void NotificationsModule::onSessionStart() {
   if (local_pushes_hints > 0) data.useAddHint(local_pushes_hints);
   shell::OpenScene& scene = *game.openScene;
   Engine* engine = scene.sceneEngine();
-  if (!engine || game.session.GAME_MODE == "tutorial") return;
+  if (!engine || game.session.GAME_MODE == GameMode::Tutorial) return;
   scene.onSessionStartTimers();
   board::Board* board = scene.sceneBoard();
   const bool inPlay = board && board->isLevelLoaded;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "base/game_kinds.h"
 #include "platform/device.h"
 
 namespace pikto::social {
@@ -14,9 +15,9 @@ enum ShareButton { kVk = 0, kSms = 1, kFacebook = 2, kTwitter = 3 };
 
 struct ShareRowSetup {
   Platform platform = Platform::Desktop;
-  std::string gameType;  // GAME_TYPE
-  std::string language;  // the playing language
-  std::string twApp;     // TW_APP
+  GameType gameType = GameType::Pikto;  // GAME_TYPE
+  std::string language;                 // the playing language
+  std::string twApp;                    // TW_APP
   double viewWidth = 320;
 };
 

@@ -213,7 +213,7 @@ void ShareSheet::onTwitterClick() {
   game_.analytics.SendFlurryEvent("twitter button pushed");
   const SharePuzzle puzzle = currentPuzzle();
   std::string text = game_.localization.text("twitter_share_text");
-  if (game_.config.GAME_TYPE == "4x1")
+  if (game_.config.GAME_TYPE == GameType::FourPics)
     text += " " + MakeStringForWordsAndLettersNumber(puzzle, game_.localization);
   if (auto picture = MakeImageURL("twitter", puzzle, game_.config, game_.localization.curLanguage)) {
     text += " " + *picture;
@@ -263,12 +263,12 @@ void ShareSheet::onFacebookClick() {
   FeedPost post;
   post.name = localization.text("fb_link");
   post.caption = localization.text("fb_caption");
-  if (config.GAME_TYPE == "4x1") {
+  if (config.GAME_TYPE == GameType::FourPics) {
     post.picture = MakeImageURL("facebook", puzzle, config, localization.curLanguage).value_or("");
     post.link = scene_->LINK;
     post.description = MakeStringForWordsAndLettersNumber(puzzle, localization) + puzzle.underscoredString +
                        " ; " + " " + MakeStringForAvailableLetters(puzzle, localization);
-  } else if (config.GAME_TYPE == "scratch") {
+  } else if (config.GAME_TYPE == GameType::Scratch) {
     post.link = scene_->LINK;
     post.description = MakeStringForAvailableLetters(puzzle, localization);
   } else {

@@ -62,8 +62,9 @@ std::string MakeStringForAvailableLetters(const SharePuzzle& puzzle, const Local
 
 std::optional<std::string> MakeImageURL(const std::string& target, const SharePuzzle& puzzle,
                                         const Config& config, const std::string& language) {
-  if (config.GAME_TYPE == "scratch") return std::nullopt;
-  if (config.GAME_TYPE == "4x1") return config.HEROKU_IMAGES_URL + puzzle.heroku.value_or("") + ".jpg";
+  if (config.GAME_TYPE == GameType::Scratch) return std::nullopt;
+  if (config.GAME_TYPE == GameType::FourPics)
+    return config.HEROKU_IMAGES_URL + puzzle.heroku.value_or("") + ".jpg";
   const std::string& base = target == "twitter" ? config.SHARE_TWITTER_IMAGES : config.SHARE_FB_IMAGES;
   return base + language + "/" + joinTexts(puzzle.images, "-") + ".png";
 }
@@ -126,10 +127,9 @@ PictographTable loadPictographTable(const std::string& path) {
   return table;
 }
 
-std::string vkPhotoTablePath(const std::string& dataDir, const std::string& gameType,
-                             const std::string& twApp) {
-  if (gameType == "pikto") return dataDir + "/vk_photos/uploaded.tsv";
-  if (gameType == "4x1") return dataDir + "/vk_photos/uploaded" + twApp + ".tsv";
+std::string vkPhotoTablePath(const std::string& dataDir, GameType gameType, const std::string& twApp) {
+  if (gameType == GameType::Pikto) return dataDir + "/vk_photos/uploaded.tsv";
+  if (gameType == GameType::FourPics) return dataDir + "/vk_photos/uploaded" + twApp + ".tsv";
   return {};
 }
 
@@ -158,15 +158,15 @@ std::string pictographText(const std::vector<std::string>& images, const Pictogr
 
 namespace pikto::social {
 
-std::string vkAttachments(const SharePuzzle& puzzle, const std::string& gameType,
-                          const PictographTable& photos, const std::string& link) {
+std::string vkAttachments(const SharePuzzle& puzzle, GameType gameType, const PictographTable& photos,
+                          const std::string& link) {
   std::string out;
   auto add = [&](const std::string& key) {
     if (auto it = photos.find(key); it != photos.end()) out += it->second + ",";
   };
-  if (gameType == "pikto") {
+  if (gameType == GameType::Pikto) {
     for (const std::string& id : puzzle.images) add(id);
-  } else if (gameType == "4x1" && puzzle.heroku) {
+  } else if (gameType == GameType::FourPics && puzzle.heroku) {
     add(*puzzle.heroku);
   }
   return out + link;

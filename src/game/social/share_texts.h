@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/game_kinds.h"
+
 namespace pikto {
 struct Config;
 class Localization;
@@ -45,8 +47,7 @@ using PictographTable = std::map<std::string, std::string, std::less<>>;
 PictographTable loadPictographTable(const std::string& path);
 // The VK photo table of the game type: "pikto" data/vk_photos/uploaded.tsv (by picture id), "4x1"
 // "uploaded" + the edition + ".tsv" there (by picture-set folder); none ("") for "scratch".
-std::string vkPhotoTablePath(const std::string& dataDir, const std::string& gameType,
-                             const std::string& twApp);
+std::string vkPhotoTablePath(const std::string& dataDir, GameType gameType, const std::string& twApp);
 // The rows of a VK photo table (key TAB photo id) as attachment ids "photo-" + community + "_" +
 // photo id. No community id, an unreadable file or a row that is not two decimal numbers gives
 // no entry (logged for the first two).
@@ -60,7 +61,7 @@ namespace pikto::social {
 
 // The VK post's attachment list: for "pikto" each picture's VK photo followed by "," (a picture
 // without a photo adds nothing), for "4x1" the picture set's photo and ",", then the store link.
-std::string vkAttachments(const SharePuzzle& puzzle, const std::string& gameType,
-                          const PictographTable& photos, const std::string& link);
+std::string vkAttachments(const SharePuzzle& puzzle, GameType gameType, const PictographTable& photos,
+                          const std::string& link);
 
 }  // namespace pikto::social

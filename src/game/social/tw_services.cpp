@@ -112,7 +112,7 @@ void TwServices::onMessage(const PushData& data) {
   if (!board) return;
   // During the tutorial the board's keyboard is the sample puzzle's, and past the last real level
   // only the placeholder lies under the overlay: a push helps with neither.
-  if (game_.session.GAME_MODE == "tutorial" || scene.noRealLevelLeft()) return;
+  if (game_.session.GAME_MODE == GameMode::Tutorial || scene.noRealLevelLeft()) return;
   const std::string rightAnswer = board::DeleteExtraSymbolsExceptSpaces(*game_.gameData.getLetters());
   if (helpPushMatches(data, rightAnswer)) board->helpedByPush(0);
 }

@@ -67,7 +67,7 @@ void AnalyticsEntry::SetFlurryVersionAndSendNewContentEvent(const std::optional<
     }
   }
   if (!appVersion) {
-    if (game_.config.GAME_TYPE == "pikto") {
+    if (game_.config.GAME_TYPE == GameType::Pikto) {
       appVersion = language + "." + ContentFiles(game_.documents).getContentVersion(language).value_or("-1");
     } else {
       appVersion = language + "." + game_.config.CONTENT_VERSION;

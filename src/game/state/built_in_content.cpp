@@ -6,6 +6,7 @@
 
 #include "base/json_reader.h"
 #include "base/log.h"
+#include "base/strings.h"
 #include "base/utf8.h"
 
 namespace pikto {
@@ -42,9 +43,10 @@ std::optional<std::string> readContentFile(const std::string& path) {
   return buffer.str();
 }
 
-BuiltInContent::BuiltInContent(std::string dataDir, const std::string& gameType)
+BuiltInContent::BuiltInContent(std::string dataDir, GameType gameType)
     : dataDir_(std::move(dataDir)),
-      levelsDir_(gameType == "pikto" ? dataDir_ : dataDir_ + "/demo/" + gameType) {
+      levelsDir_(gameType == GameType::Pikto ? dataDir_
+                                             : joined({dataDir_, "/demo/", gameTypeName(gameType)})) {
   nlohmann::json rows = readTable(levelsDir_ + "/tutorial.json");
   if (!rows.is_object()) return;
   for (const auto& [code, list] : rows.items()) {

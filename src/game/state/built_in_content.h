@@ -10,13 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/game_kinds.h"
 #include "game/state/level_entry.h"
 
 namespace pikto {
 
 class BuiltInContent {
  public:
-  BuiltInContent(std::string dataDir, const std::string& gameType = "pikto");
+  BuiltInContent(std::string dataDir, GameType gameType = GameType::Pikto);
 
   // The built-in table of a language; an empty table when the language has none.
   std::shared_ptr<const LevelTable> levelTable(std::string_view languageCode);

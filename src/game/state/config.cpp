@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "base/strings.h"
 #include "base/utf8.h"
 #include "platform/settings.h"
 
@@ -83,8 +84,7 @@ std::string progressSettingsFault(const Settings& settings, ProgressIntegrity* o
 Config Config::fromSettings(const Settings& settings) {
   Config c;
   // The developer's game type goes first: the image addresses below are built from it.
-  const std::string gameType = settings.get(kGameTypeKey);
-  c.GAME_TYPE = gameType == "4x1" || gameType == "scratch" ? gameType : "pikto";
+  c.GAME_TYPE = gameTypeFrom(settings.get(kGameTypeKey));
   c.SERVICES_BASE_URL = settings.get("services.base_url");
   c.INSTALL_TRACKING_URL = settings.get("tracking.install_url");
   c.CLICK_TRACKING_URL = settings.get("tracking.click_url");
@@ -113,7 +113,7 @@ Config Config::fromSettings(const Settings& settings) {
   c.PROMO_URL_PREFERENCES = address(c.SERVICES_BASE_URL, app + "/preferences?");
   c.DATA_URL = address(content, "/builds?");
   c.EXPERIMENT_URL = address(content, "/experiments?");
-  const std::string imageRoot = "/" + c.GAME_TYPE + "/" + c.GAME_SUB_NAME + "/";
+  const std::string imageRoot = joined({"/", gameTypeName(c.GAME_TYPE), "/", c.GAME_SUB_NAME, "/"});
   c.SHARE_FB_IMAGES = address(images, imageRoot + "crop/");
   c.SHARE_TWITTER_IMAGES = address(images, imageRoot + "full/");
   c.HEROKU_IMAGES_URL = address(images, imageRoot);

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/game_kinds.h"
+
 namespace pikto {
 
 class Settings;
@@ -64,7 +66,7 @@ struct Config {
   // Edition identity.
   std::string TW_APP = "piktoterra";
   std::string GAME_NAME = "PiktoTerra";
-  std::string GAME_TYPE = "pikto";
+  GameType GAME_TYPE = GameType::Pikto;
   std::string GAME_SUB_NAME = "terra";
   std::string BUNDLE_ID = "com.ternwick.piktoterra";
   std::string UMBRELLA_APP = "piktoria";  // the family's umbrella edition id

@@ -80,10 +80,10 @@ std::shared_ptr<const Letters> LevelAccess::getLetters(std::optional<int> tutori
 
 std::vector<std::string> LevelAccess::getImages(std::optional<int> tutorial) const {
   if (tutorial == 4) return {"11", "12", "14", "15"};
-  const bool scratch = config_.GAME_TYPE == "scratch";
+  const bool scratch = config_.GAME_TYPE == GameType::Scratch;
   const LevelEntry* row = tutorial && !scratch ? tutorialRow(*tutorial) : currentRow();
   if (!row) return {};
-  if (config_.GAME_TYPE == "pikto") return row->images;
+  if (config_.GAME_TYPE == GameType::Pikto) return row->images;
   const std::string folder = asciiUpper(row->heroku.value_or(""));
   if (scratch) return {folder + "/1.png"};
   if (config_.TW_APP == "4x1reel" || config_.TW_APP == "4x1toon") {

@@ -15,13 +15,13 @@ std::map<std::string, PixelSize, std::less<>> defaultSizes() {
 
 const std::vector<ClassRatio>& RATIOS() {
   static const std::vector<ClassRatio> ratios = {
-      {"iphone5", 1136, 640}, {"iphone4", 960, 640}, {"ipad", 1024, 768}};
+      {DeviceClass::Iphone5, 1136, 640}, {DeviceClass::Iphone4, 960, 640}, {DeviceClass::Ipad, 1024, 768}};
   return ratios;
 }
 
-std::string deviceClassFor(std::optional<std::pair<int, int>> resolution) {
+DeviceClass deviceClassFor(std::optional<std::pair<int, int>> resolution) {
   if (!resolution) {
-    return "iphone5";
+    return DeviceClass::Iphone5;
   }
   const long long w = resolution->first;
   const long long h = resolution->second;
@@ -41,23 +41,23 @@ std::string deviceClassFor(std::optional<std::pair<int, int>> resolution) {
   return ratios[best].deviceClass;
 }
 
-void applyScreenShotOverrides(std::optional<std::string>& screenShots, std::string& device,
+void applyScreenShotOverrides(std::optional<std::string>& screenShots, DeviceClass& device,
                               std::map<std::string, PixelSize, std::less<>>& sizes) {
   if (!screenShots) {
     return;
   }
   const std::string mode = *screenShots;
   if (mode == "facebook") {
-    device = "ipad";
+    device = DeviceClass::Ipad;
   } else if (mode == "appstore_iphone5") {
-    device = "iphone5";
+    device = DeviceClass::Iphone5;
     sizes["iphone5"] = sizes["iphone5forAppstore"];
     screenShots = "appstore";
   } else if (mode == "appstore_iphone4") {
-    device = "iphone4";
+    device = DeviceClass::Iphone4;
     screenShots = "appstore";
   } else if (mode == "appstore_ipad") {
-    device = "ipad";
+    device = DeviceClass::Ipad;
     screenShots = "appstore";
   }
 }
@@ -66,12 +66,12 @@ bool screenShotModeOn(const std::optional<std::string>& screenShots) {
   return screenShots.has_value() && *screenShots != "no";
 }
 
-PixelSize windowSizeFor(std::optional<std::pair<int, int>> resolution, const std::string& device,
+PixelSize windowSizeFor(std::optional<std::pair<int, int>> resolution, DeviceClass device,
                         const std::map<std::string, PixelSize, std::less<>>& sizes) {
   if (resolution) {
     return {resolution->first, resolution->second};
   }
-  const auto it = sizes.find(device);
+  const auto it = sizes.find(deviceClassName(device));
   return it == sizes.end() ? PixelSize{} : it->second;
 }
 

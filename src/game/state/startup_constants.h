@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/game_kinds.h"
 #include "engine/backend.h"  // PixelSize
 #include "game/state/config.h"
 
@@ -20,7 +21,7 @@ enum class Platform;
 // A device class ratio, height over width in portrait, kept as a fraction so that the ties of
 // the class rule are exact.
 struct ClassRatio {
-  std::string deviceClass;
+  DeviceClass deviceClass;
   long long height = 0;
   long long width = 1;
   double value() const { return static_cast<double>(height) / static_cast<double>(width); }
@@ -35,11 +36,11 @@ const std::vector<ClassRatio>& RATIOS();
 
 // The class whose ratio is nearest to vertical / horizontal resolution; "iphone5" without a
 // resolution. Ties go to the earlier class of RATIOS().
-std::string deviceClassFor(std::optional<std::pair<int, int>> resolution);
+DeviceClass deviceClassFor(std::optional<std::pair<int, int>> resolution);
 
 // The screenshot-mode overrides applied after the class rule. `screenShots` is changed in
 // place ("appstore_*" becomes "appstore"); DEVICE and sizes may change too.
-void applyScreenShotOverrides(std::optional<std::string>& screenShots, std::string& device,
+void applyScreenShotOverrides(std::optional<std::string>& screenShots, DeviceClass& device,
                               std::map<std::string, PixelSize, std::less<>>& sizes);
 
 // True when the developer screenshot mode is on: the switch is present and not "no".
@@ -47,7 +48,7 @@ bool screenShotModeOn(const std::optional<std::string>& screenShots);
 
 // Window size of step 12: the host's resolution, else the size of the class. Width and height
 // are taken separately.
-PixelSize windowSizeFor(std::optional<std::pair<int, int>> resolution, const std::string& device,
+PixelSize windowSizeFor(std::optional<std::pair<int, int>> resolution, DeviceClass device,
                         const std::map<std::string, PixelSize, std::less<>>& sizes);
 
 struct Rgba {
@@ -131,7 +132,7 @@ NativeExceptionVariant nativeExceptionVariantFor(Platform platform);
 // Everything above, as start-up leaves it for the run.
 struct StartupGlobals {
   std::map<std::string, PixelSize, std::less<>> sizes = defaultSizes();
-  std::string DEVICE = "iphone5";
+  DeviceClass DEVICE = DeviceClass::Iphone5;
   std::optional<std::string> SCREEN_SHOTS;  // absent in play
   PixelSize windowSize;
   InterfaceConstants ui;

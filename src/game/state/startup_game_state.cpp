@@ -101,7 +101,7 @@ void GameStateStartup::init() {
   game_.gameData.readProgress();
   game_.crashReport.progressLoaded = true;
 
-  if (config.GAME_TYPE != "pikto") {
+  if (config.GAME_TYPE != GameType::Pikto) {
     game_.analytics.SetFlurryVersionAndSendNewContentEvent(std::nullopt);
     for (const std::string& code : config.AVAILABLE_LANGUAGES) {
       game_.staticData[code] = game_.content.levelTable(code);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/log.h"
+#include "base/strings.h"
 #include "game/game_core.h"
 #include "platform/analytics.h"
 #include "platform/device.h"
@@ -83,13 +84,13 @@ StartupReport runStartup(GameCore& game, StartupHost& host) {
 
   const auto resolution = device.screenResolution();
   globals.DEVICE = deviceClassFor(resolution);
-  step(StartupStep::DeviceClass, "DEVICE " + globals.DEVICE);
+  step(StartupStep::DeviceClass, joined({"DEVICE ", deviceClassName(globals.DEVICE)}));
 
   const std::string screenShots = game.services.settings.get(kScreenShotsKey);
   globals.SCREEN_SHOTS = screenShots.empty() ? std::nullopt : std::optional<std::string>(screenShots);
   applyScreenShotOverrides(globals.SCREEN_SHOTS, globals.DEVICE, globals.sizes);
-  step(StartupStep::ScreenShots,
-       "SCREEN_SHOTS " + globals.SCREEN_SHOTS.value_or("absent") + ", DEVICE " + globals.DEVICE);
+  step(StartupStep::ScreenShots, joined({"SCREEN_SHOTS ", globals.SCREEN_SHOTS.value_or("absent"),
+                                         ", DEVICE ", deviceClassName(globals.DEVICE)}));
 
   globals.windowSize = windowSizeFor(resolution, globals.DEVICE, globals.sizes);
   step(StartupStep::WindowSize, "window size " + sizeText(globals.windowSize));

@@ -1,5 +1,6 @@
 #include "game/tutorial/game_tutorial.h"
 
+#include "base/strings.h"
 #include "engine/button.h"
 #include "engine/engine.h"
 #include "engine/image.h"
@@ -83,7 +84,7 @@ double GameTutorial::vw() const {
 double GameTutorial::vh() const {
   return engine_.viewHeight();
 }
-const std::string& GameTutorial::device() const {
+DeviceClass GameTutorial::device() const {
   return game_.startup.DEVICE;
 }
 const std::string& GameTutorial::language() const {
@@ -123,15 +124,15 @@ void GameTutorial::initTutorial() {
 }
 
 void GameTutorial::initializeCommonObjectsOfScene() {
-  scene_.session.GAME_MODE = "tutorial";
+  scene_.session.GAME_MODE = GameMode::Tutorial;
   const auto& ui = game_.startup.ui;
-  const std::string& gameType = game_.config.GAME_TYPE;
+  const GameType gameType = game_.config.GAME_TYPE;
   const bool japanese = language() == "ja";
   const bool german = language() == "de";
   CommonObjectsGroup = layer->newGroup();
   Group& common = *CommonObjectsGroup;
 
-  if (gameType == "pikto") {
+  if (gameType == GameType::Pikto) {
     auto bg = common.newImage("assets/tutorial_bg.png");
     bg->setSize(vw(), vh());
     bg->setPos(0, 0);
@@ -139,7 +140,7 @@ void GameTutorial::initializeCommonObjectsOfScene() {
   }
   auto top = common.newImage(kInterfaceAtlas, ui.TOP_BG_TUTORIAL);
   top->setPivot(0, 0);
-  if (gameType == "4x1") {
+  if (gameType == GameType::FourPics) {
     top->setLoc(0, -2);
     top->setScl(vw() / 320, vh() / 568 * 1.1);
   } else {
@@ -163,7 +164,7 @@ void GameTutorial::initializeCommonObjectsOfScene() {
     return b;
   };
   const double buttonFont = german ? 18 : 21;
-  const double nextLeft = (device() == "ipad" ? 207 : 190) * vw() / 320;
+  const double nextLeft = (device() == DeviceClass::Ipad ? 207 : 190) * vw() / 320;
   skipTutorialButton = button("btn_skip_tutorial.png", "btn_skip_tutorial_active.png", text("skip"),
                               buttonFont, 0, [this] { onSkipButtonClick(); });
   nextTutorialButton = button("btn_next_tutorial.png", "btn_next_tutorial_active.png", text("tutorial_next"),
@@ -177,7 +178,7 @@ void GameTutorial::initializeCommonObjectsOfScene() {
     common.newImage(kInterfaceAtlas, "dot.png")->setLoc(point.x, point.y);
   dot_active = common.newImage(kInterfaceAtlas, "dot_active.png");
   // In "4x1" each page brings the game background, which would cover the common objects.
-  if (gameType == "4x1") common.setPriority(shell::PRIORITIES.top);
+  if (gameType == GameType::FourPics) common.setPriority(shell::PRIORITIES.top);
 }
 
 // ---- pages
@@ -190,9 +191,9 @@ void GameTutorial::makeFittedLabel(Group& page, const std::string& key, double w
 }
 
 void GameTutorial::loadFirstTutorial(Group& page) {
-  const bool ipad = device() == "ipad";
-  const bool iphone4 = device() == "iphone4";
-  const bool fourPics = game_.config.GAME_TYPE == "4x1";
+  const bool ipad = device() == DeviceClass::Ipad;
+  const bool iphone4 = device() == DeviceClass::Iphone4;
+  const bool fourPics = game_.config.GAME_TYPE == GameType::FourPics;
   const FourPicsPageOne fourPicsPlaces = fourPicsPageOne(device(), vh());
   if (fourPics) {
     // Below the photos: the first text under the keys, the second between the slots and the keys.
@@ -277,8 +278,8 @@ void GameTutorial::ActLetter(const board::KeyRef& key) {
 }
 
 void GameTutorial::loadSecondTutorial(Group& page) {
-  const bool ipad = device() == "ipad";
-  const bool iphone4 = device() == "iphone4";
+  const bool ipad = device() == DeviceClass::Ipad;
+  const bool iphone4 = device() == DeviceClass::Iphone4;
   makeFittedLabel(page, "third_tutorial", vw() - 20, 40, vh() * 90 / 568);
   const double first = ipad || iphone4 ? 180 : 220;
   const double second = iphone4 ? 340 : ipad ? 350 : 410;
@@ -290,11 +291,11 @@ void GameTutorial::loadSecondTutorial(Group& page) {
 }
 
 void GameTutorial::loadThirdTutorial(Group& page) {
-  const bool ipad = device() == "ipad";
-  const bool iphone4 = device() == "iphone4";
+  const bool ipad = device() == DeviceClass::Ipad;
+  const bool iphone4 = device() == DeviceClass::Iphone4;
   const double barTop = vh() * 430 / 568;
   const board::Letters questions(6, "?");
-  if (game_.config.GAME_TYPE == "4x1") {
+  if (game_.config.GAME_TYPE == GameType::FourPics) {
     auto& block = blocks_[2].emplace_back(loadBlockWithImagesAndInputFieldAndLetterFor4Pics(
         page, kFourPicsPageThreeY, 2, questions, FillMode::Questions));
     // The text goes between the slots and the hint bar, where it covers neither.
@@ -321,10 +322,10 @@ DemoBlock GameTutorial::loadBlockWithImagesAndInputFieldAndLetterForPikto(Group&
                                                                           int tutorialNumber,
                                                                           const board::Letters& letters,
                                                                           FillMode fill) {
-  const bool small = device() == "iphone4" || device() == "ipad";
+  const bool small = device() == DeviceClass::Iphone4 || device() == DeviceClass::Ipad;
   DemoBlock block;
   block.group = page.newGroup();
-  block.bg = block.group->newImage(kDialogAtlas, "puzzle_bg_" + device() + ".png");
+  block.bg = block.group->newImage(kDialogAtlas, joined({"puzzle_bg_", deviceClassName(device()), ".png"}));
   block.bg->setLoc(vw() / 2, y);
   block.bg->keepPriority(shell::PRIORITIES.bg + 1);
 
@@ -342,16 +343,21 @@ DemoBlock GameTutorial::loadBlockWithImagesAndInputFieldAndLetterFor4Pics(Group&
   DemoBlock block;
   block.group = page.newGroup();
   // The game background over the view; the photos show through its open cells.
-  block.bg = device() == "iphone4" ? block.group->newImage(kBackgroundAtlasIphone4, "game_bg_iphone4.png")
-             : device() == "ipad"  ? block.group->newImage(kBackgroundAtlasIpad, "game_bg_ipad.png")
-                                   : block.group->newImage(kBackgroundAtlas, "game_bg_iphone5.png");
+  block.bg = device() == DeviceClass::Iphone4
+                 ? block.group->newImage(kBackgroundAtlasIphone4, "game_bg_iphone4.png")
+             : device() == DeviceClass::Ipad ? block.group->newImage(kBackgroundAtlasIpad, "game_bg_ipad.png")
+                                             : block.group->newImage(kBackgroundAtlas, "game_bg_iphone5.png");
   block.bg->setSize(vw(), vh());
   block.bg->setPos(0, 0);
   block.bg->keepPriority(shell::PRIORITIES.bg);
 
   block.images = std::make_unique<board::Images>(board_, board_.contentWidth, std::nullopt, tutorialNumber);
   if (block.images->group) block.group->add(block.images->group);
-  addField(block, y + (device() == "iphone4" ? 36 : device() == "ipad" ? 46 : 96), letters, fill);
+  addField(block,
+           y + (device() == DeviceClass::Iphone4 ? 36
+                : device() == DeviceClass::Ipad  ? 46
+                                                 : 96),
+           letters, fill);
   for (const auto& word : block.myInputField->allSquares)
     for (const auto& square : word) square->keepPriority(shell::PRIORITIES.bg + 20);
   return block;
@@ -476,7 +482,7 @@ void GameTutorial::endTutorial() {
   }
   engine_.animations().to(CommonObjectsGroup, slideTo(CommonObjectsGroup->x() - vw(), kEndSlide));
   CURRENT_STATE = PageState::No;
-  scene_.session.GAME_MODE = "no";
+  scene_.session.GAME_MODE = GameMode::No;
   scene_.session.allButtonsBlocked = true;
 
   auto& main = scene_.MainSceneGroup;

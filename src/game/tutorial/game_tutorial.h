@@ -130,7 +130,7 @@ class GameTutorial final : public TutorialTurns {
   std::string text(const std::string& key) const;
   double vw() const;
   double vh() const;
-  const std::string& device() const;
+  DeviceClass device() const;
   const std::string& language() const;
 
   GameCore& game_;

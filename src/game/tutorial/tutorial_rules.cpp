@@ -24,10 +24,10 @@ std::string skipButtonEvent(PageState state) {
   return "Tutorial: " + std::string(stateName(state)) + " skip button";
 }
 
-std::optional<PageState> nextPage(PageState from, std::string_view gameType) {
+std::optional<PageState> nextPage(PageState from, GameType gameType) {
   switch (from) {
     case PageState::First:
-      return gameType == "4x1" ? PageState::Third : PageState::Second;
+      return gameType == GameType::FourPics ? PageState::Third : PageState::Second;
     case PageState::Second:
       return PageState::Third;
     case PageState::Third:
@@ -50,10 +50,10 @@ std::optional<std::size_t> pickKey(const std::vector<std::string>& keyLetters,
   return std::nullopt;
 }
 
-std::array<DotPoint, 3> dotCoordinates(double viewWidth, double viewHeight, std::string_view gameType) {
+std::array<DotPoint, 3> dotCoordinates(double viewWidth, double viewHeight, GameType gameType) {
   const double centre = viewWidth / 2;
   const double y = viewHeight - 30;
-  if (gameType == "4x1") return {{{centre - 8, y}, {centre, viewHeight + 30}, {centre + 8, y}}};
+  if (gameType == GameType::FourPics) return {{{centre - 8, y}, {centre, viewHeight + 30}, {centre + 8, y}}};
   return {{{centre - 15, y}, {centre, y}, {centre + 15, y}}};
 }
 
@@ -70,10 +70,10 @@ int dotIndex(PageState state) {
   return 2;
 }
 
-FourPicsPageOne fourPicsPageOne(std::string_view device, double viewHeight) {
+FourPicsPageOne fourPicsPageOne(DeviceClass device, double viewHeight) {
   const double h = viewHeight;
-  if (device == "iphone4") return {h * 214 / 480, h * 408 / 480, 48, h * 313 / 480, 32};
-  if (device == "ipad") return {h * 214 / 480, h * 415 / 480, 36, h * 320 / 480, 30};
+  if (device == DeviceClass::Iphone4) return {h * 214 / 480, h * 408 / 480, 48, h * 313 / 480, 32};
+  if (device == DeviceClass::Ipad) return {h * 214 / 480, h * 415 / 480, 36, h * 320 / 480, 30};
   return {h * 210 / 568, h * 488 / 568, 64, h * 372 / 568, 36};
 }
 

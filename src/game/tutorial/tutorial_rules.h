@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/game_kinds.h"
+
 namespace pikto::tutorial {
 
 // `CURRENT_STATE`: "first" when the module loads, "second", "third", and "no" once ended.
@@ -23,7 +25,7 @@ std::string skipButtonEvent(PageState state);
 
 // Where the next button leads: "first" to "second" in game type "pikto" and straight to "third"
 // in "4x1"; "second" to "third"; none from "third" or "no".
-std::optional<PageState> nextPage(PageState from, std::string_view gameType);
+std::optional<PageState> nextPage(PageState from, GameType gameType);
 
 // Seconds of the page turn and of the ending.
 inline constexpr double kPageSlide = 1.0;      // the new page in, the old one out
@@ -51,7 +53,7 @@ struct DotPoint {
 };
 // The centres of the three page dots. "pikto": at half the view width - 15, + 0 and + 15, y the
 // view height - 30. "4x1": centre - 8 and + 8, with the middle dot below the view.
-std::array<DotPoint, 3> dotCoordinates(double viewWidth, double viewHeight, std::string_view gameType);
+std::array<DotPoint, 3> dotCoordinates(double viewWidth, double viewHeight, GameType gameType);
 // The dot of a page: 0, 1 or 2.
 int dotIndex(PageState state);
 
@@ -63,6 +65,6 @@ inline constexpr double kFourPicsPageThreeY = 255;
 struct FourPicsPageOne {
   double blockY, firstY, firstHeight, secondY, secondHeight;
 };
-FourPicsPageOne fourPicsPageOne(std::string_view device, double viewHeight);
+FourPicsPageOne fourPicsPageOne(DeviceClass device, double viewHeight);
 
 }  // namespace pikto::tutorial
