@@ -37,6 +37,20 @@ Decoded decodeAt(std::string_view s, std::size_t pos) {
   return {cp, size, true};
 }
 
+}  // namespace
+
+std::vector<CodePoint> decode(std::string_view s) {
+  std::vector<CodePoint> out;
+  for (std::size_t pos = 0; pos < s.size();) {
+    const Decoded d = decodeAt(s, pos);
+    out.push_back({d.codePoint, pos, d.size, d.valid});
+    pos += d.size;
+  }
+  return out;
+}
+
+namespace {
+
 // Byte offset of each code point, plus the end.
 std::vector<std::size_t> offsets(std::string_view s) {
   std::vector<std::size_t> result;

@@ -24,6 +24,18 @@ std::string lower(std::string_view s);
 // One element per code point, in order.
 std::vector<std::string> chars(std::string_view s);
 
+// A code point of a text and the bytes it takes from `at`. An ill-formed sequence (a stray or
+// truncated byte, an overlong form, a surrogate, past U+10FFFF) takes its first byte alone, as the
+// byte's value, with `valid` false.
+struct CodePoint {
+  char32_t cp;
+  std::size_t at, size;
+  bool valid;
+};
+
+// The code points of a text, in order; their bytes cover the text exactly.
+std::vector<CodePoint> decode(std::string_view s);
+
 // Appends the UTF-8 encoding of a code point (U+FFFD for an invalid one).
 void append(std::string& out, char32_t codePoint);
 

@@ -54,6 +54,40 @@ TEST(Utf8, CharsSplitsPerCodePoint) {
   EXPECT_TRUE(utf8::chars("").empty());
 }
 
+TEST(Utf8, DecodeGivesEachCodePointAndItsBytes) {
+  struct Case {
+    const char* text;
+    std::vector<utf8::CodePoint> want;
+  };
+  const std::vector<Case> cases = {
+      {"", {}},
+      {"Aé€😀", {{U'A', 0, 1, true}, {U'é', 1, 2, true}, {U'€', 3, 3, true}, {U'😀', 6, 4, true}}},
+      // Ill-formed: each takes its first byte alone, as that byte's value.
+      {"\x80z", {{0x80, 0, 1, false}, {U'z', 1, 1, true}}},                               // stray
+      {"\xE2\x82", {{0xE2, 0, 1, false}, {0x82, 1, 1, false}}},                           // cut off
+      {"\xC0\x80", {{0xC0, 0, 1, false}, {0x80, 1, 1, false}}},                           // overlong
+      {"\xED\xA0\x80", {{0xED, 0, 1, false}, {0xA0, 1, 1, false}, {0x80, 2, 1, false}}},  // surrogate
+      {"\xF4\x90\x80\x80"
+       "a",
+       {{0xF4, 0, 1, false},
+        {0x90, 1, 1, false},
+        {0x80, 2, 1, false},
+        {0x80, 3, 1, false},
+        {U'a', 4, 1, true}}},  // past U+10FFFF
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto got = utf8::decode(c.text);
+    ASSERT_EQ(got.size(), c.want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].cp, c.want[i].cp) << i;
+      EXPECT_EQ(got[i].at, c.want[i].at) << i;
+      EXPECT_EQ(got[i].size, c.want[i].size) << i;
+      EXPECT_EQ(got[i].valid, c.want[i].valid) << i;
+    }
+  }
+}
+
 TEST(Utf8, AppendEncodesEveryLength) {
   std::string s;
   for (char32_t cp : {U'A', U'é', U'ก', U'😀', char32_t{0xD800}}) utf8::append(s, cp);

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "base/digest.h"
-#include "platform/device.h"
+#include "base/platform_kind.h"
 
 namespace pikto::shop {
 namespace {

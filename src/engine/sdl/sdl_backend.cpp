@@ -27,31 +27,10 @@ Uint8 byte(double v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
 }
 
-// A code point of a text and the bytes it takes.
-struct CodePoint {
-  char32_t cp;
-  std::size_t at, size;
-};
-
-std::vector<CodePoint> decode(const std::string& text) {
-  std::vector<CodePoint> out;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    if (i + static_cast<std::size_t>(n) > text.size()) n = 1;
-    char32_t cp = n == 1 ? c : c & (0x3f >> (n - 1));
-    for (int k = 1; k < n; ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3f);
-    out.push_back({cp, i, static_cast<std::size_t>(n)});
-    i += static_cast<std::size_t>(n);
-  }
-  return out;
-}
-
 // Code points of a text, for the glyph checks and the script choice.
 std::vector<char32_t> codePoints(const std::string& text) {
   std::vector<char32_t> out;
-  for (const CodePoint& c : decode(text)) out.push_back(c.cp);
+  for (const utf8::CodePoint& c : utf8::decode(text)) out.push_back(c.cp);
   return out;
 }
 
@@ -417,7 +396,7 @@ std::vector<SdlBackend::FontRun> SdlBackend::fontRuns(TTF_Font* base, int size, 
   std::vector<FontRun> runs;
   bool helped = false;
   const std::string whole(text);
-  for (const CodePoint& c : decode(whole)) {
+  for (const utf8::CodePoint& c : utf8::decode(whole)) {
     const std::string piece = whole.substr(c.at, c.size);
     TTF_Font* chosen = base;
     if (!runs.empty() && joinsPrevious(c.cp)) {
@@ -544,7 +523,7 @@ SDL_Surface* SdlBackend::renderMixed(TTF_Font* base, const TextRequest& request,
     // A piece without a break (an address) wider than the line is cut between two characters,
     // as SDL_ttf cuts it.
     std::string part;
-    for (const CodePoint& c : decode(line)) {
+    for (const utf8::CodePoint& c : utf8::decode(line)) {
       const std::string piece = line.substr(c.at, c.size);
       if (!part.empty() && !joinsPrevious(c.cp) && measure(part + piece) > request.wrapWidth) {
         lines.push_back(part);
