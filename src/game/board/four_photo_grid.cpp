@@ -184,12 +184,9 @@ void FourPhotoGrid::buildZoomCopy(int k, const std::string& file) {
   whiteBgs[i]->setSize(cell.width + 2, cell.height + 2);
   whiteBgs[i]->setLoc(0, 0);
   whiteBgs[i]->keepPriority(kFrames);
-  ButtonOptions copy;
-  copy.look.normalImage = file;
-  copy.look.pressedImage = file;
+  ButtonOptions copy = imageButton(file, [this, k] { MinimizeImage(k); });
   copy.look.normalColor = kWhite;
   copy.look.pressedColor = kWhite;
-  copy.onClick = [this, k] { MinimizeImage(k); };
   imagesClones[i] = imagesClonesGroups[i]->newButton(copy);
   imagesClones[i]->setLoc(0, 0);
   imagesClones[i]->setScl(imageScales[i]);

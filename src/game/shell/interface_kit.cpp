@@ -27,6 +27,14 @@ ButtonOptions atlasButton(const std::string& frame, const std::string& pressedFr
   return options;
 }
 
+ButtonOptions imageButton(const std::string& file, std::function<void()> onClick) {
+  ButtonOptions options;
+  options.look.normalImage = file;
+  options.look.pressedImage = file;
+  options.onClick = std::move(onClick);
+  return options;
+}
+
 void setLabel(ButtonOptions& options, const std::string& text, const std::string& font, double size,
               Color color) {
   options.label = text;

@@ -45,6 +45,10 @@ inline constexpr Color kPressedGrey{0.7, 0.7, 0.7, 1};
 ButtonOptions atlasButton(const std::string& frame, const std::string& pressedFrame,
                           std::function<void()> onClick = {}, const std::string& atlas = kInterfaceAtlas);
 
+// A button drawn from one image file, normal and pressed; its colours come from the theme unless
+// the caller sets them.
+ButtonOptions imageButton(const std::string& file, std::function<void()> onClick = {});
+
 // Gives a button the label `text` in `font` at `size`, in `color`.
 void setLabel(ButtonOptions& options, const std::string& text, const std::string& font, double size,
               Color color = kWhite);

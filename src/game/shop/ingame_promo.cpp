@@ -74,12 +74,9 @@ void IngamePromo::addRow(int row, const PromoLayout& layout, const std::string& 
   const auto index = static_cast<std::size_t>(row - 1);
   const PromoItem& item = items[index];
 
-  ButtonOptions icon;
-  icon.look.normalImage = iconFile(item);
-  icon.look.pressedImage = icon.look.normalImage;
+  ButtonOptions icon = imageButton(iconFile(item), [this, row] { onRowTap(row); });
   icon.look.normalColor = kWhite;
   icon.look.pressedColor = Color{kPromoPressedTint, kPromoPressedTint, kPromoPressedTint, 1};
-  icon.onClick = [this, row] { onRowTap(row); };
   icons[index] = newButton(icon);
   icons[index]->background()->setSize(kPromoIconSize, kPromoIconSize);
   const Point at = layout.icon(row);
