@@ -7,9 +7,7 @@
 #include <filesystem>
 
 #include "base/log.h"
-#include "base/utf8.h"
 #include "engine/engine.h"
-#include "engine/line_breaks.h"
 
 namespace pikto {
 
@@ -25,131 +23,6 @@ std::string sdlError(const std::string& what) {
 
 Uint8 byte(double v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
-}
-
-// Code points of a text, for the glyph checks and the script choice.
-std::vector<char32_t> codePoints(const std::string& text) {
-  std::vector<char32_t> out;
-  for (const utf8::CodePoint& c : utf8::decode(text)) out.push_back(c.cp);
-  return out;
-}
-
-bool isThai(char32_t cp) {
-  return cp >= 0x0E00 && cp <= 0x0E7F;
-}
-
-int missingGlyphs(TTF_Font* font, const std::vector<char32_t>& cps) {
-  int missing = 0;
-  for (char32_t cp : cps)
-    if (cp > 0x20 && !TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) ++missing;
-  return missing;
-}
-
-// Lines drawn one below the other in the shape SDL_ttf gives wrapped text: as wide as `width`
-// once there are two lines or more, each line placed by `align`, lines `lineSpacing` line skips
-// apart and a whole skip for the last. Where tight lines overlap the stronger coverage wins; with
-// `ink` every pixel takes that colour (text of one ink), else the stronger pixel keeps its own.
-// Frees the lines.
-SDL_Surface* stackLines(const std::vector<SDL_Surface*>& drawn, int skip, double lineSpacing, int width,
-                        HAlign align, const SDL_Color* ink) {
-  int widest = 0;
-  for (SDL_Surface* one : drawn)
-    if (one) widest = std::max(widest, one->w);
-  const int step = std::max(1, static_cast<int>(std::lround(skip * lineSpacing)));
-  const int blockWidth = drawn.size() > 1 && width > 0 ? width : std::max(1, widest);
-  const int blockHeight = step * static_cast<int>(drawn.size() - 1) + skip;
-  SDL_Surface* block =
-      SDL_CreateRGBSurfaceWithFormat(0, blockWidth, blockHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  const Uint32 rgb = block && ink ? SDL_MapRGBA(block->format, ink->r, ink->g, ink->b, 0) & 0x00ffffffu : 0;
-  for (std::size_t i = 0; i < drawn.size(); ++i) {
-    SDL_Surface* one = drawn[i];
-    if (!one) continue;
-    if (block && one->format->format == SDL_PIXELFORMAT_ARGB8888) {
-      const int free = blockWidth - one->w;
-      const int left = align == HAlign::Center ? free / 2 : align == HAlign::Right ? free : 0;
-      const int top = step * static_cast<int>(i);
-      for (int y = 0; y < one->h && top + y < blockHeight; ++y) {
-        const auto* from =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(one->pixels) + y * one->pitch);
-        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(block->pixels) + (top + y) * block->pitch);
-        for (int x = 0; x < one->w && left + x < blockWidth; ++x) {
-          if (left + x < 0) continue;
-          Uint32& pixel = to[left + x];
-          if (ink) {
-            const Uint32 a = std::max(from[x] >> 24, pixel >> 24);
-            pixel = (a << 24) | rgb;
-          } else if ((from[x] >> 24) > (pixel >> 24)) {
-            pixel = from[x];
-          }
-        }
-      }
-    }
-    SDL_FreeSurface(one);
-  }
-  return block;
-}
-
-// Wrapped text in lines broken by wrapLines, drawn one line at a time: SDL_ttf wraps at spaces
-// only and measures the rest of the text anew for every line, so lines it is given can come out
-// broken again (Thai), and it knows no line spacing. The glyphs are all of one ink.
-SDL_Surface* renderLines(TTF_Font* font, const std::string& text, int width, HAlign align, SDL_Color ink,
-                         double lineSpacing) {
-  const auto measure = [font](std::string_view piece) {
-    int w = 0, h = 0;
-    TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h);
-    return static_cast<double>(w);
-  };
-  const std::vector<std::string> lines = wrapLines(text, width > 0 ? width : HUGE_VAL, measure);
-  std::vector<SDL_Surface*> drawn;
-  for (const std::string& line : lines)
-    drawn.push_back(line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), ink));
-  return stackLines(drawn, TTF_FontLineSkip(font), lineSpacing, width, align, &ink);
-}
-
-// Characters that belong to the one before them and go in its font: variation selectors, the
-// zero-width joiner, the combining keycap, skin tones and tag characters.
-bool joinsPrevious(char32_t cp) {
-  return (cp >= 0xFE00 && cp <= 0xFE0F) || cp == 0x200D || cp == 0x20E3 || (cp >= 0x1F3FB && cp <= 0x1F3FF) ||
-         (cp >= 0xE0020 && cp <= 0xE007F);
-}
-
-// `from` (ARGB8888) resampled to `w` x `h`: each pixel the average of the source pixels it
-// covers, weighted by their coverage and their opacity (so a clear border lends no colour).
-SDL_Surface* resampled(SDL_Surface* from, int w, int h) {
-  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!to) return nullptr;
-  const double sx = static_cast<double>(from->w) / w, sy = static_cast<double>(from->h) / h;
-  auto source = [from](int x, int y) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) + y * from->pitch)[x];
-  };
-  for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + y * to->pitch);
-    const double y0 = y * sy, y1 = (y + 1) * sy;
-    for (int x = 0; x < w; ++x) {
-      const double x0 = x * sx, x1 = (x + 1) * sx;
-      double a = 0, r = 0, g = 0, b = 0, area = 0;
-      for (int v = static_cast<int>(y0); v < std::min(from->h, static_cast<int>(std::ceil(y1))); ++v) {
-        const double wy = std::min(y1, v + 1.0) - std::max(y0, static_cast<double>(v));
-        for (int u = static_cast<int>(x0); u < std::min(from->w, static_cast<int>(std::ceil(x1))); ++u) {
-          const double weight = wy * (std::min(x1, u + 1.0) - std::max(x0, static_cast<double>(u)));
-          const Uint32 p = source(u, v);
-          const double pa = (p >> 24) * weight;
-          a += pa;
-          r += ((p >> 16) & 0xff) * pa;
-          g += ((p >> 8) & 0xff) * pa;
-          b += (p & 0xff) * pa;
-          area += weight;
-        }
-      }
-      if (a <= 0 || area <= 0) {
-        row[x] = 0;
-        continue;
-      }
-      auto channel = [](double v) { return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L)); };
-      row[x] = channel(a / area) << 24 | channel(r / a) << 16 | channel(g / a) << 8 | channel(b / a);
-    }
-  }
-  return to;
 }
 
 }  // namespace
@@ -185,11 +58,10 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     }
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  targetFormat_ = window_ ? SDL_GetWindowPixelFormat(window_) : surface_->format->format;
+  cache_.setRenderer(renderer_, window_ ? SDL_GetWindowPixelFormat(window_) : surface_->format->format);
   SDL_RendererInfo info{};
   softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  ttfStarted_ = TTF_Init() == 0;
-  if (!ttfStarted_) log::error(std::string("text engine could not start: ") + TTF_GetError());
+  text_ = std::make_unique<SdlText>(options_.fallbackFonts, options_.emojiFont);
 }
 
 void SdlBackend::fail(const std::string& why) {
@@ -259,10 +131,8 @@ void SdlBackend::fitFramedWindow() {
 }
 
 SdlBackend::~SdlBackend() {
-  scaledCopies_.clear();
-  splitParts_.clear();
-  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
-  if (ttfStarted_) TTF_Quit();
+  cache_.clear();
+  text_.reset();
   if (offscreen_) SDL_DestroyTexture(offscreen_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -344,10 +214,7 @@ void SdlBackend::updateTexture(Texture& texture, const PixelRect& rect, const st
   } else {
     t.setOpacity({});
   }
-  const uint64_t id = t.id();
-  std::erase_if(splitParts_, [id](const auto& e) { return std::get<0>(e.first) == id; });
-  std::erase_if(scaledCopies_, [id](const auto& e) { return std::get<0>(e.first) == id; });
-  std::erase_if(opaqueAreas_, [id](const auto& e) { return std::get<0>(e.first) == id; });
+  cache_.forget(t.id());
 }
 
 void SdlBackend::preloadImages(const std::vector<std::string>& files) {
@@ -356,227 +223,12 @@ void SdlBackend::preloadImages(const std::vector<std::string>& files) {
   preloader_.start(files, softwareRenderer_);
 }
 
-TTF_Font* SdlBackend::font(const std::string& path, int size) {
-  const auto key = std::make_pair(path, size);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(path.c_str(), size);
-  if (f) fonts_.emplace(key, f);
-  return f;
-}
-
-TTF_Font* SdlBackend::fontFor(const std::string& path, int size, const std::string& text) {
-  TTF_Font* own = font(path, size);
-  lastFont_ = path;
-  if (!own && !missingFonts_[path]) {
-    missingFonts_[path] = true;
-    log::error("font missing or unreadable: " + path + "; using a fallback font");
-  }
-  const auto cps = codePoints(text);
-  if (own && missingGlyphs(own, cps) == 0) return own;
-  TTF_Font* best = own;
-  int bestMissing = own ? missingGlyphs(own, cps) : 1 << 30;
-  for (const std::string& fallback : options_.fallbackFonts) {
-    TTF_Font* f = font(fallback, size);
-    if (!f) continue;
-    const int missing = missingGlyphs(f, cps);
-    if (missing < bestMissing) {
-      best = f;
-      lastFont_ = fallback;
-      bestMissing = missing;
-    }
-    if (missing == 0) break;
-  }
-  return best;
-}
-
-std::vector<SdlBackend::FontRun> SdlBackend::fontRuns(TTF_Font* base, int size, std::string_view text) {
-  // The emoji font's glyphs have one size: it is opened once.
-  TTF_Font* emoji = options_.emojiFont.empty() ? nullptr : font(options_.emojiFont, 64);
-  std::vector<FontRun> runs;
-  bool helped = false;
-  const std::string whole(text);
-  for (const utf8::CodePoint& c : utf8::decode(whole)) {
-    const std::string piece = whole.substr(c.at, c.size);
-    TTF_Font* chosen = base;
-    if (!runs.empty() && joinsPrevious(c.cp)) {
-      chosen = runs.back().font;
-    } else if (c.cp > 0x20 && !TTF_GlyphIsProvided32(base, static_cast<Uint32>(c.cp))) {
-      if (emoji && c.cp >= 0x2000 && TTF_GlyphIsProvided32(emoji, static_cast<Uint32>(c.cp))) {
-        chosen = emoji;
-      } else {
-        for (const std::string& fallback : options_.fallbackFonts) {
-          TTF_Font* f = font(fallback, size);
-          if (f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c.cp))) {
-            chosen = f;
-            break;
-          }
-        }
-      }
-      helped = helped || chosen != base;
-    }
-    if (runs.empty() || runs.back().font != chosen) runs.push_back({chosen, chosen == emoji, ""});
-    runs.back().text += piece;
-  }
-  if (!helped) runs.clear();
-  return runs;
-}
-
-bool SdlBackend::lacksPictures(TTF_Font* base, const std::vector<char32_t>& cps) {
-  TTF_Font* emoji = options_.emojiFont.empty() ? nullptr : font(options_.emojiFont, 64);
-  if (!emoji) return false;
-  return std::any_of(cps.begin(), cps.end(), [&](char32_t cp) {
-    return cp >= 0x2000 && !TTF_GlyphIsProvided32(base, static_cast<Uint32>(cp)) &&
-           TTF_GlyphIsProvided32(emoji, static_cast<Uint32>(cp));
-  });
-}
-
-namespace {
-
-void shapeFor(TTF_Font* font, const std::string& text) {
-  const auto cps = codePoints(text);
-  TTF_SetFontScriptName(font, std::any_of(cps.begin(), cps.end(), isThai) ? "Thai" : "Latn");
-  TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
-}
-
-}  // namespace
-
-double SdlBackend::runsWidth(TTF_Font* base, const std::vector<FontRun>& runs) {
-  const int lineHeight = TTF_FontHeight(base);
-  double width = 0;
-  for (const FontRun& run : runs) {
-    shapeFor(run.font, run.text);
-    int w = 0, h = 0;
-    TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h);
-    width += run.emoji && TTF_FontHeight(run.font) > 0
-                 ? std::round(static_cast<double>(w) * lineHeight / TTF_FontHeight(run.font))
-                 : w;
-  }
-  return width;
-}
-
-SDL_Surface* SdlBackend::renderRuns(TTF_Font* base, const std::vector<FontRun>& runs, SDL_Color ink) {
-  const int lineHeight = TTF_FontHeight(base);
-  struct Placed {
-    SDL_Surface* surface;
-    int top;
-  };
-  std::vector<Placed> pieces;
-  int width = 0;
-  for (const FontRun& run : runs) {
-    if (run.text.empty()) continue;
-    shapeFor(run.font, run.text);
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), ink);
-    if (drawn && drawn->format->format != SDL_PIXELFORMAT_ARGB8888) {
-      SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(drawn);
-      drawn = argb;
-    }
-    if (!drawn) continue;
-    int top = TTF_FontAscent(base) - TTF_FontAscent(run.font);
-    if (run.emoji && drawn->h != lineHeight && drawn->h > 0) {
-      const int w = std::max(1, static_cast<int>(std::lround(static_cast<double>(drawn->w) * lineHeight /
-                                                             TTF_FontHeight(run.font))));
-      SDL_Surface* scaled =
-          resampled(drawn, w, lineHeight * drawn->h / std::max(1, TTF_FontHeight(run.font)));
-      SDL_FreeSurface(drawn);
-      drawn = scaled;
-      top = 0;
-      if (!drawn) continue;
-    }
-    pieces.push_back({drawn, top});
-    width += drawn->w;
-  }
-  SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, lineHeight), 32,
-                                                     SDL_PIXELFORMAT_ARGB8888);
-  int left = 0;
-  for (const Placed& piece : pieces) {
-    SDL_Surface* s = piece.surface;
-    for (int y = 0; line && y < s->h; ++y) {
-      const int to = piece.top + y;
-      if (to < 0 || to >= line->h) continue;
-      std::copy_n(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch), s->w,
-                  reinterpret_cast<Uint32*>(static_cast<Uint8*>(line->pixels) + to * line->pitch) + left);
-    }
-    left += s->w;
-    SDL_FreeSurface(s);
-  }
-  return line;
-}
-
-SDL_Surface* SdlBackend::renderMixed(TTF_Font* base, const TextRequest& request, SDL_Color ink) {
-  if (fontRuns(base, request.pixelSize, request.text).empty()) return nullptr;
-  const bool multiline = request.wrapWidth > 0 || request.text.find('\n') != std::string::npos;
-  if (!multiline) return renderRuns(base, fontRuns(base, request.pixelSize, request.text), ink);
-  const auto measure = [&](std::string_view piece) {
-    std::vector<FontRun> runs = fontRuns(base, request.pixelSize, piece);
-    if (runs.empty()) runs.push_back({base, false, std::string(piece)});
-    return runsWidth(base, runs);
-  };
-  std::vector<std::string> lines;
-  for (std::string& line :
-       wrapLines(request.text, request.wrapWidth > 0 ? request.wrapWidth : HUGE_VAL, measure)) {
-    if (request.wrapWidth <= 0 || measure(line) <= request.wrapWidth) {
-      lines.push_back(std::move(line));
-      continue;
-    }
-    // A piece without a break (an address) wider than the line is cut between two characters,
-    // as SDL_ttf cuts it.
-    std::string part;
-    for (const utf8::CodePoint& c : utf8::decode(line)) {
-      const std::string piece = line.substr(c.at, c.size);
-      if (!part.empty() && !joinsPrevious(c.cp) && measure(part + piece) > request.wrapWidth) {
-        lines.push_back(part);
-        part.clear();
-      }
-      part += piece;
-    }
-    lines.push_back(part);
-  }
-  std::vector<SDL_Surface*> drawn;
-  for (const std::string& text : lines) {
-    std::vector<FontRun> runs = fontRuns(base, request.pixelSize, text);
-    if (runs.empty()) runs.push_back({base, false, text});
-    drawn.push_back(text.empty() ? nullptr : renderRuns(base, runs, ink));
-  }
-  return stackLines(drawn, TTF_FontLineSkip(base), request.lineSpacing, request.wrapWidth, request.align,
-                    nullptr);
-}
-
 RenderedText SdlBackend::renderText(const TextRequest& request) {
   RenderedText out;
   if (!renderer_ || request.text.empty()) return out;
-  TTF_Font* f = fontFor(request.font, request.pixelSize, request.text);
-  if (!f) return out;
-  const auto cps = codePoints(request.text);
-  const bool thai = std::any_of(cps.begin(), cps.end(), isThai);
-  TTF_SetFontScriptName(f, thai ? "Thai" : "Latn");
-  TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
-  TTF_SetFontWrappedAlign(f, request.align == HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                             : request.align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                              : TTF_WRAPPED_ALIGN_LEFT);
   const SDL_Color ink{byte(request.color.r), byte(request.color.g), byte(request.color.b), 255};
-  const bool multiline = request.wrapWidth > 0 || request.text.find('\n') != std::string::npos;
-  // No one font has every character: the text's own font draws what it has, and other fonts the
-  // rest. A fallback that has them all would draw picture characters in plain glyphs: those come
-  // from the emoji font all the same.
-  SDL_Surface* mixed = nullptr;
-  TTF_Font* own = font(request.font, request.pixelSize);
-  if (missingGlyphs(f, cps) > 0 || (own && own != f && lacksPictures(own, cps))) {
-    mixed = renderMixed(own ? own : f, request, ink);
-    if (mixed && own) lastFont_ = request.font;
-  }
-  SDL_Surface* surface =
-      mixed ? mixed
-      : multiline && (thai || request.lineSpacing != 1)
-          ? renderLines(f, request.text, request.wrapWidth, request.align, ink, request.lineSpacing)
-      : multiline ? TTF_RenderUTF8_Blended_Wrapped(f, request.text.c_str(), ink,
-                                                   static_cast<Uint32>(std::max(0, request.wrapWidth)))
-                  : TTF_RenderUTF8_Blended(f, request.text.c_str(), ink);
-  if (!surface) {
-    log::error(std::string("text could not be drawn: ") + TTF_GetError());
-    return out;
-  }
+  SDL_Surface* surface = text_->render(request, ink);
+  if (!surface) return out;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   out.width = surface->w;
   out.height = surface->h;
@@ -681,23 +333,16 @@ std::optional<SdlBackend::ExactPlacement> SdlBackend::exactPlacement(const Quad&
   const int iw = static_cast<int>(dst.w), ih = static_cast<int>(dst.h);
   const int left = static_cast<int>(dst.x), top = static_cast<int>(dst.y);
   if (iw == src.w && ih == src.h) return ExactPlacement{texture, src, left - src.x, top - src.y};
-  const auto copy = scaledCopies_.find({texture->id(), src.x, src.y, src.w, src.h, iw, ih});
-  if (copy == scaledCopies_.end() || !copy->second.copy) return std::nullopt;
-  return ExactPlacement{copy->second.copy.get(), {0, 0, iw, ih}, left, top};
+  const SdlTexture* copy = cache_.madeCopy(*texture, src, iw, ih);
+  if (!copy) return std::nullopt;
+  return ExactPlacement{copy, {0, 0, iw, ih}, left, top};
 }
 
 std::optional<PixelBox> SdlBackend::coverOf(const Quad& q, const std::optional<ExactPlacement>& placed) {
   if (byte(q.color.a) != 255 || !placed) return std::nullopt;
-  OpaqueArea& area =
-      opaqueAreas_[{placed->texture->id(), placed->part.x, placed->part.y, placed->part.w, placed->part.h}];
-  if (area.lastUse == 0) {
-    for (const CoverageRect& r : placed->texture->opacity().split(placed->part)) {
-      if (r.opaque && (!area.rect || r.rect.w * r.rect.h > area.rect->w * area.rect->h)) area.rect = r.rect;
-    }
-  }
-  area.lastUse = frameCount_ + 1;
-  if (!area.rect) return std::nullopt;
-  const SDL_Rect& r = *area.rect;
+  const std::optional<SDL_Rect>& area = cache_.opaqueArea(*placed->texture, placed->part, frameCount_);
+  if (!area) return std::nullopt;
+  const SDL_Rect& r = *area;
   PixelBox cover{placed->originX + r.x, placed->originY + r.y, placed->originX + r.x + r.w,
                  placed->originY + r.y + r.h};
   if (q.clipped) cover = cover.intersect(clipPixels(q.clip));
@@ -742,63 +387,9 @@ void SdlBackend::drawQuads(const std::vector<Quad>& quads) {
   }
 }
 
-std::unique_ptr<SdlTexture> SdlBackend::renderPart(const SdlTexture& from, const SDL_Rect& src, int w, int h,
-                                                   Uint32 format) {
-  SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!made) return nullptr;
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, made);
-  SDL_SetTextureBlendMode(from.get(), SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(from.get(), 255, 255, 255);
-  SDL_SetTextureAlphaMod(from.get(), 255);
-  SDL_RenderCopy(renderer_, from.get(), &src, nullptr);
-  SDL_SetTextureBlendMode(from.get(), SDL_BLENDMODE_BLEND);
-  auto out = std::make_unique<SdlTexture>(made, w, h, nextTextureId_++);
-  SDL_SetRenderTarget(renderer_, previous);
-  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-  return out;
-}
-
-const SdlTexture* SdlBackend::scaledCopy(const SdlTexture& texture, const SDL_Rect& src, int w, int h) {
-  if (w <= 0 || h <= 0 || static_cast<int64_t>(w) * h > 1024 * 1024) return nullptr;
-  auto& entry = scaledCopies_[{texture.id(), src.x, src.y, src.w, src.h, w, h}];
-  if (!entry.copy) {
-    if (entry.lastUse == 0) entry.firstUse = frameCount_;
-    entry.lastUse = frameCount_;
-    if (entry.firstUse == frameCount_) return nullptr;  // asked for in this frame only, so far
-    entry.copy = renderPart(texture, src, w, h, SDL_PIXELFORMAT_ARGB8888);
-    if (!entry.copy) return nullptr;
-    entry.copy->setOpacity(texture.opacity().scaled(src, w, h));
-  }
-  entry.lastUse = frameCount_;
-  return entry.copy.get();
-}
-
-void SdlBackend::sweepCopies() {
-  // Sizes and parts not drawn for two seconds are dropped.
-  std::erase_if(scaledCopies_, [this](const auto& e) { return e.second.lastUse < frameCount_ - 120; });
-  std::erase_if(splitParts_, [this](const auto& e) { return e.second.lastUse < frameCount_ - 120; });
-  std::erase_if(opaqueAreas_, [this](const auto& e) { return e.second.lastUse < frameCount_ - 120; });
-}
-
 void SdlBackend::drawSplit(const SdlTexture& texture, const SDL_Rect& part, const SDL_FRect& dst, SDL_Color c,
                            const Quad& q) {
-  // A copy in the target's format pays for its memory from this many opaque pixels on.
-  constexpr int kSameFormatFrom = 256 * 256;
-  SplitPart& split = splitParts_[{texture.id(), part.x, part.y, part.w, part.h}];
-  if (!split.planned) {
-    split.planned = true;
-    split.rects = texture.opacity().split(part);
-    int opaquePixels = 0;
-    for (const CoverageRect& r : split.rects)
-      if (r.opaque) opaquePixels += r.rect.w * r.rect.h;
-    Uint32 format = 0;
-    SDL_QueryTexture(texture.get(), &format, nullptr, nullptr, nullptr);
-    // A streaming texture changes from frame to frame: no copy of it is kept.
-    if (opaquePixels >= kSameFormatFrom && format != targetFormat_ && !texture.streaming())
-      split.sameFormat = renderPart(texture, part, part.w, part.h, targetFormat_);
-  }
-  split.lastUse = frameCount_;
+  const BlitCache::SplitPart& split = cache_.split(texture, part, frameCount_);
 
   // Where the renderer puts the whole part (it truncates); the rectangles keep their offsets.
   const int left = static_cast<int>(dst.x), top = static_cast<int>(dst.y);
@@ -909,7 +500,7 @@ void SdlBackend::copyAsRectangle(const Quad& q, const SdlTexture& picture, const
       drawSplit(picture, src, dst, c, q);
       return;
     }
-    if (const SdlTexture* scaled = scaledCopy(picture, src, iw, ih)) {
+    if (const SdlTexture* scaled = cache_.scaledCopy(picture, src, iw, ih, frameCount_)) {
       drawSplit(*scaled, {0, 0, iw, ih}, dst, c, q);
       return;
     }
@@ -972,7 +563,7 @@ void SdlBackend::endFrame() {
   if (!renderer_) return;
   flushClear();
   if (++frameCount_ % 120 == 0) {
-    sweepCopies();
+    cache_.sweep(frameCount_);
     preloader_.dropUnused(frameCount_ - 120);
   }
   if (target_.offscreen) {
@@ -984,15 +575,13 @@ void SdlBackend::endFrame() {
   SDL_RenderPresent(renderer_);
 }
 
-Point SdlBackend::toView(Engine& engine, double windowX, double windowY) const {
-  int w = screen_.width, h = screen_.height;
-  if (window_) SDL_GetWindowSize(window_, &w, &h);
-  if (w <= 0 || h <= 0) return {};
-  return engine.view().toView(windowX * screen_.width / w, windowY * screen_.height / h);
+const std::string& SdlBackend::lastFontUsed() const {
+  static const std::string kNone;
+  return text_ ? text_->lastFontUsed() : kNone;
 }
 
 void SdlBackend::waitEvents(int millis) {
-  SDL_WaitEventTimeout(nullptr, std::max(0, millis));
+  SdlInput::wait(millis);
 }
 
 bool SdlBackend::showing() const {
@@ -1001,39 +590,8 @@ bool SdlBackend::showing() const {
 }
 
 bool SdlBackend::pumpEvents(Engine& engine) {
-  bool open = true;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT:
-        open = false;
-        break;
-      case SDL_WINDOWEVENT:
-        handleWindowEvent(engine, e.window);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        handleMouseButton(engine, e.type == SDL_MOUSEBUTTONDOWN, e.button.x, e.button.y);
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-        {
-          const Point p = toView(engine, e.motion.x, e.motion.y);
-          engine.dispatchTouch({TouchPhase::Move, 0, p.x, p.y});
-        }
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP:
-        handleFinger(engine, e.type, e.tfinger);
-        break;
-      default:
-        if (onOtherEvent_) onOtherEvent_(e);
-        break;
-    }
-  }
-  return open;
+  return input_.pump(engine, window_, screen_,
+                     [this, &engine](const SDL_WindowEvent& event) { handleWindowEvent(engine, event); });
 }
 
 void SdlBackend::handleWindowEvent(Engine& engine, const SDL_WindowEvent& event) {
@@ -1048,32 +606,6 @@ void SdlBackend::handleWindowEvent(Engine& engine, const SDL_WindowEvent& event)
     engine.redrawNeeded();
   }
   if (onWindowEvent_) onWindowEvent_(event);
-}
-
-void SdlBackend::handleMouseButton(Engine& engine, bool down, int x, int y) {
-  const Point p = toView(engine, x, y);
-  if (down == mouseDown_) return;
-  mouseDown_ = down;
-  engine.dispatchTouch({down ? TouchPhase::Down : TouchPhase::Up, 0, p.x, p.y});
-}
-
-void SdlBackend::handleFinger(Engine& engine, Uint32 type, const SDL_TouchFingerEvent& finger) {
-  int w = screen_.width, h = screen_.height;
-  if (window_) SDL_GetWindowSize(window_, &w, &h);
-  const Point p = toView(engine, finger.x * w, finger.y * h);
-  auto [it, added] = fingerIds_.emplace(static_cast<int64_t>(finger.fingerId), 0);
-  if (added) {
-    // The smallest free id from 1 (0 is the mouse).
-    int id = 1;
-    while (std::any_of(fingerIds_.begin(), fingerIds_.end(), [id](const auto& f) { return f.second == id; }))
-      ++id;
-    it->second = id;
-  }
-  const TouchPhase phase = type == SDL_FINGERDOWN ? TouchPhase::Down
-                           : type == SDL_FINGERUP ? TouchPhase::Up
-                                                  : TouchPhase::Move;
-  engine.dispatchTouch({phase, it->second, p.x, p.y});
-  if (phase == TouchPhase::Up) fingerIds_.erase(it);
 }
 
 }  // namespace pikto

@@ -1,25 +1,24 @@
 #pragma once
 // The SDL2 back end: a window with a renderer (or, for tools and benchmarks, an offscreen software
-// target with no window), textures read by SDL2_image, texts laid out and shaped by SDL2_ttf with
-// HarfBuzz (Thai included), and input turned into touches in view points. A font that lacks
-// characters of a text gives way to the first fallback font that has them all; when none has
-// them all, each character the font lacks is drawn in a font that has it (emoji in colour).
+// target with no window), textures read by SDL2_image, texts (sdl_text.h), and input turned into
+// touches in view points (sdl_input.h). The software renderer keeps copies of picture parts it
+// draws often (blit_cache.h).
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "engine/backend.h"
+#include "engine/sdl/blit_cache.h"
 #include "engine/sdl/image_preloader.h"
 #include "engine/sdl/occlusion.h"
 #include "engine/sdl/opacity_map.h"
+#include "engine/sdl/sdl_input.h"
+#include "engine/sdl/sdl_text.h"
 
 namespace pikto {
 
@@ -120,12 +119,12 @@ class SdlBackend : public Backend {
   void waitEvents(int millis);
   // False while the window is minimised or hidden: nothing drawn could be seen.
   bool showing() const;
-  void setOnOtherEvent(std::function<void(const SDL_Event&)> fn) { onOtherEvent_ = std::move(fn); }
+  void setOnOtherEvent(std::function<void(const SDL_Event&)> fn) { input_.setOnOtherEvent(std::move(fn)); }
   void setOnWindowEvent(std::function<void(const SDL_WindowEvent&)> fn) { onWindowEvent_ = std::move(fn); }
 
   SDL_Window* window() const { return window_; }
   // The font file the last text was drawn with (after any fallback).
-  const std::string& lastFontUsed() const { return lastFont_; }
+  const std::string& lastFontUsed() const;
   SDL_Renderer* renderer() const { return renderer_; }
 
  private:
@@ -158,41 +157,8 @@ class SdlBackend : public Backend {
   // The frame's clear waits for the first drawing: a first picture that covers the whole target
   // opaquely makes it needless.
   void flushClear();
-  // `src` of `from` drawn without blending into a new target texture of `w` x `h` in `format`.
-  std::unique_ptr<SdlTexture> renderPart(const SdlTexture& from, const SDL_Rect& src, int w, int h,
-                                         Uint32 format);
-  // A picture part drawn at another size again and again is scaled once and kept (software
-  // renderer only: its scaled blending is several times slower than a plain one).
-  const SdlTexture* scaledCopy(const SdlTexture& texture, const SDL_Rect& src, int w, int h);
-  void sweepCopies();
-  TTF_Font* font(const std::string& path, int size);
-  TTF_Font* fontFor(const std::string& path, int size, const std::string& text);
-  // A piece of a text drawn in one font; `emoji` marks the colour emoji font.
-  struct FontRun {
-    TTF_Font* font;
-    bool emoji;
-    std::string text;
-  };
-  // The text cut into pieces by font: each character in `base` where it has it, else (from
-  // U+2000 up) in the emoji font, else in the first fallback font that has it. Empty when no
-  // other font has a character that `base` lacks.
-  std::vector<FontRun> fontRuns(TTF_Font* base, int size, std::string_view text);
-  // Whether the text has a picture character (from U+2000 up) that `base` lacks and the emoji
-  // font has.
-  bool lacksPictures(TTF_Font* base, const std::vector<char32_t>& cps);
-  double runsWidth(TTF_Font* base, const std::vector<FontRun>& runs);
-  // The pieces side by side on the baseline of `base`, the emoji scaled to its line height.
-  SDL_Surface* renderRuns(TTF_Font* base, const std::vector<FontRun>& runs, SDL_Color ink);
-  // A text of several fonts (fontRuns), wrapped as the request asks. Null when one font does.
-  SDL_Surface* renderMixed(TTF_Font* base, const TextRequest& request, SDL_Color ink);
-  // A point in window coordinates as a point of the engine's view (the renderer may have more
-  // pixels than the window has coordinates, on a high-DPI display).
-  Point toView(Engine& engine, double windowX, double windowY) const;
-  // pumpEvents' cases: the window's size and exposure, the left mouse button (finger 0), the
-  // touch fingers (ids from 1, the smallest free one).
+  // The window's size and exposure (pumpEvents).
   void handleWindowEvent(Engine& engine, const SDL_WindowEvent& event);
-  void handleMouseButton(Engine& engine, bool down, int x, int y);
-  void handleFinger(Engine& engine, Uint32 type, const SDL_TouchFingerEvent& finger);
   bool openWindow();
   // Shrinks the window (its proportions kept) when it and the frame the window manager put around
   // it do not fit the display's usable area. The frame is known only once the window is shown, so
@@ -207,48 +173,20 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* offscreen_ = nullptr;
   FrameTarget target_;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-  std::map<std::string, bool> missingFonts_;
-  std::map<int64_t, int> fingerIds_;
-  bool mouseDown_ = false;
   bool softwareRenderer_ = false;
   bool occlusion_ = true;
   std::optional<PixelBox> pieceClip_;  // while a quad is drawn in pieces: the piece
   uint64_t nextTextureId_ = 1;
   int64_t frameCount_ = 0;
-  struct ScaledCopy {
-    std::unique_ptr<SdlTexture> copy;  // null until the size has been asked for in two frames
-    int64_t firstUse = 0;
-    int64_t lastUse = 0;
-  };
-  std::map<std::tuple<uint64_t, int, int, int, int, int, int>, ScaledCopy> scaledCopies_;
-  // The opacity split of each picture part the software renderer draws at its own size; a part
-  // with a large opaque area keeps a copy in the target's pixel format, so that copying it is a
-  // plain memory copy rather than a conversion of every pixel.
-  struct SplitPart {
-    std::vector<CoverageRect> rects;
-    std::unique_ptr<SdlTexture> sameFormat;
-    bool planned = false;
-    int64_t lastUse = 0;
-  };
-  std::map<std::tuple<uint64_t, int, int, int, int>, SplitPart> splitParts_;
-  // The largest opaque rectangle of each picture part looked at for covers (none: no opaque
-  // block), kept while the part is drawn.
-  struct OpaqueArea {
-    std::optional<SDL_Rect> rect;
-    int64_t lastUse = 0;
-  };
-  std::map<std::tuple<uint64_t, int, int, int, int>, OpaqueArea> opaqueAreas_;
-  Uint32 targetFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+  BlitCache cache_{nextTextureId_};
   bool clearPending_ = false;
   ImagePreloader preloader_;
   bool videoStarted_ = false;
-  bool ttfStarted_ = false;
-  std::string lastFont_;
   std::string failure_;
   bool frameSeen_ = false;
-  std::function<void(const SDL_Event&)> onOtherEvent_;
   std::function<void(const SDL_WindowEvent&)> onWindowEvent_;
+  SdlInput input_;
+  std::unique_ptr<SdlText> text_;  // from the renderer on
 };
 
 }  // namespace pikto
