@@ -145,7 +145,8 @@ SdlText::SdlText(std::vector<std::string> fallbackFonts, std::string emojiFont)
 }
 
 SdlText::~SdlText() {
-  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [key, f] : fonts_)
+    if (f) TTF_CloseFont(f);
   if (ttfStarted_) TTF_Quit();
 }
 
@@ -153,8 +154,9 @@ TTF_Font* SdlText::font(const std::string& path, int size) {
   const auto key = std::make_pair(path, size);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
+  // A font that does not open is remembered too, so it is not tried again for every text.
   TTF_Font* f = TTF_OpenFont(path.c_str(), size);
-  if (f) fonts_.emplace(key, f);
+  fonts_.emplace(key, f);
   return f;
 }
 

@@ -98,7 +98,6 @@ Config Config::fromSettings(const Settings& settings) {
               "/store/apps/details?id=" + settings.get("store.android_package", "com.ternwick.piktoria"));
   c.ANDROID_PUBLIC_KEY = settings.get("store.android_public_key");
   c.FACEBOOK_APP = settings.get("facebook.app_id");
-  c.FACEBOOK_GRAPH_URL = settings.get(kFacebookGraphUrlKey);
   c.FACEBOOK_LINK = settings.get("facebook.link");
   c.VK_APP = settings.get("vk.app_id");
   c.VK_AUTH_URL = settings.get("vk.auth_url");

@@ -127,9 +127,6 @@ struct Config {
 
   // Social-network ids.
   std::string FACEBOOK_APP;
-  // The Graph address a Facebook SDK stand-in talks to ("facebook.graph_url"); empty: its Graph
-  // requests fail.
-  std::string FACEBOOK_GRAPH_URL;
   std::string VK_APP;
   std::string VK_AUTH_URL;      // VK's authorisation service
   std::string VK_API_URL;       // VK's API host; its "/blank.html" ends the login
